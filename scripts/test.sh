@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what is missing, builds, and runs every test: first under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the plain build.
+set -e
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+JOBS=$(nproc)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+scripts/build.sh build-sanitize -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+(cd build-sanitize && ctest --output-on-failure -j "$JOBS" -E '^e2e_')
+scripts/build.sh build
+cd build && ctest --output-on-failure -j "$JOBS"

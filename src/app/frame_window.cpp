@@ -1,0 +1,145 @@
+#include "app/frame_window.h"
+
+#include <cstdio>
+
+#include "app/simple_app.h"
+#include "gfx/screen_state.h"
+#include "gfx/vexel_activate.h"
+
+FrameWindow::FrameWindow(const char* className, const char* title, uint32_t style, int x, int y, int width,
+                         int height, SimpleWindow* parent, const char* titleText_)
+    : SimpleWindow(className, title, style, x, y, width, height, parent, nullptr, nullptr) {
+    stoppedCursor = cursorWhileStopped;
+    runningCursor = cursorWhileRunning;
+    titleText = titleText_;
+    if (handle) SetRunState(0, 1);
+}
+
+void FrameWindow::OnDestroy() { StopFrameClock(); }
+
+int FrameWindow::OnActivateApp(int active) {
+    if (!(minimised && active)) SetRunState(!active, 0);
+    return VexelActivate(active);
+}
+
+void FrameWindow::OnEnable(int enabled) {
+    if (!(minimised && enabled)) SetRunState(!enabled, 0);
+}
+
+int FrameWindow::OnSize() {
+    if (wParam == plat::SizeMinimized) {
+        minimised = 1;
+        SetRunState(1, 0);
+    } else if (minimised) {
+        inSizeMove = 0;
+        minimised = 0;
+        SetRunState(0, 0);
+    }
+    return SimpleWindow::OnSize();
+}
+
+void FrameWindow::OnSysRestore() {
+    if (minimised) {
+        inSizeMove = 0;
+        minimised = 0;
+    }
+}
+
+void FrameWindow::OnMenuCursor() { SetRunState(1, 0); }
+
+void FrameWindow::OnMenuClosed() {
+    if (!minimised) SetRunState(0, 0);
+}
+
+void FrameWindow::OnSetCursor() {
+    int x = 0, y = 0;
+    plat::PointerPos(&x, &y);
+    int previous = currentCursor;
+    int cursor = RunState() != 0 || y < 0 ? stoppedCursor : runningCursor;
+    SetCursor(cursor);
+    if (previous != cursor) OnCursorChanged();
+    SimpleWindow::OnSetCursor();
+}
+
+void FrameWindow::OnExitSizeMove() {
+    // A move or size loop blocks the message loop; the frames it swallowed are
+    // not reported as late afterwards.
+    if (framePeriod == 0) return;
+    int now = (int)plat::Milliseconds();
+    int late = now - nextDue;
+    if (late >= (int)(2 * framePeriod)) nextDue += (late / (int)framePeriod) * (int)framePeriod;
+}
+
+void FrameWindow::UpdateTitle() {
+    char text[256];
+    const char* format = pauseFlag ? "%s (Pause)" : sleepFlag ? "%s (Sleep)" : "%s";
+    std::snprintf(text, sizeof text, format, titleText ? titleText : "");
+    SetText(text);
+}
+
+void FrameWindow::OnRunStateChanged(int) {}
+
+int FrameWindow::OnFrame(DeviceContext, unsigned) { return 1; }
+
+bool FrameWindow::StartFrameClock(unsigned period, unsigned interval, int runInactive) {
+    StopFrameClock();
+    if (period == 0 && interval != 0) return false;
+    runWhenInactive = runInactive;
+    framePeriod = period;
+    if (interval == 0 && theApp) {
+        timerInterval = 0;
+        nextDue = (int)plat::Milliseconds();
+        if (theApp->AddIdleTask(IdleFrame, this)) return true;
+    }
+    // The timer mode is not built: the program only runs the clock as an idle
+    // task, so a full idle list (or a timer asked for) starts no clock.
+    return false;
+}
+
+void FrameWindow::StopFrameClock() {
+    timerId = 0;
+    if (theApp) theApp->RemoveIdleTask(IdleFrame, this);
+    framePeriod = 0;
+}
+
+void FrameWindow::SetRunState(int value, int which) {
+    int newSleep = which == 0 ? (value != 0) : sleepFlag;
+    int newPause = which != 0 ? (value != 0) : pauseFlag;
+    if (newSleep == sleepFlag && newPause == pauseFlag) return;
+    int old = RunState();
+    sleepFlag = newSleep;
+    pauseFlag = newPause;
+    UpdateTitle();
+    int previous = currentCursor;
+    int cursor = pauseFlag || sleepFlag ? stoppedCursor : runningCursor;
+    SetCursor(cursor);
+    if (previous != cursor) OnCursorChanged();
+    OnRunStateChanged(old);
+}
+
+void IdleFrame(void* argument) {
+    FrameWindow* w = (FrameWindow*)argument;
+    int now = (int)plat::Milliseconds();
+    if (w->nextDue - now > 0) {
+        plat::Flush();
+        now = (int)plat::Milliseconds();
+        if (w->nextDue - now > 0) {
+            plat::Sleep((uint32_t)(w->nextDue - now));
+            now = (int)plat::Milliseconds();
+        }
+    }
+    if (w->nextDue - now > 0) return;
+    if (!w->runWhenInactive && w->RunState() != 0) {
+        w->nextDue += (int)w->framePeriod;
+        return;
+    }
+    DeviceContext dc = w->GetDC();
+    if (w->palette && !FullScreenIsActive()) w->RealisePalette();
+    unsigned behind = 0;
+    if (w->framePeriod != 0) {
+        behind = (unsigned)(now - w->nextDue) / w->framePeriod;
+        w->nextDue += (int)w->framePeriod;
+    }
+    if (w->OnFrame(dc, behind)) w->nextDue += (int)(behind * (w->framePeriod - 1));
+    w->ReleaseDC(dc);
+}

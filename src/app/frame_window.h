@@ -1,0 +1,44 @@
+// A window with a frame clock: OnFrame runs at a fixed period while the
+// program is running, and stops while it is asleep (in the background,
+// minimised, in a menu) or paused by the user.
+#pragma once
+#include "app/simple_window.h"
+
+class FrameWindow : public SimpleWindow {
+public:
+    FrameWindow(const char* className, const char* title, uint32_t style, int x, int y, int width, int height,
+                SimpleWindow* parent, const char* titleText);
+
+    void OnDestroy() override;
+    int OnActivateApp(int active) override;
+    void OnEnable(int enabled) override;
+    int OnSize() override;
+    void OnSysRestore() override;
+    void OnMenuCursor() override;
+    void OnMenuClosed() override;
+    void OnSetCursor() override;
+    void OnExitSizeMove() override;
+    virtual void UpdateTitle();                                  // 32
+    virtual void OnRunStateChanged(int oldState);                // 33
+    virtual int OnFrame(DeviceContext dc, unsigned behind);      // 34
+
+    bool StartFrameClock(unsigned period, unsigned timerInterval, int runWhenInactive);
+    void StopFrameClock();
+    void SetRunState(int value, int which);   // which 0: sleep flag, else pause flag
+    int RunState() const { return 2 * pauseFlag + sleepFlag; }
+
+    int sleepFlag = 0;
+    int pauseFlag = 1;
+    int timerId = 0;
+    int runWhenInactive = 0;
+    unsigned framePeriod = 0;
+    unsigned timerInterval = 0;
+    int nextDue = 0;
+    int minimised = 0;
+    int stoppedCursor = CursorArrow;
+    int runningCursor = CursorNone;
+    const char* titleText = "";
+};
+
+// The idle task of the frame clock.
+void IdleFrame(void* window);

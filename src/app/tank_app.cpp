@@ -1,0 +1,105 @@
+#include "app/tank_app.h"
+
+#include "app/screen_mode.h"
+#include "platform/platform.h"
+#include "sim/creature.h"
+#include "sim/random.h"
+#include "sim/tank_clock.h"
+
+namespace {
+const char* const kTitle = "Kelvora Ver. 1.0";
+}
+
+TankInstance::TankInstance(void* module_, void* previous) : SimpleApp(module_, previous) {
+    initialised = 0;
+    if (!previousInstance && !RegisterWindowClass("SimpleWindow", CursorNone, "KELVORA", nullptr, 0, 0x8)) return;
+    initialised = 1;
+}
+
+TankApp::TankApp(int x, int y, SimpleWindow* parent)
+    : FrameWindow("SimpleWindow", "", StyleCaption | StyleSysMenu | StyleMinimizeBox, x, y, 0, 0, parent, kTitle) {
+    startupState = 0;
+    pausePicture = -1;
+    if (handle) {
+        SeedRandom((uint32_t)plat::WallSeconds());
+        dataReady = 0;
+        startupState = 0;
+    }
+}
+
+TankApp::~TankApp() { dataReady = 1; }
+
+int TankApp::OnCommand(int, uintptr_t wParam, intptr_t) {
+    if ((wParam & 0xFFFF) == 2) ++aboutRequests;
+    return 0;
+}
+
+void TankApp::OnPaint(DeviceContext) {}
+
+void TankApp::OnCursorChanged() {
+    if (currentCursor == CursorNone) return;
+    DeviceContext dc = GetDC();
+    OnFrame(dc, 0);
+    ReleaseDC(dc);
+}
+
+void TankApp::OnRunStateChanged(int oldState) {
+    if (((oldState ^ RunState()) & 2) == 0 || !pauseFlag) return;
+    Invalidate(false);
+}
+
+int TankApp::OnFrame(DeviceContext dc, unsigned) {
+    if (startupState == 0) {
+        InitialiseAllData();
+    } else {
+        RunView(dc);
+    }
+    return 1;
+}
+
+void TankApp::RunView(DeviceContext) {}
+
+bool TankApp::SetScreenMode(bool) {
+    screenWidth = 400;
+    screenHeight = 550;
+    SetStyle(Style() | StyleCaption);
+    FitClientSize(400, 550, true, true);
+    fullScreenFlag = 0;
+    return false;
+}
+
+void TankApp::InitialiseAllData() {
+    allDataPath.clear();
+    tankClock.clockBase = tankClock.worldStart = plat::WallSeconds();
+    tankClock.timeOffset = 0;
+    CreatureTables& t = creatureTables;
+    for (int& n : t.migrantCount) n = 0;
+    t.nameCounter = 0;
+    ResetCreatures(false);
+    for (int i = 0; i < kMaxCreatures; ++i) creatureSlotTable[i] = t.creatures[i].patternSlot;
+    AppendMenuSeparator();
+    AppendMenuItem(2, "About...");
+    dataReady = 1;
+    startupState = 1;
+}
+
+int RunKelvora(void* module, void* previousInstance, int) {
+    TankInstance app(module, previousInstance);
+    if (!app.initialised) {
+        plat::MessageBox("起動に失敗しました。", nullptr, plat::BoxOk, plat::IconError);
+        return 0;
+    }
+    int result = 0;
+    {
+        TankApp window(-1, 0, nullptr);
+        if (!window.Handle()) {
+            plat::MessageBox("ウィンドウが開かないよう", nullptr, plat::BoxOk, plat::IconError);
+        } else {
+            window.SetScreenMode(false);
+            window.Show();
+            window.StartFrameClock(10, 0, 0);
+            result = app.RunMessageLoop();
+        }
+    }
+    return result;
+}

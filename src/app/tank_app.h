@@ -1,0 +1,42 @@
+// The main window of the aquarium: it owns the back buffer and the world, and
+// every frame plays the start-up sequence or runs the current view.
+#pragma once
+#include <string>
+
+#include "app/frame_window.h"
+#include "app/simple_app.h"
+#include "sound/joystick_user.h"
+
+class TankApp : public FrameWindow {
+public:
+    TankApp(int x, int y, SimpleWindow* parent);
+    ~TankApp() override;
+
+    int OnCommand(int notifyCode, uintptr_t wParam, intptr_t lParam) override;
+    void OnPaint(DeviceContext dc) override;
+    void OnCursorChanged() override;
+    void OnRunStateChanged(int oldState) override;
+    int OnFrame(DeviceContext dc, unsigned behind) override;
+
+    bool SetScreenMode(bool fullScreen);
+    void InitialiseAllData();
+    void RunView(DeviceContext dc);
+
+    JoystickUser joystickUser{0};
+    int startupState = 0;
+    int pausePicture = -1;
+    int fullScreenFlag = 0;
+    std::string allDataPath;
+    int dataReady = 0;
+    int creatureSlotTable[50] = {};
+    int aboutRequests = 0;   // "About..." commands seen (its dialog comes with the commands)
+};
+
+// The application object of the program.
+class TankInstance : public SimpleApp {
+public:
+    TankInstance(void* module, void* previousInstance);
+};
+
+// The whole start-up and shut-down; returns the exit code.
+int RunKelvora(void* module, void* previousInstance, int showCommand);

@@ -1,0 +1,3 @@
+#include "gfx/vexel_activate.h"
+
+int VexelActivate(int) { return 1; }

@@ -1,0 +1,254 @@
+// The scripted backend: nothing here touches a display, a sound card or the
+// real clock, so a test replays exactly.
+#include "platform/headless/headless.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/png_file.h"
+
+namespace headless {
+namespace {
+struct Scheduled { uint32_t at; uint64_t order; plat::Message m; };
+struct Joystick { plat::JoyCaps caps; plat::JoyPos pos; bool readable; };
+
+struct State {
+    std::deque<plat::Message> queue;
+    std::vector<Scheduled> scheduled;
+    uint64_t scheduleOrder = 0;
+    void (*onWait)(void*) = nullptr;
+    void* onWaitUser = nullptr;
+    int waitCount = 0;
+    uint32_t now = 0;
+    uint32_t slept = 0;
+    int64_t wallBase = 946684800;  // 2000-01-01, a fixed start for replays
+    std::deque<int> boxAnswers;
+    std::deque<std::pair<bool, std::string>> textAnswers, fileAnswers;
+    std::vector<BoxCall> boxes;
+    WindowState window{};
+    int pointerX = 0, pointerY = 0;
+    Frame frame;
+    bool keys[256] = {};
+    int joyCount = 0;
+    Joystick joys[16] = {};
+    std::vector<uint8_t> clipboard;
+    bool audioAvailable = true, audioOpen = false;
+    plat::AudioCallback audioCallback = nullptr;
+    void* audioUser = nullptr;
+    std::vector<int16_t> capture;
+    std::map<std::string, bool> locks;
+    std::vector<std::string> lockNames;
+};
+State* s = new State;  // never freed: the program may call in during static teardown
+
+void MoveDueScheduled() {
+    // Scheduled messages whose time has come join the queue in time order.
+    std::stable_sort(s->scheduled.begin(), s->scheduled.end(), [](const Scheduled& a, const Scheduled& b) {
+        return a.at != b.at ? a.at < b.at : a.order < b.order;
+    });
+    size_t n = 0;
+    while (n < s->scheduled.size() && (int32_t)(s->scheduled[n].at - s->now) <= 0) {
+        s->queue.push_back(s->scheduled[n].m);
+        ++n;
+    }
+    s->scheduled.erase(s->scheduled.begin(), s->scheduled.begin() + n);
+}
+}  // namespace
+
+void Reset() {
+    delete s;
+    s = new State;
+}
+void Queue(const plat::Message& m) { s->queue.push_back(m); }
+void QueueAt(uint32_t at, const plat::Message& m) { s->scheduled.push_back({at, s->scheduleOrder++, m}); }
+void OnWait(void (*callback)(void*), void* user) { s->onWait = callback; s->onWaitUser = user; }
+int WaitCount() { return s->waitCount; }
+void SetMilliseconds(uint32_t now) { s->now = now; }
+void Advance(uint32_t ms) { s->now += ms; }
+void SetWallSeconds(int64_t seconds) { s->wallBase = seconds; }
+uint32_t SleptMilliseconds() { return s->slept; }
+void AnswerBox(int answer) { s->boxAnswers.push_back(answer); }
+void AnswerText(bool ok, const std::string& text) { s->textAnswers.push_back({ok, text}); }
+void AnswerFile(bool ok, const std::string& path) { s->fileAnswers.push_back({ok, path}); }
+const std::vector<BoxCall>& Boxes() { return s->boxes; }
+const WindowState& Window() { return s->window; }
+void SetPointer(int x, int y) { s->pointerX = x; s->pointerY = y; }
+const Frame& LastFrame() { return s->frame; }
+bool WriteLastFramePng(const char* path) {
+    if (s->frame.width == 0) return false;
+    return plat::WritePng(path, s->frame.pixels.data(), s->frame.width, s->frame.height, s->frame.palette.data());
+}
+void SetKeyHeld(int key, bool held) { s->keys[key & 0xFF] = held; }
+void SetJoysticks(int count) { s->joyCount = std::clamp(count, 0, 16); }
+void SetJoystick(int index, const plat::JoyCaps& caps, const plat::JoyPos& pos, bool readable) {
+    if (index >= 0 && index < 16) s->joys[index] = {caps, pos, readable};
+}
+const std::vector<uint8_t>& Clipboard() { return s->clipboard; }
+void SetAudioAvailable(bool available) { s->audioAvailable = available; }
+bool AudioIsOpen() { return s->audioOpen; }
+void AudioRender(int frames) {
+    if (!s->audioOpen || frames <= 0) return;
+    size_t at = s->capture.size();
+    s->capture.resize(at + (size_t)frames * 2, 0);
+    s->audioCallback(s->audioUser, s->capture.data() + at, frames);
+}
+const std::vector<int16_t>& AudioCapture() { return s->capture; }
+void AudioClearCapture() { s->capture.clear(); }
+}  // namespace headless
+
+namespace plat {
+using headless::s;
+
+bool PeekMessage(Message* out) {
+    headless::MoveDueScheduled();
+    if (s->queue.empty()) return false;
+    *out = s->queue.front();
+    s->queue.pop_front();
+    return true;
+}
+void WaitMessage() {
+    ++s->waitCount;
+    headless::MoveDueScheduled();
+    if (!s->queue.empty()) return;
+    if (!s->scheduled.empty()) {
+        uint32_t next = s->scheduled.front().at;
+        for (auto& e : s->scheduled)
+            if ((int32_t)(e.at - next) < 0) next = e.at;
+        if ((int32_t)(next - s->now) > 0) s->now = next;
+        headless::MoveDueScheduled();
+        return;
+    }
+    if (s->onWait) s->onWait(s->onWaitUser);
+    if (s->queue.empty() && s->scheduled.empty()) PostQuit(-1);
+}
+void PostMessage(const Message& m) { s->queue.push_back(m); }
+void PostQuit(int exitCode) { s->queue.push_back({MsgQuit, (uintptr_t)(intptr_t)exitCode, 0}); }
+bool KeyHeld(int key) { return key >= 0 && key < 256 && s->keys[key]; }
+
+bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool caption) {
+    auto& w = s->window;
+    w.exists = true;
+    w.shown = false;
+    w.caption = caption;
+    w.cursorShown = true;
+    w.clientWidth = clientWidth;
+    w.clientHeight = clientHeight;
+    w.title = title ? title : "";
+    return true;
+}
+void WindowDestroy() {
+    if (!s->window.exists) return;
+    s->window.exists = false;
+    s->queue.push_back({MsgDestroy, 0, 0});
+    s->queue.push_back({MsgNcDestroy, 0, 0});
+}
+bool WindowExists() { return s->window.exists; }
+void WindowShow() { s->window.shown = true; }
+void WindowSetTitle(const char* text) {
+    s->window.title = text ? text : "";
+    s->window.titles.push_back(s->window.title);
+}
+void WindowSetCaption(bool caption) { s->window.caption = caption; }
+void WindowSetClientSize(int width, int height) {
+    s->window.clientWidth = width;
+    s->window.clientHeight = height;
+}
+void WindowInvalidate(bool) {
+    ++s->window.invalidations;
+    for (auto& m : s->queue)
+        if (m.code == MsgPaint) return;
+    s->queue.push_back({MsgPaint, 0, 0});
+}
+void WindowAppendMenuItem(int, const char* text) { s->window.menuItems.push_back(text ? text : ""); }
+void CursorShow(bool shown) { s->window.cursorShown = shown; }
+void PointerPos(int* x, int* y) { *x = s->pointerX; *y = s->pointerY; }
+
+void Present(const uint8_t* row0, int rowStep, int width, int height, const uint32_t* palette, int, int, int) {
+    auto& f = s->frame;
+    ++s->window.presents;
+    if (!row0 || width <= 0 || height <= 0) return;
+    f.width = width;
+    f.height = height;
+    f.pixels.resize((size_t)width * height);
+    for (int y = 0; y < height; ++y) std::memcpy(&f.pixels[(size_t)y * width], row0 + (ptrdiff_t)y * rowStep, width);
+    f.palette.assign(palette, palette + 256);
+}
+
+int DisplayModeCount() { return 0; }
+bool DisplayModeGet(int, DisplayMode*) { return false; }
+bool FullScreenEnter(int, int) { return false; }
+void FullScreenLeave() {}
+
+uint32_t Milliseconds() { return s->now; }
+void Sleep(uint32_t ms) { s->now += ms; s->slept += ms; }
+int64_t WallSeconds() { return s->wallBase + s->now / 1000; }
+void Flush() {}
+
+int MessageBox(const char* text, const char* caption, int buttons, int icon) {
+    s->boxes.push_back({text ? text : "", caption ? caption : "", buttons, icon});
+    if (s->boxAnswers.empty()) return AnswerOk;
+    int a = s->boxAnswers.front();
+    s->boxAnswers.pop_front();
+    return a;
+}
+static bool TakeAnswer(std::deque<std::pair<bool, std::string>>& answers, char* text, size_t capacity) {
+    if (answers.empty()) return false;
+    auto a = answers.front();
+    answers.pop_front();
+    if (!a.first) return false;
+    std::snprintf(text, capacity, "%s", a.second.c_str());
+    return true;
+}
+bool TextDialog(const char*, const char*, char* text, size_t capacity) {
+    return TakeAnswer(s->textAnswers, text, capacity);
+}
+void AboutDialog(const char* caption, const char* text) {
+    s->boxes.push_back({text ? text : "", caption ? caption : "", BoxOk, IconInfo});
+}
+bool ChooseFile(bool, const char*, const char*, const char*, char* path, size_t capacity) {
+    return TakeAnswer(s->fileAnswers, path, capacity);
+}
+
+bool ClipboardPutDib(const uint8_t* dib, size_t size) {
+    s->clipboard.assign(dib, dib + size);
+    return true;
+}
+
+bool AudioOpen(int, AudioCallback callback, void* user) {
+    if (!s->audioAvailable || !callback) return false;
+    s->audioOpen = true;
+    s->audioCallback = callback;
+    s->audioUser = user;
+    return true;
+}
+void AudioClose() { s->audioOpen = false; s->audioCallback = nullptr; }
+void AudioLock() {}
+void AudioUnlock() {}
+
+int JoyCount() { return s->joyCount; }
+bool JoyGetCaps(int index, JoyCaps* out) {
+    if (index < 0 || index >= s->joyCount) return false;
+    *out = s->joys[index].caps;
+    return true;
+}
+bool JoyGetPos(int index, JoyPos* out) {
+    if (index < 0 || index >= s->joyCount || !s->joys[index].readable) return false;
+    *out = s->joys[index].pos;
+    return true;
+}
+
+// In-process: one holder per name at a time.
+int NamedLockAcquire(const char* name) {
+    std::string key = name ? name : "";
+    if (s->locks[key]) return -1;
+    s->locks[key] = true;
+    s->lockNames.push_back(key);
+    return (int)s->lockNames.size() - 1;
+}
+void NamedLockRelease(int handle) {
+    if (handle >= 0 && handle < (int)s->lockNames.size()) s->locks[s->lockNames[handle]] = false;
+}
+}  // namespace plat

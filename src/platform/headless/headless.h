@@ -1,0 +1,69 @@
+// Controls of the headless backend: tests script the messages, the clock, the
+// answers of dialogs and the input, and read back what the program did.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace headless {
+
+// Forget everything: empty queue, clock at 0, no window, no recorded calls.
+void Reset();
+
+// Messages: queued at once, or delivered once the virtual clock reaches `at`.
+void Queue(const plat::Message& m);
+void QueueAt(uint32_t at, const plat::Message& m);
+// Called when the program waits on an empty queue with nothing scheduled;
+// without one, the wait ends the run with a quit message carrying -1.
+void OnWait(void (*callback)(void* user), void* user);
+int WaitCount();
+
+// The virtual clock: sleeping advances it; tests may move it themselves.
+void SetMilliseconds(uint32_t now);
+void Advance(uint32_t ms);
+void SetWallSeconds(int64_t seconds);   // the wall clock at virtual time 0
+uint32_t SleptMilliseconds();           // total slept so far
+
+// Dialog answers, taken in order; with none left a box answers OK and a text
+// dialog or file chooser answers Cancel.
+void AnswerBox(int answer);
+void AnswerText(bool ok, const std::string& text);
+void AnswerFile(bool ok, const std::string& path);
+struct BoxCall { std::string text, caption; int buttons, icon; };
+const std::vector<BoxCall>& Boxes();
+
+// What happened to the window.
+struct WindowState {
+    bool exists, shown, caption, cursorShown;
+    int clientWidth, clientHeight;
+    std::string title;
+    std::vector<std::string> titles;       // every title set, in order
+    std::vector<std::string> menuItems;
+    int invalidations, presents;
+};
+const WindowState& Window();
+void SetPointer(int x, int y);
+
+// The last presented picture, kept as palette indices with their palette.
+struct Frame { int width = 0, height = 0; std::vector<uint8_t> pixels; std::vector<uint32_t> palette; };
+const Frame& LastFrame();
+bool WriteLastFramePng(const char* path);
+
+// Input.
+void SetKeyHeld(int key, bool held);
+void SetJoysticks(int count);
+void SetJoystick(int index, const plat::JoyCaps& caps, const plat::JoyPos& pos, bool readable);
+
+// Clipboard.
+const std::vector<uint8_t>& Clipboard();
+
+// Audio: the device pulls `frames` of mixed stereo into the capture buffer.
+void SetAudioAvailable(bool available);
+bool AudioIsOpen();
+void AudioRender(int frames);
+const std::vector<int16_t>& AudioCapture();
+void AudioClearCapture();
+
+}  // namespace headless

@@ -1,0 +1,132 @@
+// The only door to the operating system. Everything the program needs from the
+// desktop (one window, its messages, the clock, dialogs, audio, input, files of
+// resources) is a plain function here. Two backends implement it: sdl/ for the
+// real program and headless/ for tests and batch runs; the executable picks one
+// at link time.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace plat {
+
+// ---- Messages -------------------------------------------------------------
+enum MsgCode : uint32_t {
+    MsgNone, MsgCreate, MsgDestroy, MsgNcDestroy, MsgSize, MsgEnable, MsgPaint,
+    MsgActivateApp, MsgSetCursor, MsgNcActivate, MsgGetMinMaxInfo, MsgWindowPosChanging,
+    MsgKeyDown, MsgKeyUp, MsgCommand, MsgSysCommand, MsgMenuSelect,
+    MsgMouseMove, MsgLButtonDown, MsgLButtonUp, MsgRButtonDown, MsgRButtonUp,
+    MsgMButtonDown, MsgMButtonUp, MsgLButtonDblClk, MsgRButtonDblClk,
+    MsgEnterSizeMove, MsgExitSizeMove, MsgQueryNewPalette, MsgPaletteChanged,
+    MsgMciNotify, MsgClose, MsgQuit,
+};
+struct Message {
+    uint32_t code = MsgNone;
+    uintptr_t wParam = 0;
+    intptr_t lParam = 0;
+};
+// wParam of MsgSize
+enum { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };
+// wParam of MsgPaletteChanged names the window whose realisation caused it.
+enum { OtherWindow = 0, OwnWindow = 1 };
+// System commands from 0xF000 up are the desktop's own (close, move, ...).
+enum { SysCommandFirst = 0xF000, SysCommandClose = 0xF060 };
+// Mouse lParam packs client x in the low and y in the high 16 bits.
+inline intptr_t PackXY(int x, int y) { return (intptr_t)(uint32_t)((x & 0xFFFF) | ((y & 0xFFFF) << 16)); }
+
+bool PeekMessage(Message* out);   // takes the next message off the queue
+void WaitMessage();               // blocks until a message is queued
+void PostMessage(const Message& m);
+void PostQuit(int exitCode);      // queues MsgQuit carrying the exit code
+
+// ---- Virtual keys (the classic numbering, so stored key maps stay valid) ---
+enum Key : int {
+    KeyBack = 0x08, KeyTab = 0x09, KeyReturn = 0x0D, KeyShift = 0x10, KeyControl = 0x11,
+    KeyEscape = 0x1B, KeySpace = 0x20, KeyPrior = 0x21, KeyNext = 0x22, KeyEnd = 0x23,
+    KeyHome = 0x24, KeyLeft = 0x25, KeyUp = 0x26, KeyRight = 0x27, KeyDown = 0x28,
+    KeySnapshot = 0x2C, KeyInsert = 0x2D, KeyDelete = 0x2E,
+    Key0 = 0x30, KeyA = 0x41, KeyNumpad0 = 0x60, KeyMultiply = 0x6A, KeyAdd = 0x6B,
+    KeySubtract = 0x6D, KeyDecimal = 0x6E, KeyDivide = 0x6F, KeyF1 = 0x70,
+};
+bool KeyHeld(int key);            // is the key down at this moment
+
+// ---- The main window ------------------------------------------------------
+// One window whose client area is width x height. Creation queues nothing:
+// the framework delivers MsgCreate itself while it constructs the window.
+bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool caption);
+void WindowDestroy();             // delivers MsgDestroy, then MsgNcDestroy, through the queue
+bool WindowExists();
+void WindowShow();
+void WindowSetTitle(const char* text);
+void WindowSetCaption(bool caption);
+void WindowSetClientSize(int width, int height);
+void WindowInvalidate(bool erase); // queues one MsgPaint
+// Items appended to the system menu are offered as F1, F2, ...: pressing the key
+// sends MsgSysCommand with the item's id.
+void WindowAppendMenuItem(int id, const char* text);
+
+void CursorShow(bool shown);
+void PointerPos(int* x, int* y);  // client coordinates
+
+// Shows an 8-bit picture: row0 points at picture row 0, rowStep is the signed
+// byte distance to the next row, palette holds 256 entries 0x00RRGGBB. The
+// picture lands at (x, y) of the client area, enlarged by scale (1 = 1:1,
+// 2 = doubled, 0 = halved).
+void Present(const uint8_t* row0, int rowStep, int width, int height,
+             const uint32_t* palette, int x, int y, int scale);
+
+// ---- Full screen ----------------------------------------------------------
+struct DisplayMode { int width, height, bitsPerPixel; };
+int DisplayModeCount();
+bool DisplayModeGet(int index, DisplayMode* out);
+bool FullScreenEnter(int width, int height);
+void FullScreenLeave();
+
+// ---- Time -----------------------------------------------------------------
+uint32_t Milliseconds();          // steady, since start, wraps after 49 days
+void Sleep(uint32_t ms);
+int64_t WallSeconds();            // seconds since 1970
+void Flush();                     // hand pending drawing to the display
+
+// ---- Dialogs --------------------------------------------------------------
+enum { BoxOk = 0, BoxOkCancel = 1 };
+enum { IconNone = 0, IconError = 1, IconWarning = 2, IconInfo = 3, IconQuestion = 4 };
+enum { AnswerOk = 1, AnswerCancel = 2 };
+int MessageBox(const char* text, const char* caption, int buttons, int icon);
+// A modal dialog with a caption, a label and an edit field of up to capacity-1
+// characters (prefilled from text); true on OK, with text replaced.
+bool TextDialog(const char* caption, const char* label, char* text, size_t capacity);
+// A modal box showing a title picture and lines of text, closed by OK.
+void AboutDialog(const char* caption, const char* text);
+// A file chooser; returns false on cancel. filter is "Label\0*.ext\0...\0\0".
+bool ChooseFile(bool save, const char* title, const char* filter, const char* defaultExt,
+                char* path, size_t capacity);
+
+// ---- Clipboard ------------------------------------------------------------
+bool ClipboardPutDib(const uint8_t* dib, size_t size);
+
+// ---- Audio device ---------------------------------------------------------
+// Mixed 16-bit stereo is pulled from the callback on the audio thread; the
+// lock keeps the callback out while the caller changes what it reads.
+typedef void (*AudioCallback)(void* user, int16_t* stereo, int frames);
+bool AudioOpen(int rate, AudioCallback callback, void* user);
+void AudioClose();
+void AudioLock();
+void AudioUnlock();
+
+// ---- Joysticks ------------------------------------------------------------
+struct JoyCaps { int xMin, xMax, yMin, yMax, zMin, zMax, rMin, rMax, buttons, axes; };
+struct JoyPos { int x, y, z, r; uint32_t buttons; };
+int JoyCount();
+bool JoyGetCaps(int index, JoyCaps* out);
+bool JoyGetPos(int index, JoyPos* out);
+
+// ---- Named lock between processes -----------------------------------------
+// Released by the system when the holder dies, so a crash never blocks a start.
+int NamedLockAcquire(const char* name);   // handle >= 0, or -1
+void NamedLockRelease(int handle);
+
+// ---- Embedded resources ---------------------------------------------------
+// Read-only bytes compiled into the program, found by type and name.
+const uint8_t* ResourceFind(const char* type, const char* name, size_t* size);
+
+}  // namespace plat

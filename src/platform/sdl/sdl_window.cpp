@@ -1,0 +1,310 @@
+// The real window on SDL2: one window, its events turned into our messages,
+// the 8-bit picture converted through its palette only when it is presented.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    std::vector<uint32_t> rgb;
+    std::deque<Message> pending;   // messages made by us, delivered before SDL's
+    std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
+    bool cursorShown = true;
+    bool videoReady = false;
+};
+Window w;
+const auto start = std::chrono::steady_clock::now();
+
+bool VideoInit() {
+    if (w.videoReady) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    w.videoReady = true;
+    return true;
+}
+
+int KeyFromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyA + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return Key0 + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyF1 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return KeyNumpad0 + 1 + (k - SDLK_KP_1);
+    switch (k) {
+        case SDLK_KP_0: return KeyNumpad0;
+        case SDLK_BACKSPACE: return KeyBack;
+        case SDLK_TAB: return KeyTab;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyReturn;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return KeyShift;
+        case SDLK_LCTRL: case SDLK_RCTRL: return KeyControl;
+        case SDLK_ESCAPE: return KeyEscape;
+        case SDLK_SPACE: return KeySpace;
+        case SDLK_PAGEUP: return KeyPrior;
+        case SDLK_PAGEDOWN: return KeyNext;
+        case SDLK_END: return KeyEnd;
+        case SDLK_HOME: return KeyHome;
+        case SDLK_LEFT: return KeyLeft;
+        case SDLK_UP: return KeyUp;
+        case SDLK_RIGHT: return KeyRight;
+        case SDLK_DOWN: return KeyDown;
+        case SDLK_PRINTSCREEN: return KeySnapshot;
+        case SDLK_INSERT: return KeyInsert;
+        case SDLK_DELETE: return KeyDelete;
+        case SDLK_KP_MULTIPLY: return KeyMultiply;
+        case SDLK_KP_PLUS: return KeyAdd;
+        case SDLK_KP_MINUS: return KeySubtract;
+        case SDLK_KP_PERIOD: return KeyDecimal;
+        case SDLK_KP_DIVIDE: return KeyDivide;
+        default: return 0;
+    }
+}
+
+SDL_Scancode ScancodeFromKey(int key) {
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) {
+        SDL_Keycode k = SDL_GetKeyFromScancode((SDL_Scancode)sc);
+        if (k != SDLK_UNKNOWN && KeyFromSdl(k) == key) return (SDL_Scancode)sc;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+uintptr_t MouseKeys(uint32_t buttons) {
+    uintptr_t keys = 0;
+    if (buttons & SDL_BUTTON_LMASK) keys |= 0x1;
+    if (buttons & SDL_BUTTON_RMASK) keys |= 0x2;
+    if (buttons & SDL_BUTTON_MMASK) keys |= 0x10;
+    const uint8_t* held = SDL_GetKeyboardState(nullptr);
+    if (held[SDL_SCANCODE_LSHIFT] || held[SDL_SCANCODE_RSHIFT]) keys |= 0x4;
+    if (held[SDL_SCANCODE_LCTRL] || held[SDL_SCANCODE_RCTRL]) keys |= 0x8;
+    return keys;
+}
+
+// Turns one SDL event into zero or more messages on the pending queue.
+void Translate(const SDL_Event& e) {
+    auto push = [](uint32_t code, uintptr_t wp, intptr_t lp) { w.pending.push_back({code, wp, lp}); };
+    switch (e.type) {
+        case SDL_QUIT:
+            WindowDestroy();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: WindowDestroy(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: push(MsgNcActivate, 1, 0); push(MsgActivateApp, 1, 0); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: push(MsgNcActivate, 0, 0); push(MsgActivateApp, 0, 0); break;
+                case SDL_WINDOWEVENT_MINIMIZED: push(MsgSize, SizeMinimized, 0); break;
+                case SDL_WINDOWEVENT_RESTORED: push(MsgSize, SizeRestored, PackXY(w.textureWidth, w.textureHeight)); break;
+                case SDL_WINDOWEVENT_EXPOSED: WindowInvalidate(false); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            // The desktop asks which cursor to show before every move in the client area.
+            push(MsgSetCursor, OwnWindow, 1 | (MsgMouseMove << 16));
+            push(MsgMouseMove, MouseKeys(e.motion.state), PackXY(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            uint32_t code = 0;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                code = down ? (e.button.clicks == 2 ? MsgLButtonDblClk : MsgLButtonDown) : MsgLButtonUp;
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                code = down ? (e.button.clicks == 2 ? MsgRButtonDblClk : MsgRButtonDown) : MsgRButtonUp;
+            else if (e.button.button == SDL_BUTTON_MIDDLE)
+                code = down ? MsgMButtonDown : MsgMButtonUp;
+            if (code) push(code, MouseKeys(SDL_GetMouseState(nullptr, nullptr)), PackXY(e.button.x, e.button.y));
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int key = KeyFromSdl(e.key.keysym.sym);
+            if (!key) break;
+            int item = key - KeyF1;
+            if (item >= 0 && item < (int)w.menuIds.size()) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) push(MsgSysCommand, (uintptr_t)w.menuIds[item], 0);
+                break;
+            }
+            intptr_t lp = 1 | ((intptr_t)e.key.keysym.scancode << 16);
+            if (e.type == SDL_KEYUP) lp |= (intptr_t)0xC0000000;
+            push(e.type == SDL_KEYDOWN ? MsgKeyDown : MsgKeyUp, (uintptr_t)key, lp);
+            break;
+        }
+        default:
+            break;
+    }
+}
+}  // namespace
+
+bool PeekMessage(Message* out) {
+    if (w.pending.empty() && w.videoReady) {
+        SDL_Event e;
+        while (w.pending.empty() && SDL_PollEvent(&e)) Translate(e);
+    }
+    if (w.pending.empty()) return false;
+    *out = w.pending.front();
+    w.pending.pop_front();
+    return true;
+}
+
+void WaitMessage() {
+    if (!w.pending.empty() || !w.videoReady) return;
+    SDL_WaitEvent(nullptr);
+}
+
+void PostMessage(const Message& m) { w.pending.push_back(m); }
+void PostQuit(int exitCode) { w.pending.push_back({MsgQuit, (uintptr_t)(intptr_t)exitCode, 0}); }
+
+bool KeyHeld(int key) {
+    if (!w.videoReady) return false;
+    static SDL_Scancode map[256];
+    static bool mapped = false;
+    if (!mapped) {
+        for (int k = 0; k < 256; ++k) map[k] = ScancodeFromKey(k);
+        mapped = true;
+    }
+    if (key < 0 || key > 255 || map[key] == SDL_SCANCODE_UNKNOWN) return false;
+    return SDL_GetKeyboardState(nullptr)[map[key]] != 0;
+}
+
+bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool caption) {
+    if (!VideoInit()) return false;
+    Uint32 flags = SDL_WINDOW_HIDDEN | (caption ? 0 : SDL_WINDOW_BORDERLESS);
+    w.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                clientWidth, clientHeight, flags);
+    if (!w.window) return false;
+    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+        SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    w.textureWidth = clientWidth;
+    w.textureHeight = clientHeight;
+    return true;
+}
+
+void WindowDestroy() {
+    if (!w.window) return;
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    SDL_DestroyRenderer(w.renderer);
+    SDL_DestroyWindow(w.window);
+    w.texture = nullptr;
+    w.renderer = nullptr;
+    w.window = nullptr;
+    w.pending.push_back({MsgDestroy, 0, 0});
+    w.pending.push_back({MsgNcDestroy, 0, 0});
+}
+
+bool WindowExists() { return w.window != nullptr; }
+void WindowShow() { if (w.window) SDL_ShowWindow(w.window); }
+void WindowSetTitle(const char* text) { if (w.window) SDL_SetWindowTitle(w.window, text ? text : ""); }
+void WindowSetCaption(bool caption) { if (w.window) SDL_SetWindowBordered(w.window, caption ? SDL_TRUE : SDL_FALSE); }
+void WindowSetClientSize(int width, int height) {
+    if (!w.window) return;
+    SDL_SetWindowSize(w.window, width, height);
+    w.textureWidth = width;
+    w.textureHeight = height;
+}
+void WindowInvalidate(bool) {
+    for (auto& m : w.pending)
+        if (m.code == MsgPaint) return;
+    w.pending.push_back({MsgPaint, 0, 0});
+}
+void WindowAppendMenuItem(int id, const char*) { w.menuIds.push_back(id); }
+
+void CursorShow(bool shown) {
+    if (shown == w.cursorShown) return;
+    w.cursorShown = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void PointerPos(int* x, int* y) {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    if (w.window) SDL_GetWindowPosition(w.window, &wx, &wy);
+    *x = gx - wx;
+    *y = gy - wy;
+}
+
+void Present(const uint8_t* row0, int rowStep, int width, int height, const uint32_t* palette, int x, int y,
+             int scale) {
+    if (!w.renderer || !row0 || width <= 0 || height <= 0) return;
+    if (!w.texture || w.rgb.size() != (size_t)width * height) {
+        if (w.texture) SDL_DestroyTexture(w.texture);
+        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        w.rgb.assign((size_t)width * height, 0);
+        if (!w.texture) return;
+    }
+    void* dst;
+    int pitch;
+    if (SDL_LockTexture(w.texture, nullptr, &dst, &pitch) != 0) return;
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* src = row0 + (ptrdiff_t)row * rowStep;
+        uint32_t* out = (uint32_t*)((uint8_t*)dst + (size_t)row * pitch);
+        for (int i = 0; i < width; ++i) out[i] = palette[src[i]];
+    }
+    SDL_UnlockTexture(w.texture);
+    int sw = scale == 0 ? width / 2 : width * scale, sh = scale == 0 ? height / 2 : height * scale;
+    SDL_Rect to{x, y, sw, sh};
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, &to);
+    SDL_RenderPresent(w.renderer);
+}
+
+int DisplayModeCount() { return VideoInit() ? SDL_GetNumDisplayModes(0) : 0; }
+bool DisplayModeGet(int index, DisplayMode* out) {
+    SDL_DisplayMode m;
+    if (!VideoInit() || SDL_GetDisplayMode(0, index, &m) != 0) return false;
+    out->width = m.w;
+    out->height = m.h;
+    out->bitsPerPixel = SDL_BITSPERPIXEL(m.format);
+    return true;
+}
+bool FullScreenEnter(int width, int height) {
+    if (!w.window) return false;
+    SDL_DisplayMode want{0, width, height, 0, nullptr}, got;
+    if (!SDL_GetClosestDisplayMode(0, &want, &got) || got.w != width || got.h != height) return false;
+    if (SDL_SetWindowDisplayMode(w.window, &got) != 0) return false;
+    if (SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    SDL_SetWindowGrab(w.window, SDL_TRUE);
+    return true;
+}
+void FullScreenLeave() {
+    if (!w.window) return;
+    SDL_SetWindowGrab(w.window, SDL_FALSE);
+    SDL_SetWindowFullscreen(w.window, 0);
+}
+
+uint32_t Milliseconds() {
+    return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+void Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+int64_t WallSeconds() { return (int64_t)std::time(nullptr); }
+void Flush() {}
+
+int MessageBox(const char* text, const char* caption, int buttons, int icon) {
+    SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, AnswerOk, "OK"};
+    SDL_MessageBoxButtonData cancel{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, AnswerCancel, "Cancel"};
+    SDL_MessageBoxButtonData list[2] = {ok, cancel};
+    if (buttons == BoxOk) list[0].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    Uint32 flags = icon == IconError ? SDL_MESSAGEBOX_ERROR
+                   : icon == IconWarning ? SDL_MESSAGEBOX_WARNING
+                                         : SDL_MESSAGEBOX_INFORMATION;
+    SDL_MessageBoxData data{flags, w.window, caption ? caption : "", text ? text : "",
+                            buttons == BoxOkCancel ? 2 : 1, list, nullptr};
+    int answer = AnswerCancel;
+    if (SDL_ShowMessageBox(&data, &answer) != 0) return buttons == BoxOkCancel ? AnswerCancel : AnswerOk;
+    return answer < 0 ? (buttons == BoxOkCancel ? AnswerCancel : AnswerOk) : answer;
+}
+}  // namespace plat

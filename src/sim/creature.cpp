@@ -1,0 +1,118 @@
+#include "sim/creature.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/screen_mode.h"
+#include "sim/creature_body.h"
+#include "sim/particles.h"
+#include "sim/random.h"
+#include "sim/tank_clock.h"
+
+CreatureTables creatureTables;
+
+namespace {
+float Uniform(float k, float c = 0) { return (float)r() * k / 32768 + c; }
+
+// The motion genes come in three passes over interleaved indices. Each draw
+// is an amplitude, a frequency or a phase by its place in the pass; later
+// draws overwrite earlier ones, which leaves 0-6 amplitudes, 7-12 frequencies
+// and 13-18 phases.
+float SwimGeneValue(int place) {
+    switch (place % 3) {
+        case 0: return Uniform(24, -12);
+        case 1: return (Uniform(0.3f) + 0.1f) * 2;
+        default: return Uniform(6);
+    }
+}
+}  // namespace
+
+void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth) {
+    CreatureTables& t = creatureTables;
+    std::snprintf(c.name, sizeof c.name, "NoName_%d", t.nameCounter);
+    ++t.nameCounter;
+    c.swimClock = 0;
+    c.birthTime = TankClockNow();
+    c.age = 0;
+    c.state = 1;
+    c.growthRate = Uniform(100, 0.1f);
+    c.heading = r() % 255;
+    for (int k = 0; k < 3; ++k) c.colour[k] = r() % 250;
+    c.pos[0] = Uniform((float)width);
+    c.pos[1] = Uniform((float)depth);
+    c.pos[2] = Uniform((float)depth);
+    c.impulseFrames = 0;
+    for (int k = 0; k < 3; ++k) c.swimSign[k] = -1;
+    for (int i = 0; i < 3; ++i) {
+        const int order[9] = {i, i + 6, i + 12, i + 2, i + 8, i + 14, i + 4, i + 10, i + 16};
+        for (int place = 0; place < 9; ++place) c.swimGene[order[place]] = SwimGeneValue(place);
+    }
+    c.driftGene = Uniform(0.004f);
+    c.bodyGene[0] = Uniform(1);
+    for (int k = 1; k <= 15; ++k) c.bodyGene[k] = k % 3 == 0 ? Uniform(1) : Uniform(6.28318f);
+    c.bodyGene[16] = Uniform(6.28318f);
+    for (int j = 0; j < 6; ++j) {
+        c.bodyGene[17 + 3 * j] = Uniform(6.28318f);
+        c.bodyGene[18 + 3 * j] = Uniform(32, 32);
+        c.bodyGene[19 + 3 * j] = Uniform(0.5f, 0.5f);
+    }
+    c.bodyGene[35] = Uniform(6.28318f);
+    c.spareGene = (int)std::floor(Uniform(31));
+    for (int s = 0; s < kSubstances; ++s) c.stomach[s] = 0;
+    c.meatEating = Uniform(1);
+    c.fertility = Uniform(0.1f);
+    c.litterSize = (int)std::floor(Uniform(10));
+    c.maxSize = (int)std::floor(Uniform(120)) + 128;
+    c.vitality = 200;
+    for (int s = 0; s < kSubstances; ++s) {
+        c.adaptability[s] = Uniform(20, -10);
+        c.taste[s] = Uniform(20, -10);
+    }
+    BuildCreatureSprite(c, slot, bodyDepth);
+}
+
+void CopyCreature(Creature& destination, const Creature& source) {
+    if (&destination == &source) return;
+    destination = source;  // every field; the virtual table stays the destination's
+}
+
+int GrownSize(const Creature& c) {
+    double g = std::floor((double)c.age * c.growthRate * 0.01 / 7200 * 256);
+    if (g > c.maxSize) g = c.maxSize;
+    if (g < 10) g = 10;
+    return (int)g;
+}
+
+bool IsMature(const Creature& c) { return (double)c.age * c.growthRate >= 3000; }
+
+void ResetCreatures(bool keepSlots) {
+    CreatureTables& t = creatureTables;
+    for (int i = 0; i < kMaxCreatures; ++i) {
+        Creature& c = t.creatures[i];
+        CreateRandomCreature(c, 2, keepSlots ? c.patternSlot : -1, screenWidth, screenHeight - 200);
+        CentreCreatureSprite(c.patternSlot);
+    }
+    t.freeSlotTop = 0;
+    for (int i = t.creatureCount; i < kMaxCreatures; ++i) t.freeSlots[t.freeSlotTop++] = t.creatures[i].patternSlot;
+}
+
+void RemoveCreature(int i) {
+    CreatureTables& t = creatureTables;
+    if (i < 0 || i >= t.creatureCount) return;
+    t.freeSlots[t.freeSlotTop++] = t.creatures[i].patternSlot;
+    for (int j = i + 1; j < t.creatureCount; ++j) CopyCreature(t.creatures[j - 1], t.creatures[j]);
+    --t.creatureCount;
+    ShiftParticleHolders(i);
+}
+
+void PlaceNewCreature(const Creature& c) {
+    CreatureTables& t = creatureTables;
+    if (t.creatureCount >= kMaxCreatures || t.freeSlotTop <= 0) return;
+    Creature& place = t.creatures[t.creatureCount];
+    CopyCreature(place, c);
+    BuildCreatureSprite(place, t.freeSlots[t.freeSlotTop - 1], 2);
+    CentreCreatureSprite(place.patternSlot);
+    --t.freeSlotTop;
+    ++t.creatureCount;
+}

@@ -1,0 +1,67 @@
+// The creature record: genome and state in one fixed-size record, the tables
+// that hold the creatures of the current tank and those waiting at its walls,
+// and the stack of sprite slots no creature uses.
+#pragma once
+
+constexpr int kMaxCreatures = 50;
+constexpr int kWalls = 6;
+constexpr int kSubstances = 10;
+
+class Creature {
+public:
+    virtual ~Creature() = default;
+
+    char name[256];
+    float swimClock;
+    float spare;
+    float growthRate;
+    int state;            // 1 active, 0 frozen
+    int birthTime;        // on the tank clock
+    int age;              // seconds
+    int maxSize;          // size units, 256 = natural size
+    int heading;          // 1/256 turn
+    int size;
+    int patternSlot;      // -1 = none yet
+    int radius;           // body extent in pixels at size 256
+    float pos[3];
+    float prevPos[3];
+    float impulse[3];
+    int impulseFrames;
+    float swimSign[3];
+    float swimGene[19];
+    float driftGene;
+    float bodyGene[36];
+    int colour[3];
+    int spareGene;
+    float meatEating;
+    float fertility;
+    float adaptability[kSubstances];
+    float taste[kSubstances];
+    float vitality;
+    int litterSize;
+    int spareFlag;
+    int stomach[kSubstances];
+};
+
+struct CreatureTables {
+    Creature creatures[kMaxCreatures];
+    int creatureCount = kMaxCreatures;
+    Creature migrants[kWalls][kMaxCreatures];   // 0 +x, 1 -x, 2 +y, 3 -y, 4 +z, 5 -z
+    int migrantCount[kWalls] = {};
+    int freeSlots[kMaxCreatures] = {};
+    int freeSlotTop = 0;
+    int nameCounter = 0;
+};
+extern CreatureTables creatureTables;
+
+void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth);
+void CopyCreature(Creature& destination, const Creature& source);
+int GrownSize(const Creature& c);
+bool IsMature(const Creature& c);
+void ResetCreatures(bool keepSlots);
+void RemoveCreature(int i);
+// Puts a creature at place creatureCount on the slot on top of the free stack,
+// builds its sprite there and counts it in. The caller checks for room first.
+void PlaceNewCreature(const Creature& c);
+// Sets a pattern's hot spot to its middle, as every creature sprite has it.
+void CentreCreatureSprite(int slot);
