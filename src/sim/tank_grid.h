@@ -1,0 +1,29 @@
+// The world's 9 x 9 x 9 grid of tanks. Only the current tank is simulated;
+// the others keep just these few numbers in memory.
+#pragma once
+
+constexpr int kGridSize = 9;
+constexpr int kGridCells = kGridSize * kGridSize * kGridSize;
+
+struct TankGrid {
+    int tankExists[kGridCells] = {};
+    int tankPopulation[kGridCells] = {};
+    int arrivals[kGridCells] = {};
+    int tankX = 4, tankY = 4, tankZ = 4;
+    int newTankCredit = 0;
+};
+extern TankGrid tankGrid;
+
+// Cell index of (gx, gy, gz); gy grows upward, gz toward the back.
+inline int CellIndex(int gx, int gy, int gz) { return 81 * gx + 9 * gy + gz; }
+
+// The neighbour of the current tank across wall d (0 +x, 1 -x, 2 +y, 3 -y,
+// 4 +z, 5 -z): false when it lies outside the grid.
+bool NeighbourCell(int d, int* gx, int* gy, int* gz);
+// The wall is open when the neighbour exists and has room (population plus
+// pending arrivals below 50).
+bool WallOpen(int d);
+
+// The door check of creature i at the end of its turn: a creature in an open
+// door leaves the tank for that wall's migrant list. Returns true when it left.
+bool WallExit(int i);
