@@ -1,0 +1,49 @@
+#include "views/draw_list.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/screen_mode.h"
+
+void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle) {
+    float w = (float)screenWidth, h = (float)(screenHeight - 150);
+    float cx = w / 2, cy = h / 2;
+    float f = (h - depth) / h * 0.5f + 0.5f;
+    e->size = f * size;
+    e->depth = (float)depth;
+    e->x = f * (x - cx) + cx;
+    e->y = f * (y - cy) + cy;
+    e->rotated = rotated;
+    e->angle = angle;
+    e->pattern = pattern;
+}
+
+bool DrawList::Add(int pattern, float size, int x, int y, int depth, int rotated, int angle) {
+    if (Full()) return false;
+    DrawItemSet(&items[count++], pattern, size, x, y, depth, rotated, angle);
+    return true;
+}
+
+void SortDrawItems(DrawItem* list, int first, int last) {
+    // Recursion only on the smaller side keeps the stack shallow for any input.
+    while (first < last) {
+        float pivot = list[(first + last) / 2].depth;
+        int i = first, j = last;
+        for (;;) {
+            while (list[i].depth < pivot) ++i;
+            while (list[j].depth > pivot) --j;
+            if (i >= j) break;
+            std::swap(list[i], list[j]);
+            ++i;
+            --j;
+        }
+        // Entries first..i-1 are not deeper than the pivot, j+1..last not shallower.
+        if (i - 1 - first < last - (j + 1)) {
+            if (first < i - 1) SortDrawItems(list, first, i - 1);
+            first = j + 1;
+        } else {
+            if (j + 1 < last) SortDrawItems(list, j + 1, last);
+            last = i - 1;
+        }
+    }
+}

@@ -1,0 +1,36 @@
+// The depth-sorted list of sprites that gives the tank its perspective: every
+// object of the tank becomes one entry, the list is sorted by depth and drawn
+// from the deepest entry to the nearest.
+#pragma once
+#include <cstdint>
+
+struct VEXEL;
+
+struct DrawItem {
+    float x, y;       // screen position
+    float depth;
+    int32_t pattern;
+    int32_t angle;    // 1/256 turn
+    float size;       // 1/256 units, perspective applied
+    int32_t rotated;  // 0 = upright and scaled
+};
+static_assert(sizeof(DrawItem) == 28);
+
+constexpr int kDrawListSize = 50000;
+
+struct DrawList {
+    DrawItem items[kDrawListSize];
+    int count = 0;
+
+    // Appends an entry with perspective applied; false (and nothing written)
+    // when the list is full.
+    bool Add(int pattern, float size, int x, int y, int depth, int rotated, int angle);
+    bool Full() const { return count >= kDrawListSize; }
+};
+
+// Fills one entry: position and size pulled toward the middle of the tank the
+// deeper it lies (full size at depth 0, half size at the back).
+void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle);
+// Sorts entries first..last by ascending depth; equal depths keep no order.
+void SortDrawItems(DrawItem* list, int first, int last);
+void DrawItemDraw(const DrawItem* e, VEXEL* v);
