@@ -33,4 +33,4 @@ struct DrawList {
 void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle);
 // Sorts entries first..last by ascending depth; equal depths keep no order.
 void SortDrawItems(DrawItem* list, int first, int last);
-void DrawItemDraw(const DrawItem* e, VEXEL* v);
+// DrawItemDraw arrives with the screen operations it draws through.
