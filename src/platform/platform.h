@@ -113,6 +113,20 @@ void AudioClose();
 void AudioLock();
 void AudioUnlock();
 
+// ---- Channel mixer --------------------------------------------------------
+// A mixing library with its own hold on the audio device: waves are loaded
+// once and played on eight channels, each channel one wave at a time.
+enum { MixerChannelCount = 8 };
+bool MixerOpen();                 // false when the library or the device is missing
+void MixerClose();                // halts every channel and frees every wave
+// Loads interleaved little-endian PCM (8 or 16 bits, 1 or 2 channels); a wave
+// handle >= 0, or -1 when the format is not playable.
+int MixerLoadWave(const uint8_t* pcm, size_t bytes, int rate, int channels, int bits);
+bool MixerFreeWave(int wave);
+bool MixerPlay(int channel, int wave, bool loop);
+bool MixerHalt(int channel);      // -1 halts all; false when the mixer is closed
+bool MixerPlaying(int channel);
+
 // ---- Joysticks ------------------------------------------------------------
 struct JoyCaps { int xMin, xMax, yMin, yMax, zMin, zMax, rMin, rMax, buttons, axes; };
 struct JoyPos { int x, y, z, r; uint32_t buttons; };

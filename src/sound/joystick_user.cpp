@@ -6,7 +6,8 @@ int joystickUsers = 0;
 
 JoystickUser::JoystickUser(int user_) : user(user_) { ++joystickUsers; }
 
-// Polling arrives with the input layer; until then there is nothing to unload.
-JoystickUser::~JoystickUser() { --joystickUsers; }
+JoystickUser::~JoystickUser() {
+    if (--joystickUsers == 0) JoyUnload();
+}
 
 int JoystickUser::Count() { return joystickUsers; }

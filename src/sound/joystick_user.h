@@ -1,11 +1,16 @@
-// A counted user of the joystick library: the last one to go unloads it.
+// A counted user of the joystick input: the last one to go unloads it.
 #pragma once
+#include "sound/joystick.h"
 
 class JoystickUser {
 public:
     explicit JoystickUser(int user);
     ~JoystickUser();
+    JoystickUser(const JoystickUser&) = delete;
+    JoystickUser& operator=(const JoystickUser&) = delete;
+
     int User() const { return user; }
+    int Read(JoyState* out) const { return JoyRead(user, out); }
 
     static int Count();
 

@@ -35,7 +35,7 @@ struct State {
     int joyCount = 0;
     Joystick joys[16] = {};
     std::vector<uint8_t> clipboard;
-    bool audioAvailable = true, audioOpen = false;
+    bool audioAvailable = true, audioOpen = false, mixerAvailable = true;
     plat::AudioCallback audioCallback = nullptr;
     void* audioUser = nullptr;
     std::vector<int16_t> capture;
@@ -97,6 +97,8 @@ void AudioRender(int frames) {
 }
 const std::vector<int16_t>& AudioCapture() { return s->capture; }
 void AudioClearCapture() { s->capture.clear(); }
+void SetMixerAvailable(bool available) { s->mixerAvailable = available; }
+bool MixerAvailable() { return s->mixerAvailable; }
 }  // namespace headless
 
 namespace plat {

@@ -65,5 +65,8 @@ bool AudioIsOpen();
 void AudioRender(int frames);
 const std::vector<int16_t>& AudioCapture();
 void AudioClearCapture();
+// The channel mixer sits on the same device; without it MixerOpen fails.
+void SetMixerAvailable(bool available);
+bool MixerAvailable();
 
 }  // namespace headless

@@ -1,0 +1,57 @@
+// The audio device on SDL2: one stereo 16-bit output whose callback pulls the
+// program's own mix on SDL's audio thread.
+#include <SDL.h>
+
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+struct Audio {
+    SDL_AudioDeviceID device = 0;
+    AudioCallback callback = nullptr;
+    void* user = nullptr;
+};
+Audio audio;
+
+void Pull(void*, Uint8* stream, int bytes) {
+    audio.callback(audio.user, reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
+}  // namespace
+
+bool AudioOpen(int rate, AudioCallback callback, void* user) {
+    if (audio.device || !callback) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 512;  // about 23 ms at 22,050 Hz: short enough for a touch to sound at once
+    want.callback = Pull;
+    audio.callback = callback;
+    audio.user = user;
+    // No changes allowed: SDL converts our format to whatever the card wants.
+    audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!audio.device) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audio.callback = nullptr;
+        return false;
+    }
+    SDL_PauseAudioDevice(audio.device, 0);
+    return true;
+}
+
+void AudioClose() {
+    if (!audio.device) return;
+    SDL_CloseAudioDevice(audio.device);
+    audio.device = 0;
+    audio.callback = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioLock() {
+    if (audio.device) SDL_LockAudioDevice(audio.device);
+}
+void AudioUnlock() {
+    if (audio.device) SDL_UnlockAudioDevice(audio.device);
+}
+}  // namespace plat

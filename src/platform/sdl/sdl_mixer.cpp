@@ -1,0 +1,104 @@
+// The channel-mixing library on SDL2_mixer: eight channels, waves converted
+// once at load into the format the library opened the device with.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+enum { WaveCapacity = 64 };
+struct Wave {
+    Mix_Chunk* chunk = nullptr;
+    Uint8* samples = nullptr;  // owned here: the chunk only borrows it
+};
+struct Mixer {
+    bool open = false;
+    Wave waves[WaveCapacity];
+};
+Mixer mixer;
+
+bool ChannelValid(int channel) { return channel >= 0 && channel < MixerChannelCount; }
+bool WaveValid(int wave) { return wave >= 0 && wave < WaveCapacity && mixer.waves[wave].chunk; }
+}  // namespace
+
+bool MixerOpen() {
+    if (mixer.open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(MixerChannelCount);
+    mixer.open = true;
+    return true;
+}
+
+void MixerClose() {
+    if (!mixer.open) return;
+    Mix_HaltChannel(-1);
+    for (int w = 0; w < WaveCapacity; ++w) MixerFreeWave(w);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer.open = false;
+}
+
+int MixerLoadWave(const uint8_t* pcm, size_t bytes, int rate, int channels, int bits) {
+    if (!mixer.open || !pcm || bytes == 0 || rate <= 0 || (channels != 1 && channels != 2) ||
+        (bits != 8 && bits != 16) || bytes > 0x10000000)
+        return -1;
+    int slot = 0;
+    while (slot < WaveCapacity && mixer.waves[slot].chunk) ++slot;
+    if (slot == WaveCapacity) return -1;
+    int outRate = 0, outChannels = 0;
+    Uint16 outFormat = 0;
+    Mix_QuerySpec(&outRate, &outFormat, &outChannels);
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, bits == 8 ? AUDIO_U8 : AUDIO_S16LSB, (Uint8)channels, rate, outFormat,
+                          (Uint8)outChannels, outRate) < 0)
+        return -1;
+    size_t frameBytes = (size_t)channels * (bits / 8);
+    cvt.len = (int)(bytes / frameBytes * frameBytes);
+    cvt.buf = (Uint8*)SDL_malloc((size_t)cvt.len * cvt.len_mult);
+    if (!cvt.buf) return -1;
+    SDL_memcpy(cvt.buf, pcm, cvt.len);
+    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) {
+        SDL_free(cvt.buf);
+        return -1;
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, (Uint32)cvt.len_cvt);
+    if (!chunk) {
+        SDL_free(cvt.buf);
+        return -1;
+    }
+    mixer.waves[slot] = {chunk, cvt.buf};
+    return slot;
+}
+
+bool MixerFreeWave(int wave) {
+    if (!WaveValid(wave)) return false;
+    Wave& w = mixer.waves[wave];
+    // A channel still playing the chunk must let go of it first.
+    for (int c = 0; c < MixerChannelCount; ++c)
+        if (Mix_GetChunk(c) == w.chunk) Mix_HaltChannel(c);
+    Mix_FreeChunk(w.chunk);
+    SDL_free(w.samples);
+    w = {};
+    return true;
+}
+
+bool MixerPlay(int channel, int wave, bool loop) {
+    if (!mixer.open || !ChannelValid(channel) || !WaveValid(wave)) return false;
+    return Mix_PlayChannel(channel, mixer.waves[wave].chunk, loop ? -1 : 0) == channel;
+}
+
+bool MixerHalt(int channel) {
+    if (!mixer.open || (channel != -1 && !ChannelValid(channel))) return false;
+    Mix_HaltChannel(channel);
+    return true;
+}
+
+bool MixerPlaying(int channel) {
+    return mixer.open && ChannelValid(channel) && Mix_Playing(channel) != 0;
+}
+}  // namespace plat
