@@ -1,4 +1,128 @@
 #include "sim/particles.h"
 
-// Placeholder until the particle tables exist: there is nothing to shift yet.
-void ShiftParticleHolders(int) {}
+#include "sim/creature.h"
+#include "sim/random.h"
+
+SubstanceTables substanceTables;
+
+void ResetSubstances() {
+    SubstanceTables& t = substanceTables;
+    for (int& count : t.particleCount) count = 0;
+    t.pelletCount = 0;
+    for (auto& recipe : t.foodRecipe)
+        for (int& amount : recipe) amount = 0;
+    t.currentRecipe = 0;
+    t.showSubstances = 0;
+    t.stats = SubstanceStats();
+    t.muddiness = 0;
+}
+
+void BouncePoint::Step() {
+    x += vx;
+    y += vy;
+    z += vz;
+    if (x < 0 || x > 400) vx = -vx;
+    if (y < 0 || y > 400) vy = -vy;
+    if (z < 0 || z > 400) vz = -vz;
+}
+
+void DrawDriftVelocity(BouncePoint& p) {
+    do {
+        p.vx = rnd(3) - 1;
+        p.vy = rnd(3) - 1;
+        p.vz = rnd(3) - 1;
+    } while (p.vx == 0 && p.vy == 0 && p.vz == 0);
+}
+
+int Feed() {
+    SubstanceTables& t = substanceTables;
+    if (t.currentRecipe < 0 || t.currentRecipe >= kRecipes) return 0;
+    int pending[kSubstanceCount] = {};
+    for (int p = 0; p < t.pelletCount; ++p) {
+        const FoodPellet& pellet = t.pellets[p];
+        if (!pellet.active) continue;
+        for (int k = 0; k < kSubstanceCount; ++k) pending[k] += t.foodRecipe[pellet.recipe][k];
+    }
+    for (int k = 0; k < kSubstanceCount; ++k)
+        if (t.foodRecipe[t.currentRecipe][k] + t.particleCount[k] + pending[k] > kParticlesPerSubstance) return 0;
+
+    int place = 0;
+    while (place < t.pelletCount && t.pellets[place].active) ++place;
+    if (place == t.pelletCount) {
+        if (t.pelletCount >= kMaxPellets) return 0;
+        ++t.pelletCount;
+    }
+    FoodPellet& pellet = t.pellets[place];
+    pellet.active = 1;
+    pellet.x = rnd(400);
+    pellet.y = rnd(400);
+    pellet.z = rnd(400);
+    pellet.recipe = t.currentRecipe;
+    DrawDriftVelocity(pellet);
+    return 1;
+}
+
+void RemoveParticle(int substance, int j) {
+    SubstanceTables& t = substanceTables;
+    int& count = t.particleCount[substance];
+    if (j < 0 || j >= count) return;
+    Particle* table = t.particles[substance];
+    for (int k = j + 1; k < count; ++k) table[k - 1] = table[k];
+    --count;
+}
+
+void CleanWater() {
+    SubstanceTables& t = substanceTables;
+    for (int s = 0; s < kSubstanceCount; ++s) {
+        int j = 0;
+        while (j < t.particleCount[s]) {
+            if (t.particles[s][j].holder == kFloating) RemoveParticle(s, j);
+            else ++j;
+            // The water is never cleaned of a substance's last particle
+            // when only one is left in its table.
+            if (t.particleCount[s] <= 1) break;
+        }
+    }
+}
+
+void ShiftParticleHolders(int removed) {
+    SubstanceTables& t = substanceTables;
+    for (int s = 0; s < kSubstanceCount; ++s)
+        for (int j = 0; j < t.particleCount[s]; ++j)
+            if (t.particles[s][j].holder > removed) --t.particles[s][j].holder;
+}
+
+void MoveParticlesAndPellets() {
+    SubstanceTables& t = substanceTables;
+    for (int s = 0; s < kSubstanceCount; ++s)
+        for (int j = 0; j < t.particleCount[s]; ++j)
+            if (t.particles[s][j].holder == kFloating) t.particles[s][j].Step();
+    for (int p = 0; p < t.pelletCount; ++p)
+        if (t.pellets[p].active) t.pellets[p].Step();
+}
+
+float MuddinessOf(int floating) {
+    float m = (float)(floating - 500) / 5000;
+    return m < 0 ? 0 : m;
+}
+
+void UpdateSubstanceStats() {
+    SubstanceTables& t = substanceTables;
+    SubstanceStats s;
+    for (int k = 0; k < kSubstanceCount; ++k) {
+        s.totalSubstance += t.particleCount[k];
+        for (int j = 0; j < t.particleCount[k]; ++j)
+            if (t.particles[k][j].holder == kFloating) ++s.floating;
+    }
+    for (int p = 0; p < t.pelletCount; ++p) {
+        if (!t.pellets[p].active) continue;
+        ++s.activePellets;
+        for (int k = 0; k < kSubstanceCount; ++k) s.pelletSubstance += t.foodRecipe[t.pellets[p].recipe][k];
+    }
+    const CreatureTables& c = creatureTables;
+    for (int i = 0; i < c.creatureCount; ++i)
+        for (int k = 0; k < kSubstanceCount; ++k) s.totalSubstance += c.creatures[i].stomach[k];
+    s.totalSubstance += s.pelletSubstance;
+    t.stats = s;
+    t.muddiness = MuddinessOf(s.floating);
+}

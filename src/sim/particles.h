@@ -1,6 +1,67 @@
-// Particles of the ten substances (the full tables arrive with the simulation).
+// The ten substances of a tank: the particles that float in the water or are
+// carried by creatures, the food pellets that drift until eaten, and the food
+// mixes that pellets are made of.
 #pragma once
 
+constexpr int kParticlesPerSubstance = 10000;
+constexpr int kMaxPellets = 5000;
+constexpr int kRecipes = 100;
+constexpr int kSubstanceCount = 10;
+constexpr int kFloating = -1;            // holder of a particle in the water
+constexpr int kSubstanceIcon = 565;      // pattern of substance s is 565 + s
+
+// A point that drifts one step per frame and bounces off the tank's walls.
+struct BouncePoint {
+    int x, y, z;
+    int vx, vy, vz;
+    void Step();
+};
+
+struct Particle : BouncePoint {
+    int sprite;
+    int holder;   // kFloating, or the place of the creature carrying it
+};
+
+struct FoodPellet : BouncePoint {
+    int recipe;
+    int active;   // 0: eaten, the place may be reused
+};
+
+// What the tank update derives from the tables once per frame.
+struct SubstanceStats {
+    int floating = 0;         // particles in the water
+    int pelletSubstance = 0;  // units inside active pellets
+    int totalSubstance = 0;   // particles + stomachs + pellets
+    int activePellets = 0;
+};
+
+struct SubstanceTables {
+    Particle particles[kSubstanceCount][kParticlesPerSubstance];
+    int particleCount[kSubstanceCount] = {};
+    FoodPellet pellets[kMaxPellets];
+    int pelletCount = 0;
+    int foodRecipe[kRecipes][kSubstanceCount] = {};
+    int currentRecipe = 0;
+    int showSubstances = 0;
+    SubstanceStats stats;
+    float muddiness = 0;
+};
+extern SubstanceTables substanceTables;
+
+// Empties every table in place (they are too large for a temporary copy).
+void ResetSubstances();
+// A velocity of -1, 0 or 1 per axis, never all three 0.
+void DrawDriftVelocity(BouncePoint& p);
+// One pellet of currentRecipe into the water; 0 when a substance would pass
+// what its particle table can ever hold, and then nothing has changed.
+int Feed();
+void RemoveParticle(int substance, int j);
+void CleanWater();
 // After the creature at place `removed` left the table, held particles follow
 // their creatures: every holder index above it moves down by one.
 void ShiftParticleHolders(int removed);
+// One frame of drift for every floating particle and every active pellet.
+void MoveParticlesAndPellets();
+// Renews stats and muddiness.
+void UpdateSubstanceStats();
+float MuddinessOf(int floating);

@@ -1,0 +1,15 @@
+// Bodies, plants and the floor are all drawn from the archive's blobs: blob c
+// is colour-cube colour c, and c + 216 the same colour in a second style.
+#pragma once
+
+struct DrawTarget;
+
+constexpr int kBlobSecondStyle = 216;
+
+// The colour-cube index (and blob number) of three levels on a 0-255 scale.
+int BlobColour(int red, int green, int blue);
+// A blob drawn scaled with its hot spot at (x, y); nothing when target is null.
+void DrawScaledBlob(DrawTarget* target, int pattern, int x, int y, int xScale, int yScale);
+// The height of a pattern, 0 for an empty slot.
+int PatternHeight(int pattern);
+int PatternWidth(int pattern);

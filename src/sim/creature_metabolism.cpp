@@ -1,0 +1,91 @@
+#include "sim/creature_metabolism.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "sim/creature.h"
+#include "sim/particles.h"
+#include "sim/random.h"
+#include "sound/sound.h"
+
+namespace {
+constexpr int kDieSound = 20;
+
+void Release(Particle& p, const Creature& c) {
+    p.holder = kFloating;
+    p.x = (int)std::floor(c.pos[0]);
+    p.y = (int)std::floor(c.pos[1]);
+    p.z = (int)std::floor(c.pos[2]);
+}
+}  // namespace
+
+int HeldCount(int i, int s) {
+    const SubstanceTables& t = substanceTables;
+    int held = creatureTables.creatures[i].stomach[s];
+    for (int j = 0; j < t.particleCount[s]; ++j)
+        if (t.particles[s][j].holder == i) ++held;
+    return held;
+}
+
+int StomachTotal(int i) {
+    int total = 0;
+    for (int s = 0; s < kSubstanceCount; ++s) total += creatureTables.creatures[i].stomach[s] + HeldCount(i, s);
+    return total;
+}
+
+int MetabolismPass(int now) {
+    CreatureTables& t = creatureTables;
+    const float muddiness = substanceTables.muddiness;
+    int living = 0;
+    int i = 0;
+    while (i < t.creatureCount) {
+        Creature& c = t.creatures[i];
+        if (c.state != 1) {
+            ++i;
+            continue;
+        }
+        c.age = now - c.birthTime;
+        c.vitality = (float)(c.vitality - (std::abs(StomachTotal(i) - 50) / 500.0 + muddiness) * 0.05);
+        if (c.vitality > 0) {
+            ++living;
+            ++i;
+        } else {
+            KillCreature(i);   // the next creature moves into place i
+        }
+    }
+    return living;
+}
+
+void KillCreature(int i) {
+    SubstanceTables& t = substanceTables;
+    const Creature& c = creatureTables.creatures[i];
+    for (int s = 0; s < kSubstanceCount; ++s)
+        for (int j = 0; j < t.particleCount[s]; ++j)
+            if (t.particles[s][j].holder == i) Release(t.particles[s][j], c);
+    RemoveCreature(i);
+    SoundPlay(kDieSound, 0);
+}
+
+void ExpelParticle(int i, int s) {
+    SubstanceTables& t = substanceTables;
+    Creature& c = creatureTables.creatures[i];
+    for (int j = 0; j < t.particleCount[s]; ++j) {
+        if (t.particles[s][j].holder != i) continue;
+        Release(t.particles[s][j], c);
+        c.vitality -= c.adaptability[s];
+        return;
+    }
+}
+
+void Excrete(int i) {
+    Creature& c = creatureTables.creatures[i];
+    const int total = StomachTotal(i);
+    const int a = r();
+    const int b = r();
+    if (!(b * 1000 / 32768.0 < a * (total / 2.0) / 32768)) return;
+    int s;
+    do s = rnd(10);
+    while (c.stomach[s] + HeldCount(i, s) < 1);
+    if (c.stomach[s] >= 1) --c.stomach[s];
+    else ExpelParticle(i, s);
+}

@@ -1,0 +1,14 @@
+// How creatures swim: sine curves from their motion genes, a pull toward some
+// tank mates and a push away from others, the walls and the obstacles.
+#pragma once
+
+class Creature;
+
+// The sine of m/256 of a turn, m = floor(v) reduced into 0 to 255.
+double TableSine(double v);
+// Pull toward (w > 0) or push away from (w < 0) the point (tx, ty, tz).
+void SteerToward(Creature& c, double tx, double ty, double tz, int n, double w);
+// One frame of swimming inside walls W wide and H deep.
+void SwimStep(Creature& c, float clock, int W, int H);
+// Every active creature, in place order.
+void MotionPass();

@@ -1,0 +1,64 @@
+// What furnishes a tank besides its creatures and substances: the floor, the
+// plants and the stones, with the 24 plant templates the editor copies from.
+#pragma once
+
+constexpr int kMaxPlants = 100;
+constexpr int kMaxStones = 100;
+constexpr int kPlantTemplates = 24;
+constexpr int kFloorCells = 80;       // per axis, 5 tank units each
+constexpr int kFloorStrips = 32;
+
+// Where an obstacle stands in the x-y plane; renewed every frame.
+struct ObstacleBox {
+    int right, left, top, bottom;
+};
+
+class Plant {
+public:
+    virtual ~Plant() = default;
+
+    int patternSlot = -1;
+    int plantTime = 0;
+    int x = 0, y = 0, z = 0;
+    int plantColour[3] = {};
+    int branches = 0;
+    int plantMaxSize = 0;
+    float plantSize = 0;
+    float plantGrowth = 0;
+    float branchScale = 0;
+    float extentDistance = 0;   // largest squared distance of a blob from the centre
+    int extent[4] = {};         // largest x, smallest x, largest y, smallest y
+    ObstacleBox box = {};
+    float wiggle[15] = {};
+    float tint[3][2][3] = {};   // red, green, blue; two triples of amplitude, frequency, phase
+};
+
+struct Stone {
+    int x, y, z;
+    int pattern;
+    int scale;    // 256 = natural size
+    int angle;    // 1/256 turn
+    ObstacleBox box;
+};
+
+struct TankScenery {
+    TankScenery() {
+        for (int& s : floorStrips) s = -1;
+    }
+
+    // One spare place after the counted ones: the editor builds a dragged
+    // plant or stone there before it counts it.
+    Plant plants[kMaxPlants + 1];
+    int plantCount = 0;
+    Plant plantTemplates[kPlantTemplates];
+    Stone stones[kMaxStones + 1] = {};
+    int stoneCount = 0;
+
+    int terrain[kFloorCells][kFloorCells] = {};   // [column x/5][row z/5], height above the bottom
+    int floorStrips[kFloorStrips];                 // pattern of each slice, -1 none yet
+    int floorSeed = 0;
+    int floorColour[3] = {150, 150, 150};
+    double floorShape[6] = {};
+    char tankName[256] = "NoName";
+};
+extern TankScenery tankScenery;
