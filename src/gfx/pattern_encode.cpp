@@ -1,0 +1,109 @@
+// The run encoder: a slot's DIB becomes its transparent-run rows.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "gfx/pattern_table.h"
+#include "gfx/vexel_error.h"
+
+namespace {
+uint32_t Run(int skip, int count) { return (uint32_t)skip | ((uint32_t)count << 16); }
+int Padded(int count) { return (count + 3) & ~3; }
+
+void Report(const char* format, const PatternSlot& s) {
+    char context[64];
+    std::snprintf(context, sizeof context, format, s.width, s.bufferRows);
+    VexelError(-3, context);
+}
+}  // namespace
+
+int PatBuildDAR(int slot) {
+    if (slot < 0 || slot >= patternTable.slotCount) return 0;
+    PatternSlot& s = patternTable.slots[slot];
+    if (!s.header || !s.dib) return 0;
+    BitmapInfoHeader h;
+    std::memcpy(&h, s.header, sizeof h);
+    const int stride = ((h.bitCount * h.width + 31) / 32) * 4;
+    const int width = s.width, rows = s.bufferRows;
+
+    // Pass 1: the run headers of every row, and the longest encoded row.
+    uint32_t* list = nullptr;
+    int* listStart = nullptr;
+    int pitch = 0;
+    bool anyKey = false;
+    if (s.key >= 0) {
+        list = (uint32_t*)std::malloc(sizeof(uint32_t) * ((size_t)(width / 2 + 1) * rows + 1));
+        listStart = (int*)std::malloc(sizeof(int) * ((size_t)rows + 1));
+        if (!list || !listStart) {
+            std::free(list);
+            std::free(listStart);
+            Report("PatBuildDAR %dx%d", s);
+            return 0;
+        }
+        int used = 0;
+        for (int r = 0; r < rows; ++r) {
+            const uint8_t* px = s.dib + (size_t)r * stride;
+            listStart[r] = used;
+            int skip = 0, count = 0, size = 0;
+            for (int x = 0; x < width; ++x) {
+                if (px[x] == (uint8_t)s.key) {
+                    anyKey = true;
+                    if (count > 0) {
+                        list[used++] = Run(skip, count);
+                        size += 4 + Padded(count);
+                        skip = count = 0;
+                    }
+                    ++skip;
+                } else {
+                    ++count;
+                }
+            }
+            list[used++] = Run(skip, count);
+            size += 4 + Padded(count);
+            if (size > pitch) pitch = size;
+        }
+        listStart[rows] = used;
+    }
+    if (!anyKey) {
+        std::free(list);
+        std::free(listStart);
+        list = nullptr;
+        listStart = nullptr;
+        pitch = (width + 7) & ~3;
+    }
+
+    // Pass 2: the rows themselves, every one pitch bytes long.
+    uint8_t* block = (uint8_t*)std::calloc((size_t)pitch * rows + 1, 1);
+    if (!block) {
+        std::free(list);
+        std::free(listStart);
+        Report("PatBuildDAR:%dx%d", s);
+        return 0;
+    }
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* px = s.dib + (size_t)r * stride;
+        uint8_t* out = block + (size_t)r * pitch;
+        if (!list) {
+            uint32_t run = Run(0, width);
+            std::memcpy(out, &run, 4);
+            std::memcpy(out + 4, px, width);
+            continue;
+        }
+        int column = 0;
+        for (int k = listStart[r]; k < listStart[r + 1]; ++k) {
+            uint32_t run = list[k];
+            int skip = run & 0xFFFF, count = run >> 16;
+            std::memcpy(out, &run, 4);
+            out += 4;
+            column += skip;
+            std::memcpy(out, px + column, count);
+            column += count;
+            out += Padded(count);
+        }
+    }
+    std::free(list);
+    std::free(listStart);
+    s.rows = block;
+    s.pitch = pitch;
+    return 1;
+}
