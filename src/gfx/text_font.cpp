@@ -1,0 +1,190 @@
+#include "gfx/text_font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <vector>
+
+#include "gfx/vexel_error.h"
+#include "platform/platform.h"
+
+struct TextGlyph {
+    int16_t left = 0, top = 0;       // mask position: pen x + left, cell row top
+    int16_t width = 0, rows = 0;
+    int16_t advance = 0;              // pen movement in whole pixels
+    bool loaded = false;
+    uint32_t mask = 0;                // offset of width x rows bytes (0 or 1) in the size's store
+};
+
+struct TextSize {
+    FT_Size ftSize = nullptr;
+    int height = 0;
+    int ascent = 0;                  // baseline row inside the cell
+    TextGlyph glyphs[256];
+    std::vector<uint8_t> store;      // glyph masks, one byte per pixel
+};
+
+namespace {
+
+struct TextFonts {
+    bool tried = false;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int cellUnits = 0;               // ascent + descent in font units
+    int ascentUnits = 0;
+    TextSize* sizes[kMaxTextHeight + 1] = {};
+};
+TextFonts fonts;
+
+bool LoadFace() {
+    if (fonts.tried) return fonts.face != nullptr;
+    fonts.tried = true;
+    size_t bytes = 0;
+    const uint8_t* data = plat::ResourceFind("FONT", "DEJAVUSANS", &bytes);
+    if (!data || bytes == 0) {
+        VexelError(-1, "TextFont DEJAVUSANS");
+        return false;
+    }
+    if (FT_Init_FreeType(&fonts.library) != 0) {
+        VexelError(-3, "TextFont");
+        return false;
+    }
+    // The classic TrueType interpreter runs the font's own instructions in
+    // both directions; in monochrome that snaps stems to whole pixels and gives
+    // the cleanest small glyphs.
+    FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
+    FT_Property_Set(fonts.library, "truetype", "interpreter-version", &interpreter);
+    if (FT_New_Memory_Face(fonts.library, data, static_cast<FT_Long>(bytes), 0, &fonts.face) != 0) {
+        VexelError(-4, "TextFont DEJAVUSANS");
+        FT_Done_FreeType(fonts.library);
+        fonts.library = nullptr;
+        fonts.face = nullptr;
+        return false;
+    }
+    // A GDI cell is the Windows ascent plus descent of the OS/2 table.
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(fonts.face, FT_SFNT_OS2));
+    if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
+        fonts.ascentUnits = os2->usWinAscent;
+        fonts.cellUnits = os2->usWinAscent + os2->usWinDescent;
+    } else {
+        fonts.ascentUnits = fonts.face->ascender;
+        fonts.cellUnits = fonts.face->ascender - fonts.face->descender;
+    }
+    if (fonts.cellUnits <= 0) fonts.cellUnits = fonts.ascentUnits = fonts.face->units_per_EM;
+    return true;
+}
+
+void LoadGlyph(TextSize* size, unsigned char code) {
+    TextGlyph& g = size->glyphs[code];
+    g.loaded = true;
+    FT_Activate_Size(size->ftSize);
+    // Bytes are taken as Latin-1; a code the face lacks shows its missing-glyph box.
+    FT_UInt index = FT_Get_Char_Index(fonts.face, code);
+    if (FT_Load_Glyph(fonts.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
+    FT_GlyphSlot slot = fonts.face->glyph;
+    g.advance = static_cast<int16_t>((slot->advance.x + 32) >> 6);
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.pixel_mode != FT_PIXEL_MODE_MONO || bm.width == 0 || bm.rows == 0) return;
+    g.left = static_cast<int16_t>(slot->bitmap_left);
+    g.top = static_cast<int16_t>(size->ascent - slot->bitmap_top);
+    g.width = static_cast<int16_t>(bm.width);
+    g.rows = static_cast<int16_t>(bm.rows);
+    g.mask = static_cast<uint32_t>(size->store.size());
+    size->store.resize(size->store.size() + bm.width * bm.rows);
+    uint8_t* out = size->store.data() + g.mask;
+    for (unsigned r = 0; r < bm.rows; ++r) {
+        const unsigned char* in = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
+        for (unsigned c = 0; c < bm.width; ++c) *out++ = (in[c >> 3] >> (7 - (c & 7))) & 1;
+    }
+}
+
+inline const TextGlyph& Glyph(TextSize* size, unsigned char code) {
+    if (!size->glyphs[code].loaded) LoadGlyph(size, code);
+    return size->glyphs[code];
+}
+
+}  // namespace
+
+TextSize* TextSizeFor(int height) {
+    if (height == 0) height = kDefaultTextHeight;
+    if (height < 0) height = -height;
+    if (height > kMaxTextHeight || !LoadFace()) return nullptr;
+    if (TextSize* cached = fonts.sizes[height]) return cached;
+    auto* size = new TextSize;
+    if (FT_New_Size(fonts.face, &size->ftSize) != 0) {
+        delete size;
+        return nullptr;
+    }
+    FT_Activate_Size(size->ftSize);
+    // Scale the em so that the cell comes out at exactly `height` pixels.
+    FT_F26Dot6 em = static_cast<FT_F26Dot6>(
+        (static_cast<int64_t>(height) * 64 * fonts.face->units_per_EM + fonts.cellUnits / 2) / fonts.cellUnits);
+    if (FT_Set_Char_Size(fonts.face, 0, em, 72, 72) != 0) {
+        FT_Done_Size(size->ftSize);
+        delete size;
+        return nullptr;
+    }
+    size->height = height;
+    size->ascent = static_cast<int>((static_cast<int64_t>(height) * fonts.ascentUnits + fonts.cellUnits / 2) /
+                                    fonts.cellUnits);
+    fonts.sizes[height] = size;
+    return size;
+}
+
+int TextCellHeight(const TextSize* size) { return size ? size->height : 0; }
+
+bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy) {
+    if (!size) return false;
+    int width = 0;
+    for (int i = 0; i < length; ++i) width += Glyph(size, static_cast<unsigned char>(text[i])).advance;
+    *cx = width;
+    *cy = size->height;
+    return true;
+}
+
+void TextPaint(TextSize* size, const char* text, int length, const DrawTarget& t, int x, int top, int colour,
+               int background) {
+    if (!size) return;
+    int cx = 0, cy = 0;
+    TextExtent(size, text, length, &cx, &cy);
+    // What may be written: the cell, inside the clip rectangle.
+    const int left = std::max(t.clipLeft, x), right = std::min(t.clipRight, x + cx);
+    const int upper = std::max(t.clipTop, top), lower = std::min(t.clipBottom, top + cy);
+    if (left >= right || upper >= lower) return;
+    const uint8_t ink = static_cast<uint8_t>(colour);
+    if (background >= 0 && background <= 255) {
+        for (int y = upper; y < lower; ++y)
+            std::fill_n(t.base + t.offset + y * t.step + left, right - left, static_cast<uint8_t>(background));
+    }
+    int pen = x;
+    for (int i = 0; i < length; ++i) {
+        const TextGlyph& g = Glyph(size, static_cast<unsigned char>(text[i]));
+        const int gx = pen + g.left, gy = top + g.top;
+        pen += g.advance;
+        const int c0 = std::max(left - gx, 0), c1 = std::min<int>(right - gx, g.width);
+        const int r0 = std::max(upper - gy, 0), r1 = std::min<int>(lower - gy, g.rows);
+        if (c0 >= c1 || r0 >= r1) continue;
+        const uint8_t* mask = size->store.data() + g.mask;
+        for (int r = r0; r < r1; ++r) {
+            const uint8_t* m = mask + r * g.width;
+            uint8_t* d = t.base + t.offset + (gy + r) * t.step + gx;
+            for (int c = c0; c < c1; ++c)
+                if (m[c]) d[c] = ink;
+        }
+    }
+}
+
+void TextFontsRelease() {
+    for (TextSize*& size : fonts.sizes) {
+        delete size;   // FT_Done_Face below releases the FreeType sizes
+        size = nullptr;
+    }
+    if (fonts.face) FT_Done_Face(fonts.face);
+    if (fonts.library) FT_Done_FreeType(fonts.library);
+    fonts = TextFonts{};
+}
