@@ -62,3 +62,14 @@ struct TankScenery {
     char tankName[256] = "NoName";
 };
 extern TankScenery tankScenery;
+
+void RemovePlant(int i);
+void RemoveStone(int i);
+// Renews the boxes creatures slide around, from each plant's grown size and
+// each stone's scale.
+void RefreshObstacleBoxes();
+// Empties the tank: no plants, stones or particles, the floor of seed 0 in
+// grey; unless keepSlots the plant templates are made anew.
+void ResetTank(bool keepSlots);
+// The red, green and blue levels (multiples of 50) of a colour-cube index.
+void ColourLevels(int index, int* red, int* green, int* blue);

@@ -1,0 +1,110 @@
+#include "sim/plant_absorption.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "sim/blobs.h"
+#include "sim/particles.h"
+#include "sim/plants.h"
+#include "sim/tank_scenery.h"
+
+namespace {
+// Cells of 16 units over x and z; points outside the tank fall into the edge
+// cells, so a query that reaches an edge still finds them.
+constexpr int kCellShift = 4;
+constexpr int kCellsPerAxis = 28;
+constexpr int kCells = kCellsPerAxis * kCellsPerAxis;
+constexpr int16_t kKept = -1;
+
+int CellOf(int v) { return std::clamp((v + 16) >> kCellShift, 0, kCellsPerAxis - 1); }
+
+// Scratch of one frame, kept between frames so that nothing is allocated.
+struct AbsorptionScratch {
+    int cellStart[kSubstanceCount][kCells + 1];
+    int byCell[kSubstanceCount][kParticlesPerSubstance];    // floating places, bucketed by cell
+    int16_t removedBy[kSubstanceCount][kParticlesPerSubstance];   // plant that took it, or kKept
+    int candidates[kParticlesPerSubstance];
+};
+AbsorptionScratch scratch;
+
+void BucketFloating(int s) {
+    const SubstanceTables& t = substanceTables;
+    const Particle* table = t.particles[s];
+    const int count = t.particleCount[s];
+    int* start = scratch.cellStart[s];
+    std::fill(start, start + kCells + 1, 0);
+    for (int j = 0; j < count; ++j) {
+        scratch.removedBy[s][j] = kKept;
+        if (table[j].holder == kFloating) ++start[CellOf(table[j].x) * kCellsPerAxis + CellOf(table[j].z) + 1];
+    }
+    for (int c = 0; c < kCells; ++c) start[c + 1] += start[c];
+    int fill[kCells];
+    std::copy(start, start + kCells, fill);
+    for (int j = 0; j < count; ++j)
+        if (table[j].holder == kFloating) scratch.byCell[s][fill[CellOf(table[j].x) * kCellsPerAxis + CellOf(table[j].z)]++] = j;
+}
+
+// True when `place` is the next place still in the table after `previous`:
+// removing `previous` would move it into the freed place.
+bool FollowsDirectly(int s, int previous, int place) {
+    int k = place - 1;
+    while (k > previous && scratch.removedBy[s][k] != kKept) --k;
+    return k == previous;
+}
+
+int AbsorbInto(int plantIndex, const Plant& plant, int s, int xLo, int xHi, int zLo, int zHi) {
+    const Particle* table = substanceTables.particles[s];
+    const int* start = scratch.cellStart[s];
+    int found = 0;
+    for (int cx = CellOf(xLo); cx <= CellOf(xHi); ++cx) {
+        for (int cz = CellOf(zLo); cz <= CellOf(zHi); ++cz) {
+            const int cell = cx * kCellsPerAxis + cz;
+            for (int k = start[cell]; k < start[cell + 1]; ++k) {
+                const int j = scratch.byCell[s][k];
+                if (scratch.removedBy[s][j] == kKept && InsidePlant(plant, table[j])) scratch.candidates[found++] = j;
+            }
+        }
+    }
+    std::sort(scratch.candidates, scratch.candidates + found);
+    int absorbed = 0, last = -1;
+    for (int n = 0; n < found; ++n) {
+        const int j = scratch.candidates[n];
+        if (last >= 0 && FollowsDirectly(s, last, j)) continue;
+        scratch.removedBy[s][j] = (int16_t)plantIndex;
+        last = j;
+        ++absorbed;
+    }
+    return absorbed;
+}
+
+void Compact(int s) {
+    SubstanceTables& t = substanceTables;
+    Particle* table = t.particles[s];
+    int kept = 0;
+    for (int j = 0; j < t.particleCount[s]; ++j)
+        if (scratch.removedBy[s][j] == kKept) table[kept++] = table[j];
+    t.particleCount[s] = kept;
+}
+}  // namespace
+
+int PlantAbsorptionPass(int now) {
+    TankScenery& scenery = tankScenery;
+    if (scenery.plantCount == 0) return 0;
+    for (int s = 0; s < kSubstanceCount; ++s) BucketFloating(s);
+    int absorbed = 0;
+    for (int i = 0; i < scenery.plantCount; ++i) {
+        Plant& p = scenery.plants[i];
+        p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
+        // The grid only narrows the search to the integer span inside the
+        // strict x and z bounds; InsidePlant decides.
+        const double m = PlantGrownSize(p) / 256;
+        const int W = PatternWidth(p.patternSlot);
+        const int xHi = (int)std::floor(p.x + W * m), zHi = (int)std::floor(p.z + W * m);
+        if (xHi <= p.x + 1 || zHi <= p.z + 1) continue;
+        for (int s = 0; s < kSubstanceCount; ++s) absorbed += AbsorbInto(i, p, s, p.x + 1, xHi - 1, p.z + 1, zHi - 1);
+    }
+    if (absorbed > 0)
+        for (int s = 0; s < kSubstanceCount; ++s) Compact(s);
+    return absorbed;
+}

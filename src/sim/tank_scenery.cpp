@@ -1,0 +1,64 @@
+#include "sim/tank_scenery.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "sim/blobs.h"
+#include "sim/particles.h"
+#include "sim/plants.h"
+#include "sim/tank_floor.h"
+
+TankScenery tankScenery;
+
+namespace {
+int Floor(double v) { return (int)std::floor(v); }
+}  // namespace
+
+void RemovePlant(int i) {
+    TankScenery& t = tankScenery;
+    if (i < 0 || i >= t.plantCount) return;
+    for (int j = i + 1; j < t.plantCount; ++j) t.plants[j - 1] = t.plants[j];
+    --t.plantCount;
+}
+
+void RemoveStone(int i) {
+    TankScenery& t = tankScenery;
+    if (i < 0 || i >= t.stoneCount) return;
+    for (int j = i + 1; j < t.stoneCount; ++j) t.stones[j - 1] = t.stones[j];
+    --t.stoneCount;
+}
+
+void RefreshObstacleBoxes() {
+    TankScenery& t = tankScenery;
+    for (int i = 0; i < t.plantCount; ++i) {
+        Plant& p = t.plants[i];
+        const double g = PlantGrownSize(p);
+        const int half = Floor(PatternWidth(p.patternSlot) / 4.0 * g / 256);
+        p.box = {p.x + half, p.x - half, p.y - Floor(PatternHeight(p.patternSlot) * g / 256), p.y};
+    }
+    for (int i = 0; i < t.stoneCount; ++i) {
+        Stone& s = t.stones[i];
+        const double scale = s.scale / 256.0;
+        const int hw = Floor(PatternWidth(s.pattern) / 2.0 * scale);
+        const int hh = Floor(PatternHeight(s.pattern) / 2.0 * scale);
+        s.box = {s.x + hw, s.x - hw, s.y - hh, s.y + hh};
+    }
+}
+
+void ResetTank(bool keepSlots) {
+    TankScenery& t = tankScenery;
+    t.plantCount = 0;
+    t.stoneCount = 0;
+    for (int& count : substanceTables.particleCount) count = 0;
+    t.floorSeed = 0;
+    t.floorColour[0] = t.floorColour[1] = t.floorColour[2] = 150;
+    BuildFloor(keepSlots);
+    if (!keepSlots) MakePlantTemplates();
+    std::strcpy(t.tankName, "NoName");
+}
+
+void ColourLevels(int index, int* red, int* green, int* blue) {
+    *red = (index - 24) / 36 * 50;
+    *green = (index - 24) % 36 / 6 * 50;
+    *blue = (index - 24) % 6 * 50;
+}
