@@ -20,21 +20,27 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
     : FrameWindow("SimpleWindow", "", StyleCaption | StyleSysMenu | StyleMinimizeBox, x, y, 0, 0, parent, kTitle) {
     startupState = 0;
     pausePicture = -1;
+    VexelInitEx(&screen, handle);
     if (handle) {
+        VexelSize(&screen, screenWidth, screenHeight, 0, &palette);
+        VexelClear(&screen, 0);
         SeedRandom((uint32_t)plat::WallSeconds());
         dataReady = 0;
         startupState = 0;
     }
 }
 
-TankApp::~TankApp() { dataReady = 1; }
+TankApp::~TankApp() {
+    dataReady = 1;
+    if (VexelSelfCheck(&screen)) VexelEnd(&screen);
+}
 
 int TankApp::OnCommand(int, uintptr_t wParam, intptr_t) {
     if ((wParam & 0xFFFF) == 2) ++aboutRequests;
     return 0;
 }
 
-void TankApp::OnPaint(DeviceContext) {}
+void TankApp::OnPaint(DeviceContext dc) { VexelPresent(&screen, dc, 0, 0); }
 
 void TankApp::OnCursorChanged() {
     if (currentCursor == CursorNone) return;
@@ -45,6 +51,7 @@ void TankApp::OnCursorChanged() {
 
 void TankApp::OnRunStateChanged(int oldState) {
     if (((oldState ^ RunState()) & 2) == 0 || !pauseFlag) return;
+    // PAUSE TEXT: "Pause" at (0, 0) of the back buffer comes here with text drawing.
     Invalidate(false);
 }
 
@@ -54,14 +61,27 @@ int TankApp::OnFrame(DeviceContext dc, unsigned) {
     } else {
         RunView(dc);
     }
+    VexelPresent(&screen, dc, 0, 0);
     return 1;
 }
 
 void TankApp::RunView(DeviceContext) {}
 
-bool TankApp::SetScreenMode(bool) {
+bool TankApp::SetScreenMode(bool fullScreen) {
+    if (fullScreen) {
+        screenWidth = 640;
+        screenHeight = 480;
+        VexelSize(&screen, 640, 480, 0, nullptr);
+        if (VexelScreenMode(&screen, 1)) {
+            SetStyle(Style() & ~StyleCaption);
+            fullScreenFlag = 1;
+            return true;
+        }
+    }
     screenWidth = 400;
     screenHeight = 550;
+    VexelSize(&screen, 400, 550, 0, nullptr);
+    VexelScreenMode(&screen, 0);
     SetStyle(Style() | StyleCaption);
     FitClientSize(400, 550, true, true);
     fullScreenFlag = 0;

@@ -5,6 +5,7 @@
 
 #include "app/frame_window.h"
 #include "app/simple_app.h"
+#include "gfx/vexel.h"
 #include "sound/joystick_user.h"
 
 class TankApp : public FrameWindow {
@@ -27,6 +28,7 @@ public:
     int pausePicture = -1;
     int fullScreenFlag = 0;
     std::string allDataPath;
+    VEXEL screen{};   // the back buffer every view draws into
     int dataReady = 0;
     int creatureSlotTable[50] = {};
     int aboutRequests = 0;   // "About..." commands seen (its dialog comes with the commands)

@@ -1,6 +1,15 @@
 #include "gfx/screen_state.h"
 
+#include "app/simple_window.h"
+#include "gfx/vexel.h"
+#include "platform/platform.h"
+
 int FullScreenActive = 0;
 
-// Full screen does not exist yet, so no structure can own it.
-void ScreenCopyToClipboardIfOwner(SimpleWindow*) {}
+// The caller has the clipboard for its window; the buffer goes on it only
+// when that window's structure owns full screen.
+void ScreenCopyToClipboardIfOwner(SimpleWindow* window) {
+    VEXEL* owner = VexelFullScreenOwner();
+    if (!window || !owner || owner->window != window->Handle()) return;
+    VexelToClipboard(owner);
+}

@@ -1,0 +1,245 @@
+// Initialising, sizing and ending screen structures, and the library state
+// they share.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "gfx/screen_state.h"
+#include "gfx/vexel.h"
+#include "gfx/vexel_error.h"
+#include "platform/platform.h"
+
+ScreenLibrary screenLibrary = {
+    PlainDib, 0, nullptr, 0, nullptr, {0x300, 256, {}}, nullptr, 32,
+    {
+        // The twenty colours an 8-bit desktop keeps for itself.
+        {0x00, 0x00, 0x00, 0}, {0x00, 0x00, 0x80, 0}, {0x00, 0x80, 0x00, 0}, {0x00, 0x80, 0x80, 0},
+        {0x80, 0x00, 0x00, 0}, {0x80, 0x00, 0x80, 0}, {0x80, 0x80, 0x00, 0}, {0xC0, 0xC0, 0xC0, 0},
+        {0xC0, 0xDC, 0xC0, 0}, {0xF0, 0xCA, 0xA6, 0}, {0xF0, 0xFB, 0xFF, 0}, {0xA4, 0xA0, 0xA0, 0},
+        {0x80, 0x80, 0x80, 0}, {0x00, 0x00, 0xFF, 0}, {0x00, 0xFF, 0x00, 0}, {0x00, 0xFF, 0xFF, 0},
+        {0xFF, 0x00, 0x00, 0}, {0xFF, 0x00, 0xFF, 0}, {0xFF, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0xFF, 0},
+    },
+    0,
+};
+
+namespace {
+// Every instance of the program shares this one lock name.
+struct ScreenLockName {
+    char text[32];
+    ScreenLockName() { std::snprintf(text, sizeof text, "Vexel(%d-%d)", -1, 0); }
+};
+
+struct HeldLock {
+    int handle;
+    HeldLock() : handle(plat::NamedLockAcquire(ScreenLockName().text)) {}
+    ~HeldLock() {
+        if (handle >= 0) plat::NamedLockRelease(handle);
+    }
+};
+
+int FindEntry(const VEXEL* v) {
+    for (int i = 0; i < screenLibrary.registeredCount; ++i)
+        if (screenLibrary.registered[i].vexel == v) return i;
+    return -1;
+}
+
+// A new structure takes the last free entry, or the list grows by one.
+bool Register(VEXEL* v) {
+    ScreenLibrary& lib = screenLibrary;
+    for (int i = lib.registeredCount - 1; i >= 0; --i) {
+        if (!lib.registered[i].vexel) {
+            lib.registered[i] = ScreenEntry{v, {}, 0};
+            return true;
+        }
+    }
+    ScreenEntry* grown = (ScreenEntry*)std::realloc(lib.registered, sizeof(ScreenEntry) * (lib.registeredCount + 1));
+    if (!grown) return false;
+    lib.registered = grown;
+    lib.registered[lib.registeredCount++] = ScreenEntry{v, {}, 0};
+    return true;
+}
+
+bool Unregister(VEXEL* v) {
+    ScreenLibrary& lib = screenLibrary;
+    int i = FindEntry(v);
+    if (i < 0) return false;
+    std::free(lib.registered[i].saved.pixels);
+    lib.registered[i] = ScreenEntry{};
+    int used = lib.registeredCount;
+    while (used > 0 && !lib.registered[used - 1].vexel) --used;
+    if (used == 0) {
+        std::free(lib.registered);
+        lib.registered = nullptr;
+    } else if (ScreenEntry* shrunk = (ScreenEntry*)std::realloc(lib.registered, sizeof(ScreenEntry) * used)) {
+        lib.registered = shrunk;
+    }
+    lib.registeredCount = used;
+    return true;
+}
+
+int PitchFor(int width) { return ((8 * width + 31) / 32) * 4; }
+
+void UpdateGeometry(VEXEL* v) {
+    if (screenLibrary.backEnd == DibSection) {
+        v->pixels = v->dibPixels;
+        v->width = v->header.width;
+        v->height = v->header.height < 0 ? -v->header.height : v->header.height;
+        v->orientation = v->header.height < 0 ? -1 : 1;
+    }
+    v->bounds = ClipRect{0, 0, v->width, v->height};
+    v->pitch = PitchFor(v->header.width);
+    v->rowStep = v->pitch;
+    v->row0Offset = 0;
+    if (v->orientation > 0) {
+        v->row0Offset = (v->height - 1) * v->pitch;
+        v->rowStep = -v->pitch;
+    }
+    v->drawing = DrawTarget{v->width, v->height, v->pixels, v->row0Offset, v->rowStep, 0, 0, v->width, v->height};
+}
+
+// The palette from a pattern's colours (or the structure's own), built for the
+// display and copied back into the structure's colour table.
+void LoadPalette(VEXEL* v, int pattern) {
+    RgbQuad source[256];
+    int writeBack = 1;
+    if (pattern >= 0 && pattern < patternTable.slotCount && patternTable.slots[pattern].header) {
+        std::memcpy(source, PatColours(pattern), sizeof source);
+        int kind = patternTable.sources[patternTable.slots[pattern].source].kind;
+        writeBack = kind != SourceOwnMemory && kind != SourceArchive;
+    } else {
+        std::memcpy(source, v->colours, sizeof source);
+    }
+    BuildIdentityPalette(source, writeBack);
+    for (int i = 0; i < 256; ++i) {
+        const PaletteEntry& e = screenLibrary.logicalPalette.entries[i];
+        v->colours[i] = RgbQuad{e.blue, e.green, e.red, 0};
+    }
+}
+}  // namespace
+
+bool VexelSelfCheck(const VEXEL* v) { return v && v->self == v; }
+
+void VexelInitEx(VEXEL* v, int window) {
+    if (!v) return;
+    HeldLock lock;
+    if (FindEntry(v) >= 0) {
+        if (!v->window) v->window = window;
+        return;
+    }
+    if (!Register(v)) return;
+    ++screenLibrary.initCount;
+    std::memset(v, 0, sizeof *v);
+    v->window = window;
+    v->self = v;
+    v->orientation = 1;
+    v->scale = 1;
+    if (screenLibrary.initCount == 1) {
+        // Pixels in memory, presented through the platform: the one windowed
+        // back-end there is.
+        screenLibrary.backEnd = DibSection;
+        screenOps = memoryScreenOps;
+        if (window) VexelScreenMode(v, 0x8001);
+    }
+}
+
+void VexelSize(VEXEL* v, int width, int height, int palettePattern, int* paletteOut) {
+    if (!VexelSelfCheck(v)) {
+        VexelError(-8, "VexelSize");
+        return;
+    }
+    const int oldWidth = v->width, oldHeight = v->height;
+    if (paletteOut || v->colours[255].blue == 0) {
+        LoadPalette(v, palettePattern);
+        if (paletteOut) *paletteOut = ++screenLibrary.paletteHandles;
+    }
+    // A size of 0 only loads the palette; a negative or huge one cannot be a
+    // buffer and is treated the same.
+    if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return;
+    if (width == oldWidth && height == oldHeight && screenLibrary.backEnd != DibSection) return;
+    if (screenLibrary.fullScreenOwner == v) VexelScreenMode(v, 0);
+
+    const int newPitch = PitchFor(width);
+    uint8_t* block = (uint8_t*)std::calloc((size_t)newPitch * height, 1);
+    if (!block) {
+        VexelError(-3, "VexelSize");
+        return;
+    }
+    if (v->dibPixels) {
+        // The old picture stays anchored at the top-left.
+        const int rows = oldHeight < height ? oldHeight : height;
+        const int bytes = v->pitch < newPitch ? v->pitch : newPitch;
+        const int newStep = v->orientation > 0 ? -newPitch : newPitch;
+        uint8_t* newRow0 = block + (v->orientation > 0 ? (size_t)(height - 1) * newPitch : 0);
+        CopyRows(newRow0, newStep, v->pixels + v->row0Offset, v->rowStep, bytes, rows);
+        std::free(v->dibPixels);
+    } else {
+        v->header = BitmapInfoHeader{};
+        v->header.size = 40;
+        v->header.planes = 1;
+        v->header.bitCount = 8;
+        v->orientation = 1;
+    }
+    v->width = width;
+    v->height = height;
+    v->header.width = width;
+    v->header.height = height * v->orientation;
+    v->dibPixels = block;
+    UpdateGeometry(v);
+}
+
+int VexelScreenMode(VEXEL* v, unsigned flags) {
+    if (!VexelSelfCheck(v)) {
+        char context[40];
+        std::snprintf(context, sizeof context, "VexelScreenMode(%d)", (int)flags);
+        VexelError(-8, context);
+        return 0;
+    }
+    if (!(flags & 1)) {
+        if (screenLibrary.fullScreenOwner != v) {
+            FullScreenActive = 0;
+            return 1;
+        }
+        return 0;
+    }
+    return 0;   // exclusive full screen is not available
+}
+
+void VexelEnd(VEXEL* v) {
+    if (!VexelSelfCheck(v)) {
+        VexelError(-8, "VexelEnd");
+        return;
+    }
+    HeldLock lock;
+    if (Unregister(v)) {
+        if (v->pixels) VexelScreenMode(v, 0);
+        std::free(v->dibPixels);
+        v->dibPixels = nullptr;
+        v->pixels = nullptr;
+        v->drawing = DrawTarget{};
+        int wasCount = screenLibrary.initCount--;
+        if (wasCount <= 1) {
+            screenLibrary.initCount = 0;
+            PatFreeFrom(0);
+            screenLibrary.backEnd = PlainDib;
+            screenOps = memoryScreenOps;
+        }
+    }
+    v->self = nullptr;
+}
+
+VEXEL* VexelFullScreenOwner() { return screenLibrary.fullScreenOwner; }
+
+int VexelTarget(DrawTarget* t, VEXEL* v) {
+    if (!t) return 0;
+    if (!VexelSelfCheck(v) || !ScreenLock(v)) {
+        *t = DrawTarget{};
+        return 0;
+    }
+    *t = DrawTarget{v->width, v->height, v->pixels, v->row0Offset, v->rowStep, v->bounds.clipLeft,
+                    v->bounds.clipTop, v->bounds.clipRight, v->bounds.clipBottom};
+    return 1;
+}
+
+const uint8_t* VexelLoadResource(const char* type, const char* name) {
+    return plat::ResourceFind(type, name, nullptr);
+}
