@@ -1,0 +1,141 @@
+// Particles, pellets and food: feeding and its refusal, drift and bounce,
+// muddiness, cleaning the water.
+#include "sim_world.h"
+
+namespace {
+struct Substances : SimWorld {};
+
+TEST_F(Substances, MuddinessCountsOnlyFloatingParticles) {
+    struct Case { int floating, held; float muddiness; };
+    const Case cases[] = {{0, 0, 0}, {500, 4000, 0}, {501, 0, 0.0002f}, {3000, 10, 0.5f}, {5500, 0, 1.0f}};
+    for (const Case& c : cases) {
+        ResetSubstances();
+        for (int k = 0; k < c.floating; ++k) AddParticle(k % 10, 1, 1, 1);
+        for (int k = 0; k < c.held; ++k) AddParticle(k % 10, 1, 1, 1, 0);
+        substanceTables.pelletCount = 1;   // pellets make no mud either
+        substanceTables.pellets[0] = {};
+        substanceTables.pellets[0].active = 1;
+        substanceTables.foodRecipe[0][3] = 900;
+        UpdateSubstanceStats();
+        EXPECT_FLOAT_EQ(substanceTables.muddiness, c.muddiness) << c.floating << " floating";
+        EXPECT_EQ(substanceTables.stats.floating, c.floating);
+        EXPECT_EQ(substanceTables.stats.totalSubstance, c.floating + c.held + 900);
+    }
+}
+
+TEST_F(Substances, AnEmptyRecipeFillsThePelletTableAndNothingElse) {
+    int fed = 0;
+    while (Feed()) ++fed;
+    EXPECT_EQ(fed, kMaxPellets);
+    EXPECT_EQ(substanceTables.pelletCount, kMaxPellets);
+    UpdateSubstanceStats();
+    EXPECT_EQ(substanceTables.stats.totalSubstance, 0);
+    EXPECT_EQ(substanceTables.stats.activePellets, kMaxPellets);
+}
+
+TEST_F(Substances, FeedingReusesAnEatenPlaceBeforeGrowing) {
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(Feed(), 1);
+    substanceTables.pellets[1].active = 0;
+    substanceTables.currentRecipe = 7;
+    ASSERT_EQ(Feed(), 1);
+    EXPECT_EQ(substanceTables.pelletCount, 4);
+    EXPECT_EQ(substanceTables.pellets[1].active, 1);
+    EXPECT_EQ(substanceTables.pellets[1].recipe, 7);
+    ASSERT_EQ(Feed(), 1);
+    EXPECT_EQ(substanceTables.pelletCount, 5);
+}
+
+TEST_F(Substances, FedPelletsStartInsideTheTankAndAlwaysMove) {
+    for (int k = 0; k < 2000; ++k) ASSERT_EQ(Feed(), 1);
+    for (int k = 0; k < 2000; ++k) {
+        const FoodPellet& p = substanceTables.pellets[k];
+        EXPECT_TRUE(p.x >= 0 && p.x < 400 && p.y >= 0 && p.y < 400 && p.z >= 0 && p.z < 400);
+        EXPECT_FALSE(p.vx == 0 && p.vy == 0 && p.vz == 0);
+        EXPECT_TRUE(p.vx >= -1 && p.vx <= 1 && p.vy >= -1 && p.vy <= 1 && p.vz >= -1 && p.vz <= 1);
+    }
+}
+
+TEST_F(Substances, FeedRefusesBeforeAnyChange) {
+    // Substance 3: 9990 particles, one pellet of 4 in the water, and the new
+    // pellet would bring 7 more: 10001 > 10000.
+    substanceTables.foodRecipe[0][3] = 4;
+    ASSERT_EQ(Feed(), 1);
+    for (int k = 0; k < 9990; ++k) AddParticle(3, 5, 5, 5, k % 2 ? kFloating : 0);
+    substanceTables.foodRecipe[1][3] = 7;
+    substanceTables.currentRecipe = 1;
+    const uint32_t before = RandomState();
+    EXPECT_EQ(Feed(), 0);
+    EXPECT_EQ(RandomState(), before);
+    EXPECT_EQ(substanceTables.pelletCount, 1);
+    // Exactly 10000 still fits.
+    substanceTables.foodRecipe[1][3] = 6;
+    EXPECT_EQ(Feed(), 1);
+}
+
+TEST_F(Substances, APointBouncesOffEveryWallOneStepOutside) {
+    struct Case { BouncePoint start, once, twice; };
+    const Case cases[] = {
+        {{400, 5, 5, 1, 0, 0}, {401, 5, 5, -1, 0, 0}, {400, 5, 5, -1, 0, 0}},
+        {{5, 0, 5, 0, -1, 0}, {5, -1, 5, 0, 1, 0}, {5, 0, 5, 0, 1, 0}},
+        {{5, 5, 399, 0, 0, 1}, {5, 5, 400, 0, 0, 1}, {5, 5, 401, 0, 0, -1}},
+        {{0, 400, 0, -1, 1, -1}, {-1, 401, -1, 1, -1, 1}, {0, 400, 0, 1, -1, 1}},
+    };
+    for (const Case& c : cases) {
+        BouncePoint p = c.start;
+        p.Step();
+        EXPECT_EQ(std::memcmp(&p, &c.once, sizeof p), 0) << p.x << " " << p.y << " " << p.z;
+        p.Step();
+        EXPECT_EQ(std::memcmp(&p, &c.twice, sizeof p), 0) << p.x << " " << p.y << " " << p.z;
+    }
+}
+
+TEST_F(Substances, OnlyFloatingParticlesAndActivePelletsDrift) {
+    AddParticle(2, 10, 10, 10);
+    AddParticle(2, 20, 20, 20, 0);
+    ASSERT_EQ(Feed(), 1);
+    ASSERT_EQ(Feed(), 1);
+    FoodPellet eaten = substanceTables.pellets[1];
+    substanceTables.pellets[1].active = 0;
+    const FoodPellet active = substanceTables.pellets[0];
+    MoveParticlesAndPellets();
+    EXPECT_EQ(substanceTables.particles[2][0].x, 11);
+    EXPECT_EQ(substanceTables.particles[2][1].x, 20);
+    EXPECT_EQ(substanceTables.pellets[0].x, active.x + active.vx);
+    EXPECT_EQ(substanceTables.pellets[1].x, eaten.x);
+}
+
+TEST_F(Substances, CleaningStopsWhenOneParticleIsLeft) {
+    struct Case { std::vector<int> holders; std::vector<int> left; };
+    const Case cases[] = {
+        {{-1, -1}, {-1}},                 // two floating: one stays
+        {{-1}, {}},                       // a lone floating one goes
+        {{0, -1, 1, -1, -1}, {0, 1}},     // held ones always stay
+        {{-1, -1, -1, 0}, {0}},
+        {{0, -1}, {0}},
+        {{3}, {3}},
+    };
+    for (const Case& c : cases) {
+        ResetSubstances();
+        for (int h : c.holders) AddParticle(4, 1, 2, 3, h);
+        AddParticle(6, 1, 1, 1);
+        AddParticle(6, 1, 1, 1);
+        AddParticle(6, 1, 1, 1);
+        CleanWater();
+        std::vector<int> left;
+        for (int j = 0; j < substanceTables.particleCount[4]; ++j) left.push_back(substanceTables.particles[4][j].holder);
+        EXPECT_EQ(left, c.left) << c.holders.size() << " particles";
+        EXPECT_EQ(substanceTables.particleCount[6], 1);
+    }
+}
+
+TEST_F(Substances, RemovingAParticleKeepsTheOthersInOrder) {
+    for (int k = 0; k < 5; ++k) AddParticle(1, k, 0, 0);
+    RemoveParticle(1, 1);
+    RemoveParticle(1, 3);   // the former place 4
+    RemoveParticle(1, 3);   // beyond the count: nothing
+    ASSERT_EQ(substanceTables.particleCount[1], 3);
+    EXPECT_EQ(substanceTables.particles[1][0].x, 0);
+    EXPECT_EQ(substanceTables.particles[1][1].x, 2);
+    EXPECT_EQ(substanceTables.particles[1][2].x, 3);
+}
+}  // namespace
