@@ -1,0 +1,31 @@
+// Text in the back buffer and in patterns. Every label is rendered into one
+// reusable pattern slot, which is then drawn like any sprite.
+#pragma once
+
+struct DrawTarget;
+struct TextSize;
+struct VEXEL;
+
+struct TextState {
+    int textPattern = -1;   // the text pattern's slot; -1 until the first label
+};
+extern TextState textState;
+
+// Draws `text` in `font` into `t` in colour `colour`: the glyphs of the cell
+// whose top-left is (x, y) land one row lower, at (x, y + 1); nothing outside
+// the target's clip rectangle is written.
+void TextDraw2(DrawTarget* t, TextSize* font, int x, int y, const char* text, int colour);
+
+// Renders `text` into the text pattern (16 pixels wider and taller than the
+// text, background transparent) and returns its number, or -1 when the text
+// cannot be measured or the pattern cannot be made.
+int TextToPattern(TextSize* font, const char* text, int colour);
+
+// A label in the back buffer with the text pattern's top-left corner at (x, y);
+// `height` is the font's cell height.
+void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int colour);
+
+// "Pause" at (0, 0) of the back buffer in the screen's own font and colours:
+// black glyphs on their white cell, the colours nearest to black and white in
+// the buffer's palette.
+void DrawPauseText(VEXEL* v);

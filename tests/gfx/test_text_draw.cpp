@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gfx/pattern_table.h"
+#include "gfx/text_draw.h"
+#include "gfx/text_font.h"
+#include "gfx/vexel.h"
+#include "platform/headless/headless.h"
+#include "platform/resource_table.h"
+
+namespace {
+
+class TextDraw : public testing::Test {
+protected:
+    VEXEL v{};
+    void SetUp() override {
+        PatFreeFrom(0);
+        textState = TextState{};
+        VexelInitEx(&v, 0);
+        VexelSize(&v, 200, 100, -1, nullptr);
+    }
+    void TearDown() override {
+        VexelEnd(&v);
+        PatFreeFrom(0);
+        textState = TextState{};
+    }
+    uint8_t At(int x, int y) const { return v.pixels[v.row0Offset + y * v.rowStep + x]; }
+    std::vector<uint8_t> Picture() const {
+        std::vector<uint8_t> out;
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x) out.push_back(At(x, y));
+        return out;
+    }
+};
+
+// The text as the font paints it with its cell's top-left at (0, 0).
+struct Reference {
+    int cx = 0, cy = 0;
+    std::vector<uint8_t> pixels;
+    DrawTarget target{};
+    Reference(const char* text, int height, int colour) {
+        TextSize* size = TextSizeFor(height);
+        TextExtent(size, text, static_cast<int>(std::strlen(text)), &cx, &cy);
+        pixels.assign(static_cast<size_t>(cx) * cy, 0);
+        target = {cx, cy, pixels.data(), 0, cx, 0, 0, cx, cy};
+        TextPaint(size, text, static_cast<int>(std::strlen(text)), target, 0, 0, colour);
+    }
+    uint8_t at(int c, int r) const { return c >= 0 && c < cx && r >= 0 && r < cy ? pixels[r * cx + c] : 0; }
+};
+
+// The label's pattern has its top-left at (x, y) and the glyphs start one row
+// lower; nothing but the glyphs is written, and only in the label's colour.
+TEST_F(TextDraw, LabelGlyphsStartAtColumnXAndRowYPlusOne) {
+    for (int height : {10, 11, 16, 18, 24}) {
+        SCOPED_TRACE(height);
+        std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
+        DrawTextLabel(&v, 17, 9, "Hg Tank 42", height, 83);
+        const Reference ref("Hg Tank 42", height, 83);
+        int ink = 0;
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x) {
+                ASSERT_EQ(At(x, y), ref.at(x - 17, y - 10)) << x << "," << y;
+                ink += At(x, y) == 83;
+            }
+        EXPECT_GT(ink, 4 * height);
+    }
+}
+
+TEST_F(TextDraw, EmptyLabelDrawsNothing) {
+    DrawTextLabel(&v, 10, 10, "", 16, 83);
+    EXPECT_EQ(Picture(), std::vector<uint8_t>(200 * 100, 0));
+    const int n = textState.textPattern;
+    ASSERT_GE(n, 0);   // the text pattern exists, 16 pixels wide and empty
+    EXPECT_EQ(patternTable.slots[n].width, 16);
+    EXPECT_EQ(patternTable.slots[n].height, 16 + 16);
+}
+
+TEST_F(TextDraw, LabelPastTheRightOrBottomClipEdgeIsCut) {
+    VEXEL wide{};
+    VexelInitEx(&wide, 0);
+    VexelSize(&wide, 400, 200, -1, nullptr);
+    struct Case { int x, y, clipRight, clipBottom; } cases[] = {
+        {150, 20, 200, 100},   // past the buffer's right edge
+        {20, 85, 200, 100},    // past its bottom
+        {150, 85, 170, 92},    // past a clip rectangle inside the buffer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
+        v.bounds.clipRight = c.clipRight, v.bounds.clipBottom = c.clipBottom;
+        DrawTextLabel(&v, c.x, c.y, "Release ALL 12345", 18, 75);
+        std::memset(wide.dibPixels, 0, static_cast<size_t>(wide.pitch) * wide.height);
+        DrawTextLabel(&wide, c.x, c.y, "Release ALL 12345", 18, 75);
+        int cut = 0;
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x) {
+                const uint8_t whole = wide.pixels[wide.row0Offset + y * wide.rowStep + x];
+                const bool inside = x < c.clipRight && y < c.clipBottom;
+                ASSERT_EQ(At(x, y), inside ? whole : 0) << x << "," << y;
+                cut += inside && whole;
+            }
+        EXPECT_GT(cut, 10);
+    }
+    VexelEnd(&wide);
+}
+
+TEST_F(TextDraw, TwoLabelsInOneFrameBothAppear) {
+    DrawTextLabel(&v, 5, 5, "View Subs", 10, 75);
+    const int first = textState.textPattern;
+    DrawTextLabel(&v, 5, 50, "Freeze ALL", 11, 249);
+    EXPECT_EQ(textState.textPattern, first);   // one pattern serves every label
+    int upper = 0, lower = 0;
+    for (int y = 0; y < v.height; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            if (At(x, y) == 75) {
+                ASSERT_LT(y, 30);
+                ++upper;
+            }
+            if (At(x, y) == 249) {
+                ASSERT_GE(y, 50);
+                ++lower;
+            }
+        }
+    EXPECT_GT(upper, 20);
+    EXPECT_GT(lower, 20);
+}
+
+TEST_F(TextDraw, TextPatternIsTheTextWithAMarginOf16) {
+    TextSize* size = TextSizeFor(18);
+    const int n = TextToPattern(size, "Statistics", 83);
+    ASSERT_GE(n, 0);
+    const Reference ref("Statistics", 18, 83);
+    const PatternSlot& slot = patternTable.slots[n];
+    EXPECT_EQ(slot.width, ref.cx + 16);
+    EXPECT_EQ(slot.height, ref.cy + 16);
+    EXPECT_EQ(slot.key, 0);
+    ASSERT_NE(slot.rows, nullptr);   // finished: drawable
+    // a later label at another size takes the same slot at its own size
+    EXPECT_EQ(TextToPattern(TextSizeFor(64), "k e l v o r a", 83), n);
+    EXPECT_EQ(patternTable.slots[n].height, 64 + 16);
+}
+
+TEST_F(TextDraw, FailuresDrawNothing) {
+    // No room for the pattern: the label is dropped and the next one tries afresh.
+    DrawTarget t;
+    ASSERT_EQ(PatAlloc2(&t, kPatternSlots - 1, 1, 1, nullptr, 0, 0), kPatternSlots - 1);
+    PatFinish(&t, kPatternSlots - 1);
+    EXPECT_EQ(TextToPattern(TextSizeFor(11), "Clean", 75), -1);
+    EXPECT_EQ(textState.textPattern, -1);
+    DrawTextLabel(&v, 10, 10, "Clean", 11, 75);
+    EXPECT_EQ(Picture(), std::vector<uint8_t>(200 * 100, 0));
+    PatFreeFrom(0);
+
+    // A font that cannot be read: the text cannot be measured, and the text
+    // pattern is left as it was.
+    DrawTextLabel(&v, 10, 10, "Clean", 11, 75);
+    const int n = textState.textPattern, cleanWidth = Reference("Clean", 11, 75).cx + 16;
+    ASSERT_GE(n, 0);
+    std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
+    static const uint8_t junk[16] = {};
+    plat::ResourceOverride("FONT", "DEJAVUSANS", junk, sizeof junk);
+    TextFontsRelease();
+    headless::Reset();
+    EXPECT_EQ(TextToPattern(TextSizeFor(11), "View Info", 75), -1);
+    DrawTextLabel(&v, 10, 10, "View Info", 11, 75);
+    EXPECT_EQ(textState.textPattern, n);
+    EXPECT_EQ(patternTable.slots[n].width, cleanWidth);
+    EXPECT_EQ(Picture(), std::vector<uint8_t>(200 * 100, 0));
+    EXPECT_EQ(headless::Boxes().size(), 1u);
+    plat::ResourceOverride("FONT", "DEJAVUSANS", nullptr, 0);
+    TextFontsRelease();
+}
+
+// "Pause" goes straight onto the screen in its own font: black on its white
+// cell from the top-left corner, the colours nearest to black and white.
+TEST_F(TextDraw, PauseTextIsBlackOnWhiteAtTheCorner) {
+    for (RgbQuad& c : v.colours) c = RgbQuad{128, 128, 128, 0};
+    v.colours[17] = RgbQuad{10, 0, 5, 0};
+    v.colours[203] = RgbQuad{250, 255, 240, 0};
+    std::memset(v.dibPixels, 5, static_cast<size_t>(v.pitch) * v.height);
+    DrawPauseText(&v);
+    const Reference ref("Pause", kDefaultTextHeight, 1);
+    for (int y = 0; y < v.height; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            const bool cell = x < ref.cx && y < ref.cy;
+            ASSERT_EQ(At(x, y), !cell ? 5 : ref.at(x, y) ? 17 : 203) << x << "," << y;
+        }
+}
+
+}  // namespace
