@@ -6,8 +6,6 @@ struct DrawTarget;
 
 constexpr int kBlobSecondStyle = 216;
 
-// The colour-cube index (and blob number) of three levels on a 0-255 scale.
-int BlobColour(int red, int green, int blue);
 // A blob drawn scaled with its hot spot at (x, y); nothing when target is null.
 void DrawScaledBlob(DrawTarget* target, int pattern, int x, int y, int xScale, int yScale);
 // The height of a pattern, 0 for an empty slot.

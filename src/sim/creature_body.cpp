@@ -5,6 +5,7 @@
 
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
+#include "gfx/vexel.h"
 #include "sim/blobs.h"
 
 namespace {
@@ -53,7 +54,7 @@ void DrawBodyNode(DrawTarget* target, const float* bg, int depth, int branches, 
     if (kind == 2) {
         DrawLimb(target, x, y, base, red, green, blue, extent);
     } else {
-        const int pattern = BlobColour(red, green, blue) + (kind == 1 ? kBlobSecondStyle : 0);
+        const int pattern = CubeColour(red, green, blue) + (kind == 1 ? kBlobSecondStyle : 0);
         DrawScaledBlob(target, pattern, x, y, Floor(base * sx), Floor(base * sy));
         extent = std::max({extent, x + Floor(base / 256.0 * sx * 64), y + Floor(base / 256.0 * sy * 64)});
     }
@@ -100,7 +101,7 @@ void DrawLimb(DrawTarget* target, int x, int y, int base, int red, int green, in
     const double tf = wave((q - r) * p * 0.01) / 2;
     const double th = wave(q * p * 0.01) * 6.28318 / 2;
     const int step = Floor(wave((r + p) * (r + q)) * 5 / 2) + 1;   // no 0.01 here
-    const int pattern = BlobColour(red, green, blue);
+    const int pattern = CubeColour(red, green, blue);
 
     double X = p, Y = q;
     int counter = 0;

@@ -6,6 +6,7 @@
 
 #include "gfx/pattern_table.h"
 #include "platform/platform.h"
+#include "gfx/vexel.h"
 #include "sim/blobs.h"
 #include "sim/particles.h"
 #include "sim/tank_scenery.h"
@@ -79,7 +80,7 @@ void DrawPlantBranch(DrawTarget* target, Plant& p, int d, int k, int x, int y, i
         sr += std::sin(u * R[1] + R[2]) * R[0];
         sg += std::sin(u * G[1] + G[2]) * G[0];
         sb += std::sin(u * B[1] + B[2]) * B[0];
-        const int blob = BlobColour(std::clamp(Floor(p.plantColour[0] + sr), 0, 150),
+        const int blob = CubeColour(std::clamp(Floor(p.plantColour[0] + sr), 0, 150),
                                     std::clamp(Floor(p.plantColour[1] + sg), 0, 150),
                                     std::clamp(Floor(p.plantColour[2] + sb), 0, 150));
         s = Floor((256 - i) * q);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gfx/pattern_table.h"
+#include "gfx/vexel.h"
 #include "sim/blobs.h"
 #include "sim/random.h"
 #include "sim/tank_scenery.h"
@@ -43,7 +44,7 @@ void BuildFloor(bool keepSlots) {
     TankScenery& t = tankScenery;
     ComputeFloorShape(t.floorShape, t.floorSeed);
     ComputeTerrain(t);
-    const int colour = BlobColour(t.floorColour[0], t.floorColour[1], t.floorColour[2]);
+    const int colour = CubeColour(t.floorColour[0], t.floorColour[1], t.floorColour[2]);
     for (int k = 0; k < kFloorStrips; ++k) {
         if (!keepSlots) t.floorStrips[k] = -1;
         BuildFloorStrip(k, colour, (int)std::floor(k * 2.5));
