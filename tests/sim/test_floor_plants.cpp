@@ -1,0 +1,189 @@
+// The floor, plants and stones: the height field, the strips, plant traits
+// and growth, standing on the floor, absorption bounds and the tables.
+#include <algorithm>
+#include <cmath>
+
+#include "sim/plants.h"
+#include "sim/tank_floor.h"
+#include "sim_world.h"
+
+namespace {
+struct FloorAndPlants : SimWorld {
+    Plant& PlantAt(int x, int y, int z, float plantSize) {
+        Plant& p = tankScenery.plants[tankScenery.plantCount++];
+        p = tankScenery.plantTemplates[0];
+        p.x = x;
+        p.y = y;
+        p.z = z;
+        p.plantSize = plantSize;
+        return p;
+    }
+};
+
+TEST_F(FloorAndPlants, SeedZeroAlwaysGivesTheSameFloorNoLowerThanFive) {
+    ResetTank(false);
+    int first[kFloorCells][kFloorCells];
+    std::memcpy(first, tankScenery.terrain, sizeof first);
+    int lowest = 1 << 30, highest = 0;
+    for (auto& column : first)
+        for (int h : column) lowest = std::min(lowest, h), highest = std::max(highest, h);
+    EXPECT_EQ(lowest, 5);
+    EXPECT_GT(highest, 5);
+    tankScenery.floorSeed = 33;
+    BuildFloor(true);
+    EXPECT_NE(std::memcmp(first, tankScenery.terrain, sizeof first), 0);
+    tankScenery.floorSeed = 0;
+    BuildFloor(true);
+    EXPECT_EQ(std::memcmp(first, tankScenery.terrain, sizeof first), 0);
+    for (int seed : {0, 1, 7, 200, 5000}) {
+        tankScenery.floorSeed = seed;
+        BuildFloor(true);
+        for (auto& column : tankScenery.terrain)
+            for (int h : column) ASSERT_GE(h, 5) << seed;
+    }
+}
+
+TEST_F(FloorAndPlants, StripsAreDrawnOnceAndRedrawnInTheirSlots) {
+    ResetTank(false);
+    int strips[kFloorStrips];
+    std::memcpy(strips, tankScenery.floorStrips, sizeof strips);
+    for (int k = 0; k < kFloorStrips; ++k) {
+        ASSERT_GE(strips[k], 0);
+        EXPECT_EQ(patternTable.slots[strips[k]].width, 400);
+        EXPECT_EQ(patternTable.slots[strips[k]].height, 200);
+        EXPECT_GT(PaintedPixels(strips[k]), 0);
+    }
+    // A strip shows the floor of its row: nothing above the highest cell.
+    const int row = (int)std::floor(5 * 2.5);
+    int top = 0;
+    for (int c = 0; c < kFloorCells; ++c) top = std::max(top, tankScenery.terrain[c][row]);
+    const auto pixels = SlotPixels(strips[5]);
+    const int firstRow = 200 - top - 3;   // the jittered copies reach 2 above, and a blob ends one early
+    for (int y = 0; y < firstRow; ++y)
+        for (int x = 0; x < 400; ++x) ASSERT_EQ(pixels[y * 400 + x], 0) << x << "," << y;
+    tankScenery.floorColour[0] = 0;
+    BuildFloor(true);
+    EXPECT_EQ(std::memcmp(strips, tankScenery.floorStrips, sizeof strips), 0);
+}
+
+TEST_F(FloorAndPlants, PlantsStandOnTheFloorUnderTheirFoot) {
+    for (int c = 0; c < kFloorCells; ++c)
+        for (int r = 0; r < kFloorCells; ++r) tankScenery.terrain[c][r] = 5 + c + 100 * (r == 79);
+    struct Case { int x, z, y; };
+    const Case cases[] = {{398, 10, 400 - 84}, {-3, 10, 400 - 5}, {-7, 10, 395}, {402, 10, 316}, {12, 399, 400 - 107}, {0, 0, 395}};
+    for (const Case& c : cases) {
+        tankScenery.plantCount = 0;
+        PlantAt(c.x, 0, c.z, 0);
+        PlacePlantsOnFloor();
+        EXPECT_EQ(tankScenery.plants[0].y, c.y) << c.x << "," << c.z;
+    }
+}
+
+TEST_F(FloorAndPlants, TemplatesHaveTheirTraitsInRange) {
+    MakePlantTemplates();
+    for (const Plant& p : tankScenery.plantTemplates) {
+        EXPECT_GE(p.patternSlot, 0);
+        EXPECT_GT(PaintedPixels(p.patternSlot), 0);
+        EXPECT_TRUE(p.branches >= 6 && p.branches <= 12) << p.branches;
+        EXPECT_TRUE(p.plantMaxSize >= 184 && p.plantMaxSize <= 552);
+        EXPECT_TRUE(p.plantGrowth >= 0.02f && p.plantGrowth <= 0.1f);
+        EXPECT_TRUE(p.branchScale >= 0.25f && p.branchScale <= 0.75f);
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(p.plantColour[k] >= 50 && p.plantColour[k] <= 150);
+        EXPECT_LE(p.extent[1], p.extent[0]);   // smallest x no more than largest
+        EXPECT_LE(p.extent[3], p.extent[2]);
+        EXPECT_GT(p.extentDistance, 0);
+    }
+    // The same genome draws the same plant.
+    Plant again;
+    CreatePlant(again, -1, std::sin(3 * 0.31415899999999997) * 10 + 1, std::sin(3 * 0.20943933333333334) * 10 + 1,
+                std::sin(3 * 0.15707949999999998) * 10 + 1);
+    EXPECT_EQ(SlotPixels(again.patternSlot), SlotPixels(tankScenery.plantTemplates[3].patternSlot));
+    EXPECT_EQ(again.extentDistance, tankScenery.plantTemplates[3].extentDistance);
+}
+
+TEST_F(FloorAndPlants, GrowthStopsAtTheLargestSize) {
+    MakePlantTemplates();
+    Plant& p = PlantAt(100, 390, 100, 0);
+    p.plantMaxSize = 200;
+    p.plantSize = 1000;   // 50
+    EXPECT_DOUBLE_EQ(PlantGrownSize(p), 50);
+    p.plantSize = 4000;   // exactly 200
+    EXPECT_DOUBLE_EQ(PlantGrownSize(p), 200);
+    p.plantSize = 90000;
+    EXPECT_DOUBLE_EQ(PlantGrownSize(p), 200);
+    RefreshObstacleBoxes();
+    // 128 wide: half of the quarter width at 200/256 is 25; 128 high: 100.
+    EXPECT_EQ(p.box.left, 75);
+    EXPECT_EQ(p.box.right, 125);
+    EXPECT_EQ(p.box.top, 290);
+    EXPECT_EQ(p.box.bottom, 390);
+}
+
+TEST_F(FloorAndPlants, AbsorptionBoundsAreStrict) {
+    MakePlantTemplates();
+    // 5120 * 0.05 = 256: the plant covers its full 128 x 128 pattern.
+    const Plant& p = PlantAt(100, 300, 50, 5120);
+    struct Case { int x, y, z; bool inside; };
+    const Case cases[] = {
+        {100, 250, 100, false}, {101, 250, 100, true}, {227, 250, 100, true}, {228, 250, 100, false},
+        {150, 300, 100, false}, {150, 299, 100, true}, {150, 173, 100, true}, {150, 172, 100, false},
+        {150, 250, 50, false},  {150, 250, 51, true},  {150, 250, 177, true}, {150, 250, 178, false},
+    };
+    for (const Case& c : cases) {
+        Particle q = {};
+        q.x = c.x;
+        q.y = c.y;
+        q.z = c.z;
+        EXPECT_EQ(InsidePlant(p, q), c.inside) << c.x << "," << c.y << "," << c.z;
+    }
+}
+
+TEST_F(FloorAndPlants, StonesAndPlantsLeaveTheirTablesPacked) {
+    MakePlantTemplates();
+    for (int k = 0; k < 4; ++k) PlantAt(10 * k, 0, 0, 0);
+    for (int k = 0; k < 4; ++k) tankScenery.stones[tankScenery.stoneCount++] = {k, 0, 0, 24, 256, 0, {}};
+    RemovePlant(1);
+    RemoveStone(0);
+    RemoveStone(7);
+    ASSERT_EQ(tankScenery.plantCount, 3);
+    EXPECT_EQ(tankScenery.plants[1].x, 20);
+    EXPECT_EQ(tankScenery.plants[2].x, 30);
+    ASSERT_EQ(tankScenery.stoneCount, 3);
+    EXPECT_EQ(tankScenery.stones[0].x, 1);
+    RefreshObstacleBoxes();
+    // A 64 x 64 blob at natural size: 32 each way.
+    EXPECT_EQ(tankScenery.stones[0].box.left, -31);
+    EXPECT_EQ(tankScenery.stones[0].box.bottom, 32);
+}
+
+TEST_F(FloorAndPlants, ResettingEmptiesTheTank) {
+    MakePlantTemplates();
+    const int templateSlot = tankScenery.plantTemplates[0].patternSlot;
+    PlantAt(1, 1, 1, 0);
+    tankScenery.stoneCount = 3;
+    tankScenery.floorSeed = 9;
+    tankScenery.floorColour[1] = 0;
+    std::strcpy(tankScenery.tankName, "Reef");
+    AddParticle(3, 1, 1, 1);
+    ResetTank(true);
+    EXPECT_EQ(tankScenery.plantCount, 0);
+    EXPECT_EQ(tankScenery.stoneCount, 0);
+    EXPECT_EQ(substanceTables.particleCount[3], 0);
+    EXPECT_EQ(tankScenery.floorSeed, 0);
+    EXPECT_EQ(tankScenery.floorColour[1], 150);
+    EXPECT_STREQ(tankScenery.tankName, "NoName");
+    EXPECT_EQ(tankScenery.plantTemplates[0].patternSlot, templateSlot);
+}
+
+TEST_F(FloorAndPlants, ColourLevelsReadACubeIndexBack) {
+    struct Case { int index, red, green, blue; };
+    const Case cases[] = {{24, 0, 0, 0}, {239, 250, 250, 250}, {24 + 36 * 2 + 6 * 5 + 1, 100, 250, 50}, {29, 0, 0, 250}};
+    for (const Case& c : cases) {
+        int red, green, blue;
+        ColourLevels(c.index, &red, &green, &blue);
+        EXPECT_EQ(red, c.red);
+        EXPECT_EQ(green, c.green);
+        EXPECT_EQ(blue, c.blue);
+    }
+}
+}  // namespace

@@ -1,0 +1,127 @@
+// Plants take in floating particles. The grid search must absorb exactly
+// what testing every particle against every plant absorbs, in the same order.
+#include <memory>
+
+#include "sim/plant_absorption.h"
+#include "sim/plants.h"
+#include "sim_world.h"
+
+namespace {
+// Every plant in order against every floating particle in table order; the
+// particle that moves into a freed place is passed over.
+int PlainAbsorption(int now) {
+    TankScenery& t = tankScenery;
+    int absorbed = 0;
+    for (int i = 0; i < t.plantCount; ++i) {
+        Plant& p = t.plants[i];
+        p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
+        for (int s = 0; s < kSubstanceCount; ++s)
+            for (int j = 0; j < substanceTables.particleCount[s]; ++j)
+                if (substanceTables.particles[s][j].holder == kFloating && InsidePlant(p, substanceTables.particles[s][j])) {
+                    RemoveParticle(s, j);
+                    ++absorbed;
+                }
+    }
+    return absorbed;
+}
+
+struct PlantAbsorption : SimWorld {
+    void SetUp() override {
+        SimWorld::SetUp();
+        MakePlantTemplates();
+    }
+    Plant& PlantAt(int x, int y, int z, int plantTime, int templateIndex = 0) {
+        Plant& p = tankScenery.plants[tankScenery.plantCount++];
+        p = tankScenery.plantTemplates[templateIndex];
+        p.x = x;
+        p.y = y;
+        p.z = z;
+        p.plantTime = plantTime;
+        return p;
+    }
+    std::vector<int> Left(int s) {
+        std::vector<int> left;
+        for (int j = 0; j < substanceTables.particleCount[s]; ++j) left.push_back(substanceTables.particles[s][j].sprite);
+        return left;
+    }
+};
+
+TEST_F(PlantAbsorption, TheParticleMovingIntoAFreedPlaceIsPassedOver) {
+    // Places 0 to 5 all inside the plants; 3 is held. Sprites name the places.
+    auto fill = [&] {
+        ResetSubstances();
+        for (int k = 0; k < 6; ++k) AddParticle(0, 150, 250, 100, k == 3 ? 0 : kFloating).sprite = k;
+    };
+    struct Case { int plants; std::vector<int> left; };
+    const Case cases[] = {{1, {1, 3, 5}}, {2, {3}}};
+    for (const Case& c : cases) {
+        for (int (*absorb)(int) : {PlainAbsorption, PlantAbsorptionPass}) {
+            tankScenery.plantCount = 0;
+            for (int k = 0; k < c.plants; ++k) PlantAt(100, 300, 50, 0);
+            fill();
+            absorb(1000000);   // long grown
+            EXPECT_EQ(Left(0), c.left) << c.plants << " plants";
+        }
+    }
+}
+
+TEST_F(PlantAbsorption, AParticleOnTheLeftEdgeStaysInTheWater) {
+    PlantAt(100, 300, 50, 0);
+    AddParticle(2, 100, 250, 100).sprite = 0;
+    AddParticle(2, 101, 250, 100).sprite = 1;
+    AddParticle(2, 150, 250, 50).sprite = 2;
+    AddParticle(2, 150, 300, 100).sprite = 3;
+    EXPECT_EQ(PlantAbsorptionPass(1000000), 1);
+    EXPECT_EQ(Left(2), (std::vector<int>{0, 2, 3}));
+}
+
+TEST_F(PlantAbsorption, AYoungPlantAbsorbsLittleAndAPlantFromTheFutureNothing) {
+    const int now = 1000000;
+    PlantAt(100, 300, 50, now);   // planted just now: size 0
+    PlantAt(100, 300, 50, now + 500);
+    for (int k = 0; k < 50; ++k) AddParticle(1, 101 + k, 299 - k, 51 + k);
+    EXPECT_EQ(PlantAbsorptionPass(now), 0);
+    EXPECT_EQ(tankScenery.plants[1].plantSize, -500 * tankScenery.plants[1].plantGrowth);
+}
+
+TEST_F(PlantAbsorption, TheGridAbsorbsWhatEveryPairAbsorbsFrameAfterFrame) {
+    const int now = 1000000;
+    SeedRandom(2024);
+    for (int k = 0; k < 40; ++k)
+        PlantAt(rnd(420) - 10, 400 - rnd(200), rnd(420) - 10, now - rnd(3000) - (k % 4 == 0 ? 20000 : 0), k % 24);
+    for (int s = 0; s < kSubstanceCount; ++s) {
+        for (int k = 0; k < 6000; ++k) {
+            Particle& p = AddParticle(s, rnd(403) - 1, rnd(403) - 1, rnd(403) - 1, rnd(8) == 0 ? rnd(50) : kFloating);
+            p.sprite = k;
+            DrawDriftVelocity(p);
+            // Runs of neighbours in the same spot, so freed places are refilled by particles inside.
+            if (rnd(4) == 0 && k + 1 < 6000) {
+                Particle& q = AddParticle(s, p.x, p.y, p.z, kFloating);
+                q.sprite = ++k;
+                DrawDriftVelocity(q);
+            }
+        }
+    }
+    auto start = std::make_unique<SubstanceTables>();
+    auto grid = std::make_unique<SubstanceTables>();
+    int total = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        *start = substanceTables;
+        const int byGrid = PlantAbsorptionPass(now + frame * 7);
+        *grid = substanceTables;
+        substanceTables = *start;
+        const int byPairs = PlainAbsorption(now + frame * 7);
+        ASSERT_EQ(byGrid, byPairs) << "frame " << frame;
+        for (int s = 0; s < kSubstanceCount; ++s) {
+            ASSERT_EQ(grid->particleCount[s], substanceTables.particleCount[s]) << "frame " << frame;
+            ASSERT_EQ(std::memcmp(grid->particles[s], substanceTables.particles[s],
+                                  sizeof(Particle) * substanceTables.particleCount[s]),
+                      0)
+                << "frame " << frame << " substance " << s;
+        }
+        total += byPairs;
+        MoveParticlesAndPellets();
+    }
+    EXPECT_GT(total, 1000);   // the plants did absorb, with many refilled places
+}
+}  // namespace
