@@ -1,0 +1,77 @@
+// The sound layer on SDL's real audio path: the disk driver writes what the
+// device was given to a file we can measure, the dummy driver runs the mixing
+// library in real time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/resource_table.h"
+#include "sound/sound.h"
+#include "../sound/wave_fixture.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+void WaitUntil(bool (*done)(), std::chrono::milliseconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+}
+
+class SdlSoundTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SoundEnd();
+        plat::ResourceOverride("WAVE", "SDLTONE.WAV", nullptr, 0);
+    }
+    std::vector<uint8_t> tone = fixture::ConstantWave(11025, 3000);  // half a second
+};
+}  // namespace
+
+TEST_F(SdlSoundTest, FourCopiesOverlapOnTheRealDevice) {
+    std::string out = ::testing::TempDir() + "kelvora_sdl_audio.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    plat::ResourceOverride("WAVE", "SDLTONE.WAV", tone.data(), tone.size());
+    ASSERT_EQ(SoundInit(nullptr, 1), 3);
+    ASSERT_EQ(SoundLoad("SDLTONE.WAV", 0, 5, 4), 1);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(SoundPlay(5, 0), k);
+    EXPECT_EQ(SoundPlay(5, 0), 0) << "the fifth play takes the first copy again";
+    EXPECT_EQ(SoundIsPlaying(5, -1), 1);
+    WaitUntil([] { return SoundIsPlaying(5, -1) == 0; }, 3000ms);
+    EXPECT_EQ(SoundIsPlaying(5, -1), 0) << "the device consumed the sound";
+    SoundEnd();
+
+    FILE* f = std::fopen(out.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<int16_t> samples(1 << 20);
+    samples.resize(std::fread(samples.data(), 2, samples.size(), f));
+    std::fclose(f);
+    std::remove(out.c_str());
+    int peak = 0;
+    for (int16_t v : samples) peak = std::max(peak, (int)v);
+    // The plays come within a millisecond or so: the four copies overlap,
+    // and no fifth one ever joins them.
+    EXPECT_EQ(peak, 4 * 3000);
+}
+
+TEST_F(SdlSoundTest, TheMixingLibraryPlaysThroughItsChannels) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::ResourceOverride("WAVE", "SDLTONE.WAV", tone.data(), tone.size());
+    ASSERT_EQ(SoundInit(nullptr, 0), 2);
+    ASSERT_EQ(SoundLoad("SDLTONE.WAV", 0, 6, 4), 1);
+    EXPECT_EQ(SoundPlay(6, 0), 0);
+    EXPECT_EQ(SoundPlay(6, 1), 1);
+    EXPECT_TRUE(plat::MixerPlaying(0));
+    WaitUntil([] { return !plat::MixerPlaying(0); }, 3000ms);
+    EXPECT_FALSE(plat::MixerPlaying(0)) << "the once-only copy ended";
+    EXPECT_TRUE(plat::MixerPlaying(1)) << "the looping copy goes on";
+    EXPECT_EQ(SoundIsPlaying(6, -1), 0) << "the first channel holding the sound has ended";
+    SoundStop(6, -1);
+    EXPECT_FALSE(plat::MixerPlaying(1));
+}
