@@ -1,0 +1,186 @@
+// Slot numbering, the run encoder and decoder, and the open/finish cycle.
+#include "gfx_fixture.h"
+
+using namespace gfxtest;
+
+namespace {
+struct PatternSlotsTest : ::testing::Test {
+    void SetUp() override { ResetPatterns(); }
+    void TearDown() override { PatFreeFrom(0); }
+};
+
+RgbQuad colours[256];
+const RgbQuad* Colours(uint8_t tint) {
+    for (int i = 0; i < 256; ++i) colours[i] = RgbQuad{(uint8_t)i, tint, (uint8_t)(i ^ tint), 0};
+    return colours;
+}
+
+int Alloc(int slot, int w = 4, int h = 4, int key = 0) {
+    DrawTarget t;
+    return PatAlloc2(&t, slot, w, h, Colours(1), 0, key);
+}
+}  // namespace
+
+TEST_F(PatternSlotsTest, NumberingWithMinusOneGapsAndFreeing) {
+    EXPECT_EQ(Alloc(-1), 0);
+    EXPECT_EQ(Alloc(-1), 1);
+    EXPECT_EQ(Alloc(5), 5);
+    EXPECT_EQ(patternTable.slotCount, 6);
+    EXPECT_EQ(patternTable.slots[3].header, nullptr) << "numbers between stay empty";
+    EXPECT_EQ(Alloc(-1), 6) << "the number after the highest, not the gap";
+    PatFree(1);
+    EXPECT_EQ(patternTable.slotCount, 7) << "freeing a lower slot leaves the count";
+    PatFree(6);
+    EXPECT_EQ(patternTable.slotCount, 6);
+    PatFree(5);
+    EXPECT_EQ(patternTable.slotCount, 1) << "past every empty slot below";
+    EXPECT_EQ(patternTable.sources[0].refCount, 1);
+    PatFreeFrom(-4);
+    EXPECT_EQ(patternTable.slotCount, 0);
+    EXPECT_EQ(patternTable.sources[0].refCount, 0);
+    // Allocating over a slot in use replaces it.
+    EXPECT_EQ(Alloc(2, 8, 8), 2);
+    EXPECT_EQ(Alloc(2, 3, 3), 2);
+    EXPECT_EQ(patternTable.slots[2].width, 3);
+    EXPECT_EQ(patternTable.sources[0].refCount, 1);
+}
+
+TEST_F(PatternSlotsTest, BadSizesAndNumbersAreRefused) {
+    EXPECT_EQ(Alloc(1280), -1);
+    EXPECT_TRUE(headless::Boxes().empty()) << "a number past the table is not reported";
+    struct Case { int w, h; const char* text; };
+    const Case cases[] = {{0, 5, "PatAlloc2 0x5"}, {5, 0x10000, "PatAlloc2 5x65536"}, {-4, 4, "PatAlloc2 -4x4"}};
+    for (const Case& k : cases) {
+        headless::Reset();
+        EXPECT_EQ(Alloc(-1, k.w, k.h), -1);
+        ASSERT_EQ(headless::Boxes().size(), 1u);
+        EXPECT_EQ(headless::Boxes()[0].caption, "Vexel Error");
+        EXPECT_EQ(headless::Boxes()[0].text.rfind(k.text, 0), 0u) << headless::Boxes()[0].text;
+    }
+    EXPECT_EQ(patternTable.slotCount, 0);
+}
+
+TEST_F(PatternSlotsTest, NullColoursComeFromTheHighestSlotInUse) {
+    DrawTarget t;
+    PatAlloc2(&t, 0, 2, 2, Colours(10), 0, 0);
+    PatAlloc2(&t, 7, 2, 2, Colours(77), 0, 0);
+    int n = PatAlloc2(&t, -1, 2, 2, nullptr, 0, 0);
+    EXPECT_EQ(PatColours(n)[5].green, 77);
+    // even when the new slot replaces that very slot
+    n = PatAlloc2(&t, n, 2, 2, nullptr, 0, 0);
+    EXPECT_EQ(PatColours(n)[200].green, 77);
+}
+
+TEST_F(PatternSlotsTest, EncodedRowsHaveTheRunPitch) {
+    // No key pixel anywhere: one opaque run per row.
+    Image solid{5, 3, std::vector<uint8_t>(15, 9)};
+    int n = MakeSlot(solid, 0);
+    EXPECT_EQ(patternTable.slots[n].pitch, (5 + 7) & ~3);
+    // A fully transparent row is a single header whose skip is the width.
+    Image holes{6, 2, {0, 0, 0, 0, 0, 0, 1, 0, 2, 2, 0, 0}};
+    n = MakeSlot(holes, 0);
+    const PatternSlot& s = patternTable.slots[n];
+    uint32_t bottom[5], top;
+    std::memcpy(bottom, s.rows, sizeof bottom);           // bottom row first
+    std::memcpy(&top, s.rows + s.pitch, 4);
+    EXPECT_EQ(bottom[0], 1u << 16);                       // skip 0, one pixel
+    EXPECT_EQ(s.rows[4], 1);
+    EXPECT_EQ(bottom[2], 1u | (2u << 16));                // skip 1, two pixels
+    EXPECT_EQ(s.rows[12], 2);
+    EXPECT_EQ(bottom[4], 2u);                             // closing skip
+    EXPECT_EQ(top, 6u);                                   // all transparent
+    EXPECT_EQ(s.pitch, 20);
+}
+
+TEST_F(PatternSlotsTest, EncodeThenDrawReproducesTheImage) {
+    uint32_t seed = 1;
+    for (int round = 0; round < 60; ++round) {
+        const int w = 1 + Lcg(seed) % 40, h = 1 + Lcg(seed) % 20;
+        const int key = round % 3 == 0 ? -1 : (int)(Lcg(seed) % 256);
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " key " << key);
+        Image im = RandomImage(w, h, seed, key);
+        int n = MakeSlot(im, key);
+        ASSERT_GE(n, 0);
+        Image back = Render(n, w, h, key < 0 ? 0 : (uint8_t)key);
+        EXPECT_EQ(back.px, im.px);
+        // and the DIB made back from the rows is the image again
+        const PatternSlot& s = patternTable.slots[n];
+        if (key >= 0) {
+            DrawTarget t;
+            ASSERT_EQ(PatOpen(&t, n), 1);
+            for (int y = 0; y < h; ++y)
+                ASSERT_EQ(std::memcmp(t.base + t.offset + y * t.step, &im.px[(size_t)y * w], w), 0);
+        } else {
+            EXPECT_EQ(s.pitch, (w + 7) & ~3);
+        }
+        PatFree(n);
+    }
+}
+
+TEST_F(PatternSlotsTest, OpaqueRunSlotIsDrawnIntoDirectly) {
+    DrawTarget t;
+    int n = PatAlloc2(&t, -1, 3, 2, Colours(0), 5, -1);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(t.base, patternTable.slots[n].rows);
+    t.base[t.offset + 0 * t.step + 1] = 42;   // top row, middle
+    EXPECT_EQ(Render(n, 3, 2, 0).px, (std::vector<uint8_t>{5, 42, 5, 5, 5, 5})) << "drawable before finishing";
+    PatMakeDIB(n);
+    ASSERT_NE(patternTable.slots[n].dib, nullptr);
+    t.base[t.offset + 1 * t.step + 2] = 43;
+    EXPECT_EQ(PatFinish(&t, n), 1);
+    // The DIB was rebuilt from the rows.
+    const PatternSlot& s = patternTable.slots[n];
+    ASSERT_NE(s.dib, nullptr);
+    EXPECT_EQ(s.dib[2], 43);                  // bottom row first in the DIB
+    EXPECT_EQ(s.dib[4 + 1], 42);
+}
+
+TEST_F(PatternSlotsTest, FinishWithAForeignTargetChangesNothing) {
+    DrawTarget t;
+    int n = PatAlloc2(&t, -1, 4, 4, Colours(0), 3, 0);
+    uint8_t other[64] = {};
+    DrawTarget foreign = t;
+    foreign.base = other;
+    EXPECT_EQ(PatFinish(&foreign, n), 0);
+    EXPECT_EQ(patternTable.slots[n].rows, nullptr);
+    EXPECT_EQ(PatFinish(&t, 99), 0);
+    EXPECT_EQ(PatFinish(&t, n), 1);
+    EXPECT_NE(patternTable.slots[n].rows, nullptr);
+}
+
+TEST_F(PatternSlotsTest, DrawingIntoAFinishedSlotAndFinishingAgain) {
+    Image im = RandomImage(9, 7, 3, 0);
+    int n = MakeSlot(im, 0);
+    DrawTarget t;
+    ASSERT_EQ(PatOpen(&t, n), 1);
+    // PatDraw into a slot: another sprite drawn in, scaled.
+    Image dot{2, 2, {7, 7, 7, 7}};
+    int m = MakeSlot(dot, 0);
+    PatternDraw d = Draw(m, 1, 1, DrawScaledCopy, 512, 512);
+    PatDraw(&t, &d);
+    ASSERT_EQ(PatFinish(&t, n), 1);
+    Image got = Render(n, 9, 7, 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) {
+            bool inDot = x >= 1 && x < 5 && y >= 1 && y < 5;
+            EXPECT_EQ(got.At(x, y), inDot ? 7 : im.At(x, y)) << x << "," << y;
+        }
+}
+
+TEST_F(PatternSlotsTest, CopyRowsStepsBothWays) {
+    uint8_t src[3][6] = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}};
+    uint8_t dst[3][8] = {};
+    CopyRows(&dst[2][0], -8, &src[0][0], 6, 5, 3);
+    EXPECT_EQ(dst[2][4], 5);
+    EXPECT_EQ(dst[2][5], 0) << "only widthBytes per row";
+    EXPECT_EQ(dst[0][0], 13);
+    EXPECT_EQ(dst[1][2], 9);
+}
+
+TEST(SineTable, Values) {
+    EXPECT_EQ(SineTable[0], 0);
+    EXPECT_EQ(SineTable[64], 127);
+    EXPECT_EQ(SineTable[192], -127);
+    EXPECT_EQ(SineTable[32], 90);    // 128 sin(pi/4) = 90.5
+    EXPECT_EQ(SineTable[160], -90);
+}
