@@ -16,8 +16,13 @@ void TextDraw2(DrawTarget* t, TextSize* font, int x, int y, const char* text, in
 int TextToPattern(TextSize* font, const char* text, int colour) {
     int cx = 0, cy = 0;
     if (!text || !TextExtent(font, text, static_cast<int>(std::strlen(text)), &cx, &cy)) return -1;
+    // Pattern 0's colours are copied first: the text pattern may be slot 0
+    // itself, which PatAlloc2 frees before it reads the colours.
+    RgbQuad colours[256];
+    const RgbQuad* first = PatColours(0);
+    if (first) std::memcpy(colours, first, sizeof colours);
     DrawTarget target{};
-    const int n = PatAlloc2(&target, textState.textPattern, cx + 16, cy + 16, PatColours(0), 0, 0);
+    const int n = PatAlloc2(&target, textState.textPattern, cx + 16, cy + 16, first ? colours : nullptr, 0, 0);
     textState.textPattern = n;
     if (n >= 0) TextDraw2(&target, font, 0, 0, text, colour);
     PatFinish(&target, n);
