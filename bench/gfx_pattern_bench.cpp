@@ -1,0 +1,93 @@
+// PatDraw against memcpy of the same number of destination bytes, both timed
+// in the same run; the ratio is reported as a counter.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "gfx/pattern_table.h"
+
+namespace {
+struct Scene {
+    std::vector<uint8_t> screen = std::vector<uint8_t>(400 * 550);
+    DrawTarget target{400, 550, screen.data(), 549 * 400, -400, 0, 0, 400, 550};
+    int opaque = -1, transparent = -1, background = -1;
+
+    static int Make(int w, int h, bool disc) {
+        DrawTarget t;
+        int n = PatAlloc2(&t, -1, w, h, nullptr, 0, 0);
+        uint32_t seed = 5;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                int dx = 2 * x - w + 1, dy = 2 * y - h + 1;
+                bool inside = !disc || dx * dx + dy * dy <= w * w;
+                t.base[t.offset + y * t.step + x] = inside ? (uint8_t)(1 + (seed >> 24) % 250) : 0;
+            }
+        PatFinish(&t, n);
+        return n;
+    }
+    Scene() {
+        opaque = Make(32, 32, false);
+        transparent = Make(32, 32, true);
+        background = Make(400, 400, false);
+    }
+};
+Scene& TheScene() {
+    static Scene scene;
+    return scene;
+}
+
+// Nanoseconds per memcpy of `bytes`, measured here so both figures share the run.
+double MemcpyNanoseconds(size_t bytes) {
+    // One block for both ends, the destination a cache line past a page
+    // multiple, so the copy pays no 4K-aliasing penalty that PatDraw does not.
+    std::vector<uint8_t> block(2 * bytes + 8192, 7);
+    uint8_t* from = block.data();
+    uint8_t* to = block.data() + ((bytes + 4095) & ~(size_t)4095) + 64;
+    const int reps = (int)(200000000 / (bytes + 64)) + 100;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < reps; ++i) {
+        benchmark::DoNotOptimize(from);
+        std::memcpy(to, from, bytes);
+        benchmark::ClobberMemory();
+    }
+    auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(end - start).count() / reps;
+}
+
+void Run(benchmark::State& state, int which, uint32_t flags, int scale, int placed) {
+    Scene& s = TheScene();
+    const int pattern = which == 0 ? s.opaque : which == 1 ? s.transparent : s.background;
+    PatternDraw d{};
+    d.flags = flags;
+    d.pattern = pattern;
+    d.x = 0;
+    d.y = 0;
+    d.xScale = d.yScale = scale;
+    d.stipple = 0xFFFFFFFF;
+    const size_t bytes = (size_t)placed * placed;
+    const double copy = MemcpyNanoseconds(bytes);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        d.x = (d.x + 37) % 300;   // a different place each time, as sprites are drawn
+        PatDraw(&s.target, &d);
+        benchmark::ClobberMemory();
+    }
+    auto end = std::chrono::steady_clock::now();
+    const double draw = std::chrono::duration<double, std::nano>(end - start).count() / state.iterations();
+    state.counters["memcpy_ns"] = copy;
+    state.counters["patdraw_ns"] = draw;
+    state.counters["ratio"] = draw / copy;
+    state.SetBytesProcessed((int64_t)state.iterations() * bytes);
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(Run, opaque_32x32, 0, 0u, 256, 32);
+BENCHMARK_CAPTURE(Run, transparent_32x32, 1, 0u, 256, 32);
+BENCHMARK_CAPTURE(Run, opaque_32x32_half, 0, (uint32_t)DrawScaledCopy, 128, 16);
+BENCHMARK_CAPTURE(Run, transparent_32x32_half, 1, (uint32_t)DrawScaledCopy, 128, 16);
+BENCHMARK_CAPTURE(Run, opaque_32x32_double, 0, (uint32_t)DrawScaledCopy, 512, 64);
+BENCHMARK_CAPTURE(Run, transparent_32x32_double, 1, (uint32_t)DrawScaledCopy, 512, 64);
+BENCHMARK_CAPTURE(Run, opaque_400x400, 2, 0u, 256, 400);
