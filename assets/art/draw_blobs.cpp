@@ -9,10 +9,10 @@ namespace art {
 
 int ShadeLevel(double nx, double ny, double nz) {
     // Light from the upper left, a little in front.
-    const double lx = -0.48, ly = -0.62, lz = 0.62;
+    const double lx = -0.42, ly = -0.55, lz = 0.72;
     double d = nx * lx + ny * ly + nz * lz;
-    if (d > 0.955) return 3;
-    if (d > 0.80) return 2;
+    if (d > 0.993) return 3;
+    if (d > 0.91) return 2;
     if (d > 0.12) return 1;
     return 0;
 }

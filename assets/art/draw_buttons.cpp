@@ -185,10 +185,12 @@ Image StateStrip(bool freeze, bool button) {
     Image icon(32, 32);
     int c = button ? pal::kPaper : (freeze ? Cube(3, 5, 5) : Cube(1, 5, 2));
     if (freeze) {
-        Line(icon, 16, 12, 16, 19, c);
-        Line(icon, 13, 14, 19, 17, c);
-        Line(icon, 13, 17, 19, 14, c);
-        icon.Set(15, 12, c), icon.Set(17, 12, c), icon.Set(15, 19, c), icon.Set(17, 19, c);
+        // A six-armed flake: a vertical bar and two diagonals, with twig ends.
+        Line(icon, 16, 11, 16, 20, c);
+        Line(icon, 12, 13, 20, 18, c);
+        Line(icon, 12, 18, 20, 13, c);
+        icon.Set(15, 11, c), icon.Set(17, 11, c), icon.Set(15, 20, c), icon.Set(17, 20, c);
+        icon.Set(16, 15, pal::kWhite), icon.Set(16, 16, pal::kWhite);
     } else {
         const double p[6] = {13, 12, 13, 20, 20, 16};
         FillPolygon(icon, p, 3, c);

@@ -28,12 +28,11 @@ Image Emblem() {
 
 Image Pointer() {
     Image im(32, 32);
-    const double arrow[14] = {0, 0, 0, 16.5, 4, 12.8, 7, 19, 9.6, 17.8, 6.8, 11.6, 11.6, 11.6};
+    // White inside a black edge; the edge's corner is the tip at (0, 0).
+    const double arrow[14] = {1, 1.4, 1, 16.5, 4.6, 13.2, 7.4, 19, 9.8, 17.9, 7.2, 12, 11.8, 12};
     FillPolygon(im, arrow, 7, pal::kWhite);
-    im.Set(0, 0, pal::kWhite);
     Outline(im, pal::kBlack);
-    // The tip pixel itself must be the arrow's: keep (0, 0) lit.
-    im.Set(0, 0, pal::kWhite);
+    im.Set(0, 0, pal::kBlack);
     return im;
 }
 

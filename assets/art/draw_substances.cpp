@@ -88,8 +88,7 @@ void DrawSubstances(Entries& e) {
 
         Image empty(32, 32);
         PlaceBody(empty, false);
-        PaintShapeOutline(empty, s, 16, 16, 6.0, CubeShift(kColour[s], -2) == pal::kBlack ? pal::kPanelRim
-                                                                                          : CubeShift(kColour[s], -2));
+        PaintShapeOutline(empty, s, 16, 16, 6.0, CubeShift(kColour[s], -1));
         e[576 + s].image = empty;
 
         Image filled(32, 32);

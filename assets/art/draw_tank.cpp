@@ -40,7 +40,7 @@ void DrawTankPictures(Entries& e) {
     // horizontal bands: lit near the top, deep blue below.
     Image water(32, 32);
     for (int y = 0; y < 32; ++y) {
-        int tint = pal::kWater + std::max(0, pal::kWaterTints - 2 - (y * pal::kWaterTints) / 30);
+        int tint = pal::kWater + std::max(0, 7 - (y * 8) / 30);
         for (int x = 0; x < 32; ++x) water.Set(x, y, tint);
     }
     e[1].image = water;
