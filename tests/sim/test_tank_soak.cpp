@@ -1,0 +1,129 @@
+// A seeded tank of 50 creatures with food, plants and stones, run frame by
+// frame for a long time; every table invariant is checked after each frame.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "sim/plants.h"
+#include "sim/tank_floor.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_passes.h"
+#include "sim_world.h"
+
+namespace {
+struct TankSoak : SimWorld {
+    std::set<int> reservedSlots;
+
+    void Furnish() {
+        Populate(kMaxCreatures);
+        for (const Creature& c : creatureTables.creatures) reservedSlots.insert(c.patternSlot);
+        ResetTank(false);
+        tankScenery.floorSeed = 17;
+        BuildFloor(true);
+        const int now = TankClockNow();
+        for (int k = 0; k < 10; ++k) {
+            Plant& p = tankScenery.plants[tankScenery.plantCount++];
+            p = tankScenery.plantTemplates[k * 2];
+            p.x = 20 + 36 * k;
+            p.z = 400 - rnd(300);
+            p.plantTime = now - rnd(4000);
+        }
+        PlacePlantsOnFloor();
+        for (int k = 0; k < 6; ++k)
+            tankScenery.stones[tankScenery.stoneCount++] = {rnd(400), 300 + rnd(100), rnd(400), 24 + rnd(432),
+                                                            128 + rnd(512), rnd(256), {}};
+        for (int m = 0; m < 10; ++m)
+            for (int s = 0; s < kSubstanceCount; ++s) substanceTables.foodRecipe[m][s] = rnd(6);
+    }
+
+    void FeedSome(int pellets) {
+        for (int k = 0; k < pellets && substanceTables.pelletCount < kMaxPellets; ++k) {
+            substanceTables.currentRecipe = rnd(10);
+            if (!Feed()) break;
+        }
+    }
+
+    // Free-slot count, the slots themselves, holders inside the table and
+    // every count inside its limits.
+    void CheckInvariants(int frame) {
+        const CreatureTables& c = creatureTables;
+        ASSERT_GE(c.creatureCount, 0) << frame;
+        ASSERT_LE(c.creatureCount, kMaxCreatures) << frame;
+        ASSERT_EQ(c.freeSlotTop, kMaxCreatures - c.creatureCount) << frame;
+        std::set<int> slots;
+        for (int i = 0; i < c.creatureCount; ++i) slots.insert(c.creatures[i].patternSlot);
+        for (int k = 0; k < c.freeSlotTop; ++k) slots.insert(c.freeSlots[k]);
+        ASSERT_EQ(slots, reservedSlots) << frame;
+        for (int i = 0; i < c.creatureCount; ++i) {
+            const Creature& x = c.creatures[i];
+            ASSERT_TRUE(std::isfinite(x.vitality) && std::isfinite(x.pos[0]) && std::isfinite(x.pos[1]) &&
+                        std::isfinite(x.pos[2]))
+                << frame;
+        }
+        const SubstanceTables& t = substanceTables;
+        for (int s = 0; s < kSubstanceCount; ++s) {
+            ASSERT_GE(t.particleCount[s], 0);
+            ASSERT_LE(t.particleCount[s], kParticlesPerSubstance);
+            for (int j = 0; j < t.particleCount[s]; ++j) {
+                const int holder = t.particles[s][j].holder;
+                ASSERT_TRUE(holder == kFloating || (holder >= 0 && holder < c.creatureCount))
+                    << "frame " << frame << " substance " << s << " holder " << holder;
+                ASSERT_EQ(t.particles[s][j].sprite, kSubstanceIcon + s);
+            }
+        }
+        ASSERT_GE(t.pelletCount, 0);
+        ASSERT_LE(t.pelletCount, kMaxPellets);
+        ASSERT_LE(tankScenery.plantCount, kMaxPlants);
+        ASSERT_LE(tankScenery.stoneCount, kMaxStones);
+    }
+};
+
+TEST_F(TankSoak, AHundredThousandFramesKeepEveryTableConsistent) {
+    SeedRandom(20240611);
+    Furnish();
+    FeedSome(200);
+    CheckInvariants(-1);
+    long births = 0, deaths = 0, absorbed = 0;
+    int eatenPellets = 0, lowest = kMaxCreatures, extinctAt = -1, arrived = 0;
+    for (int frame = 0; frame < 100000; ++frame) {
+        headless::Advance(10);
+        const int before = creatureTables.creatureCount;
+        int activeBefore = 0;
+        for (int p = 0; p < substanceTables.pelletCount; ++p) activeBefore += substanceTables.pellets[p].active;
+        const TankPassCounts counts = RunTankPasses(TankClockNow(), 0, nullptr);
+        births += counts.born;
+        absorbed += counts.absorbed;
+        deaths += before + counts.born - creatureTables.creatureCount;
+        int activeAfter = 0;
+        for (int p = 0; p < substanceTables.pelletCount; ++p) activeAfter += substanceTables.pellets[p].active;
+        eatenPellets += activeBefore - activeAfter;
+        lowest = std::min(lowest, creatureTables.creatureCount);
+        if (creatureTables.creatureCount == 0 && extinctAt < 0) extinctAt = frame;
+        CheckInvariants(frame);
+        if (HasFatalFailure()) return;
+        if (frame % 100 == 0) FeedSome(40);
+        if (frame % 9000 == 4500) {
+            const int i = rnd(std::max(creatureTables.creatureCount, 1));
+            if (i < creatureTables.creatureCount) creatureTables.creatures[i].state ^= 1;
+        }
+        if (frame % 25000 == 24999) CleanWater();
+        // Newcomers keep a thinned tank alive, as arrivals through a door would.
+        if (creatureTables.creatureCount < 10) {
+            Creature newcomer;
+            CreateRandomCreature(newcomer, 2, creatureTables.freeSlots[creatureTables.freeSlotTop - 1], 400, 350);
+            PlaceNewCreature(newcomer);
+            ++arrived;
+        }
+    }
+    RecordProperty("births", (int)births);
+    RecordProperty("deaths", (int)deaths);
+    // The run did exercise the passes: food was eaten, children born,
+    // creatures died or were eaten, plants absorbed.
+    EXPECT_GT(eatenPellets, 0);
+    EXPECT_GT(births, 0);
+    EXPECT_GT(deaths, 0);
+    EXPECT_GT(absorbed, 0);
+    std::printf("births %ld, deaths %ld, pellets eaten %d, absorbed %ld, fewest creatures %d, last %d, extinct at %d, arrived %d\n",
+                births, deaths, eatenPellets, absorbed, lowest, creatureTables.creatureCount, extinctAt, arrived);
+}
+}  // namespace
