@@ -219,14 +219,17 @@ void DrawButtons(Entries& e) {
     e[19].image = StripButton("Reset", false);
     e[548].image = StripButton("Feed", true);
 
-    // The tour switch: a strip with a lamp, dark while off, green while on.
+    // The tour switch: a plain strip while off, glowing green while on.
     for (int on = 0; on < 2; ++on) {
         Image im(32, 32);
-        DrawButtonBody(im, 2, 11, 28, 10, 3, false);
-        FillEllipse(im, 7.5, 16, 2.2, 2.2, pal::kInk);
-        FillEllipse(im, 7.5, 16, 1.5, 1.5, on ? Cube(2, 5, 2) : pal::kButtonDark);
-        if (on) im.Set(7, 15, pal::kWhite);
-        DrawText(im, 11, 13, "Tour", on ? pal::kWhite : pal::kGlint, pal::kButtonDark);
+        DrawButtonBody(im, 2, 11, 28, 10, 3, on);
+        if (on) {
+            // Running: the whole strip glows green, like a lit switch.
+            Recolour(im, pal::kGlint, Cube(1, 4, 3));
+            Recolour(im, pal::kButtonLight, Cube(0, 3, 2));
+            Recolour(im, pal::kButton, Cube(0, 2, 1));
+        }
+        DrawTextCentred(im, 16, 13, "Tour", on ? pal::kWhite : pal::kGlint, on ? Cube(0, 2, 1) : pal::kButtonDark);
         e[654 + on].image = im;
     }
 

@@ -93,15 +93,15 @@ void DrawPanel(Entries& e) {
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 13; ++c) e[456 + 24 * r + c].image = panel.Cut(32 * c, 32 * r, 32, 32);
 
-    // The frame: one-pixel inset lines, corners left open so that the
-    // stretched frame keeps rounded-looking ends.
+    // The frame: stretched up to seven times across and twice down, so its
+    // sides are soft tones and only the top and bottom lines are strong.
     Image frame(32, 32);
     for (int i = 1; i < 31; ++i) {
         frame.Set(i, 0, pal::kInk);
-        frame.Set(0, i, pal::kInk);
-        frame.Set(i, 31, pal::kPanelRim);
-        frame.Set(31, i, pal::kPanelRim);
         frame.Set(i, 1, pal::kPanelShadow);
+        frame.Set(i, 31, pal::kPanelRim);
+        frame.Set(0, i, pal::kPanelShadow);
+        frame.Set(31, i, pal::kPanelLift);
     }
     e[3].image = frame;
 }
