@@ -44,7 +44,7 @@ inline int64_t Min64(int64_t a, int64_t b) { return a < b ? a : b; }
 // Calls visit(imageColumn, pixels, count) for the opaque pixels of the row that
 // fall inside image columns [first, end).
 template <class Visit>
-inline void WalkRow(const uint8_t* row, const RowShape& shape, int first, int end, Visit&& visit) {
+inline void WalkRow(const uint8_t* row, const RowShape shape, int first, int end, Visit&& visit) {
     int offset = 0, column = 0;
     while (column < end && offset + 4 <= shape.pitch) {
         uint32_t h = RunHeader(row + offset);
@@ -59,22 +59,35 @@ inline void WalkRow(const uint8_t* row, const RowShape& shape, int first, int en
     }
 }
 
+// The row loop every walk shares. The source and destination are kept in
+// locals: the destination bytes may alias anything, so going through `p` for
+// them would reload them after every store.
+template <class Op, class DrawRow>
+inline void EachRow(BlitParams* p, const Op& op, DrawRow&& drawRow) {
+    const uint8_t* src = p->src;
+    uint8_t* dst = p->dst;
+    const int srcStep = p->srcStep, dstStep = p->dstStep;
+    for (int rows = p->rows; rows > 0; --rows) {
+        if (op.RowDrawn(*p)) drawRow(src, dst);
+        op.EndRow(*p);
+        src += srcStep;
+        dst += dstStep;
+    }
+    p->src = src;
+    p->dst = dst;
+    p->rows = 0;
+}
+
 template <class Op>
 void Plain(BlitParams* p) {
     const RowShape shape(*p);
     const Op op(*p);
     const int first = p->clipLeft, end = Min(p->clipLeft + p->width, shape.imageWidth);
-    for (; p->rows > 0; --p->rows) {
-        if (op.RowDrawn(*p)) {
-            uint8_t* dst = p->dst;
-            WalkRow(p->src, shape, first, end, [&](int column, const uint8_t* src, int n) {
-                op.Run(dst + (column - first), src, n, column - first);
-            });
-        }
-        op.EndRow(*p);
-        p->src += p->srcStep;
-        p->dst += p->dstStep;
-    }
+    EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
+        WalkRow(row, shape, first, end, [=, &op](int column, const uint8_t* src, int n) {
+            op.Run(dst + (column - first), src, n, column - first);
+        });
+    });
 }
 
 template <class Op>
@@ -83,75 +96,87 @@ void Mirrored(BlitParams* p) {
     const Op op(*p);
     const int first = p->clipRight, end = Min(p->clipRight + p->width, shape.imageWidth);
     const int last = p->width - 1;
-    for (; p->rows > 0; --p->rows) {
-        if (op.RowDrawn(*p)) {
-            uint8_t* dst = p->dst;
-            WalkRow(p->src, shape, first, end, [&](int column, const uint8_t* src, int n) {
-                int c = last - (column - first);
-                op.RunReversed(dst + c, src, n, c);
-            });
-        }
-        op.EndRow(*p);
-        p->src += p->srcStep;
-        p->dst += p->dstStep;
-    }
+    EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
+        WalkRow(row, shape, first, end, [=, &op](int column, const uint8_t* src, int n) {
+            int c = last - (column - first);
+            op.RunReversed(dst + c, src, n, c);
+        });
+    });
 }
 
-// Scaled walks. A source pixel at position P (1/256 pixel, relative to the left
-// edge of the visible span) covers destination columns [first(P), first(P + xScale)),
-// where first() rounds down when enlarging and up when shrinking: enlarging
-// gives each column the pixel that starts in it or covers it, shrinking gives
-// each column the first pixel starting in it. Positions are 64-bit, so no
-// scale a caller can pass overflows them.
+// Scaled walks. Positions are in 1/256 pixel from the left edge of the visible
+// span (64-bit, so no scale a caller can pass overflows them). A source pixel
+// starting at P covers the destination columns from F(P - xScale) up to F(P):
+// enlarging, F(P) = floor((P + xScale) / 256), so a pixel fills from the column
+// it starts in; shrinking, F(P) = floor(P / 256) + 1, so each column gets the
+// first pixel that starts at or after its left edge.
 template <class Op, bool Mirror, bool Gaps>
 void Scaled(BlitParams* p) {
     const RowShape shape(*p);
     const Op op(*p);
     const int64_t xs = p->xScale;
+    if (xs <= 0) return;
     const int width = p->width;
     const int64_t origin = -256 * (int64_t)(Mirror ? p->clipRight : p->clipLeft);
-    const int64_t round = xs > 256 ? 0 : 255;
-    auto column = [&](int64_t pos) { return (pos + round) >> 8; };
-    for (; p->rows > 0; --p->rows) {
-        if (op.RowDrawn(*p) && xs > 0) {
-            uint8_t* dst = p->dst;
-            const uint8_t* row = p->src;
-            int offset = 0, image = 0;
-            int64_t pos = origin;
-            while (image < shape.imageWidth && offset + 4 <= shape.pitch) {
-                uint32_t h = RunHeader(row + offset);
-                int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
-                offset += 4;
-                if (count > shape.pitch - offset || skip + count == 0) break;
-                image += skip;
-                pos += skip * xs;
-                if (column(pos) >= width) break;
-                const uint8_t* src = row + offset;
-                int n = Min(count, shape.imageWidth - image);
-                for (int k = 0; k < n; ++k, pos += xs) {
-                    int64_t c0 = column(pos);
-                    if (c0 >= width) break;
-                    int64_t c1 = Min64(column(pos + xs), width);
-                    if (c0 < 0) c0 = 0;
-                    if (c0 >= c1) continue;
-                    int span = Gaps ? 1 : (int)(c1 - c0);
+    const int64_t bias = xs > 256 ? xs : 256;
+    // captured by value: stores through dst may alias anything captured by reference
+    EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
+        int offset = 0, image = 0;
+        int64_t pos = origin;
+        while (image < shape.imageWidth && offset + 4 <= shape.pitch) {
+            uint32_t h = RunHeader(row + offset);
+            int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
+            offset += 4;
+            if (count > shape.pitch - offset || skip + count == 0) return;
+            image += skip;
+            pos += skip * xs;
+            int64_t c = (pos - xs + bias) >> 8;
+            if (c >= width) return;
+            const uint8_t* src = row + offset;
+            const int n = Min(count, shape.imageWidth - image);
+            for (int k = 0; k < n; ++k) {
+                const int64_t next = (pos + bias) >> 8;
+                pos += xs;
+                if (next > 0 && next > c) {
+                    const int lo = c < 0 ? 0 : (int)c;
+                    const int hi = next > width ? width : (int)next;
+                    const int span = Gaps ? 1 : hi - lo;
                     if (Mirror) {
                         // the mirrored span, with a gap pixel at its left end
                         // as the mirrored image drawn plainly would have it
-                        int c = width - (int)c1;
-                        op.Fill(dst + c, src[k], span, c);
+                        op.Fill(dst + (width - hi), src[k], span, width - hi);
                     } else {
-                        op.Fill(dst + c0, src[k], span, (int)c0);
+                        op.Fill(dst + lo, src[k], span, lo);
                     }
+                    if (next >= width) return;
                 }
-                pos += (int64_t)(count - n) * xs;
-                image += count;
-                offset += (count + 3) & ~3;
+                c = next;
             }
+            pos += (int64_t)(count - n) * xs;
+            image += count;
+            offset += (count + 3) & ~3;
         }
-        op.EndRow(*p);
-        p->src += p->srcStep;
-        p->dst += p->dstStep;
+    });
+}
+
+// Copies of a few bytes are fixed-size moves, which the compiler turns into
+// plain loads and stores; only long runs call memcpy.
+inline void CopyBytes(uint8_t* d, const uint8_t* s, int n) {
+    if (n >= 16) {
+        if (n > 64) {
+            std::memcpy(d, s, n);
+            return;
+        }
+        for (int i = 0; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 16);
+        std::memcpy(d + n - 16, s + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else {
+        for (int i = 0; i < n; ++i) d[i] = s[i];
     }
 }
 
@@ -159,7 +184,7 @@ void Scaled(BlitParams* p) {
 struct CopyOp {
     explicit CopyOp(const BlitParams&) {}
     bool RowDrawn(const BlitParams&) const { return true; }
-    void Run(uint8_t* dst, const uint8_t* src, int n, int) const { std::memcpy(dst, src, n); }
+    void Run(uint8_t* dst, const uint8_t* src, int n, int) const { CopyBytes(dst, src, n); }
     void RunReversed(uint8_t* dst, const uint8_t* src, int n, int) const {
         for (int k = 0; k < n; ++k) dst[-k] = src[k];
     }
