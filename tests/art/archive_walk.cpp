@@ -1,5 +1,6 @@
 #include "archive_walk.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -11,7 +12,7 @@ int S16(const uint8_t* p) { return int16_t(U16(p)); }
 uint32_t U32(const uint8_t* p) { return uint32_t(U16(p)) | uint32_t(U16(p + 2)) << 16; }
 
 // Decodes one run row into `out`; returns an error text or "".
-std::string DecodeRow(const uint8_t* row, int pitch, int width, uint8_t* out) {
+std::string DecodeRow(const uint8_t* row, int pitch, int width, uint8_t* out, int* used) {
     int x = 0, at = 0;
     while (x < width) {
         if (at % 4) return "run header not 4-byte aligned";
@@ -28,6 +29,7 @@ std::string DecodeRow(const uint8_t* row, int pitch, int width, uint8_t* out) {
         at += count;
         at = (at + 3) & ~3;
     }
+    *used = at;
     return "";
 }
 }  // namespace
@@ -61,7 +63,9 @@ Walk WalkArchive(const uint8_t* a, size_t size) {
         for (int r = 0; r < e.rows; ++r) {
             // Stored bottom row first.
             uint8_t* out = &e.pixels[size_t(e.rows - 1 - r) * e.width];
-            std::string bad = DecodeRow(a + e.rowsOffset + size_t(r) * e.pitch, e.pitch, e.width, out);
+            int used = 0;
+            std::string bad = DecodeRow(a + e.rowsOffset + size_t(r) * e.pitch, e.pitch, e.width, out, &used);
+            e.longestRow = std::max(e.longestRow, used);
             if (!bad.empty()) return w.error = "entry " + std::to_string(n) + " row " + std::to_string(r) + ": " + bad, w;
         }
         w.entries.push_back(std::move(e));

@@ -13,6 +13,7 @@ struct WalkedEntry {
     int headerSize, width, rows, pitch, key, hotX, hotY, height;
     std::string name;
     size_t rowsOffset;             // from the archive's first byte
+    int longestRow;                // bytes the longest encoded row takes
     std::vector<uint8_t> pixels;   // decoded, top row first, 0 where transparent
 };
 

@@ -44,6 +44,7 @@ TEST_F(ArchiveLayout, EveryEntryHasItsSizeKeyAndHeader) {
         EXPECT_EQ(e.headerSize, n == 0 || n == 696 ? 26 : n == 697 ? 22 : 10);
         EXPECT_EQ(e.hotX, 0);
         EXPECT_EQ(e.hotY, 0);
+        EXPECT_EQ(e.pitch, e.longestRow) << "the pitch is the longest encoded row";
         if (e.headerSize > 10) {
             EXPECT_FALSE(e.name.empty());
             EXPECT_LT(e.name.size(), size_t(e.headerSize - 15)) << "the name and its zero fit the field";
