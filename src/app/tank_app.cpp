@@ -1,19 +1,35 @@
 #include "app/tank_app.h"
 
 #include "app/screen_mode.h"
+#include "gfx/dar_archive.h"
+#include "gfx/text_draw.h"
+#include "sound/sound.h"
 #include "platform/platform.h"
 #include "sim/creature.h"
+#include "sim/particles.h"
+#include "sim/tank_grid.h"
+#include "sim/tank_scenery.h"
+#include "views/panel_widgets.h"
+#include "app/new_world.h"
+#include "views/tank_view.h"
+#include "views/view_state.h"
 #include "sim/random.h"
 #include "sim/tank_clock.h"
 
 namespace {
 const char* const kTitle = "Kelvora Ver. 1.0";
+constexpr int kWorldReadySound = 22;
+constexpr int kArchiveEntries = 698;
 }
 
 TankInstance::TankInstance(void* module_, void* previous) : SimpleApp(module_, previous) {
     initialised = 0;
     if (!previousInstance && !RegisterWindowClass("SimpleWindow", CursorNone, "KELVORA", nullptr, 0, 0x8)) return;
-    initialised = 1;
+    if (PatEntryDAR(0, kArchiveEntries, module, "QUORVAN_DAR", "DAR", nullptr) >= kArchiveEntries) {
+        initialised = 1;
+    } else {
+        plat::MessageBox("!PatEntryDAR", nullptr, plat::BoxOk, plat::IconError);
+    }
 }
 
 TankApp::TankApp(int x, int y, SimpleWindow* parent)
@@ -25,12 +41,15 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
         VexelSize(&screen, screenWidth, screenHeight, 0, &palette);
         VexelClear(&screen, 0);
         SeedRandom((uint32_t)plat::WallSeconds());
+        SoundInit(nullptr, handle);
+        LoadSounds();
         dataReady = 0;
         startupState = 0;
     }
 }
 
 TankApp::~TankApp() {
+    SoundEnd();
     dataReady = 1;
     if (VexelSelfCheck(&screen)) VexelEnd(&screen);
 }
@@ -51,7 +70,7 @@ void TankApp::OnCursorChanged() {
 
 void TankApp::OnRunStateChanged(int oldState) {
     if (((oldState ^ RunState()) & 2) == 0 || !pauseFlag) return;
-    // PAUSE TEXT: "Pause" at (0, 0) of the back buffer comes here with text drawing.
+    if (pausePicture == -1) DrawPauseText(&screen);
     Invalidate(false);
 }
 
@@ -65,7 +84,7 @@ int TankApp::OnFrame(DeviceContext dc, unsigned) {
     return 1;
 }
 
-void TankApp::RunView(DeviceContext) {}
+void TankApp::RunView(DeviceContext) { ::RunView(&screen); }
 
 bool TankApp::SetScreenMode(bool fullScreen) {
     if (fullScreen) {
@@ -90,17 +109,12 @@ bool TankApp::SetScreenMode(bool fullScreen) {
 
 void TankApp::InitialiseAllData() {
     allDataPath.clear();
-    tankClock.clockBase = tankClock.worldStart = plat::WallSeconds();
-    tankClock.timeOffset = 0;
-    CreatureTables& t = creatureTables;
-    for (int& n : t.migrantCount) n = 0;
-    t.nameCounter = 0;
-    ResetCreatures(false);
-    for (int i = 0; i < kMaxCreatures; ++i) creatureSlotTable[i] = t.creatures[i].patternSlot;
+    BuildNewWorld(creatureSlotTable);
     AppendMenuSeparator();
     AppendMenuItem(2, "About...");
     dataReady = 1;
     startupState = 1;
+    SoundPlay(kWorldReadySound, 0);
 }
 
 int RunKelvora(void* module, void* previousInstance, int) {

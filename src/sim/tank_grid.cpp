@@ -1,5 +1,12 @@
 #include "sim/tank_grid.h"
 
+#include <cmath>
+
+#include "sim/creature.h"
+#include "sim/particles.h"
+#include "sim/tank_scenery.h"
+#include "sound/sound.h"
+
 TankGrid tankGrid;
 
 bool NeighbourCell(int d, int* gx, int* gy, int* gz) {
@@ -16,4 +23,64 @@ bool WallOpen(int d) {
     if (!NeighbourCell(d, &gx, &gy, &gz)) return false;
     int cell = CellIndex(gx, gy, gz);
     return tankGrid.tankExists[cell] && tankGrid.tankPopulation[cell] + tankGrid.arrivals[cell] < 50;
+}
+
+namespace {
+constexpr int kNextTankSound = 26;
+
+// Where a creature must be to pass through each wall's door, and how it
+// arrives in the next tank.
+bool InDoor(int d, int px, int py, int pz, int floorHeight) {
+    auto mid = [](int v) { return 180 < v && v < 220; };
+    switch (d) {
+        case 0: return px > 320 && mid(py) && mid(pz);
+        case 1: return px < 80 && mid(py) && mid(pz);
+        case 2: return py < 80 && mid(px) && mid(pz);
+        case 3: return py > 320 - floorHeight && mid(px) && mid(pz);
+        case 4: return pz > 320 && mid(px) && mid(py);
+        default: return pz < 80 && mid(px) && mid(py);
+    }
+}
+const int kArrivalAxis[6] = {0, 0, 1, 1, 2, 2};
+const float kArrivalAt[6] = {100, 300, 300, 100, 100, 300};
+const float kArrivalImpulse[6] = {20, -20, -20, 20, 20, -20};
+}  // namespace
+
+bool WallExit(int i) {
+    CreatureTables& t = creatureTables;
+    if (i < 0 || i >= t.creatureCount) return false;
+    const Creature& c = t.creatures[i];
+    int px = (int)std::floor(c.pos[0]), py = (int)std::floor(c.pos[1]), pz = (int)std::floor(c.pos[2]);
+    int floorHeight = tankScenery.terrain[40][40];
+    for (int d = 0; d < 6; ++d) {
+        if (!InDoor(d, px, py, pz, floorHeight) || !WallOpen(d)) continue;
+        if (t.migrantCount[d] >= kMaxCreatures) return false;
+        int gx, gy, gz;
+        NeighbourCell(d, &gx, &gy, &gz);
+        tankGrid.arrivals[CellIndex(gx, gy, gz)] += 1;
+        Creature& m = t.migrants[d][t.migrantCount[d]];
+        CopyCreature(m, c);
+        m.pos[kArrivalAxis[d]] = kArrivalAt[d];
+        for (float& v : m.impulse) v = 0;
+        m.impulse[kArrivalAxis[d]] = kArrivalImpulse[d];
+        m.impulseFrames = 20;
+        // What the creature carries travels in its stomach.
+        SubstanceTables& st = substanceTables;
+        for (int s = 0; s < kSubstanceCount; ++s) {
+            int j = 0;
+            while (j < st.particleCount[s]) {
+                if (st.particles[s][j].holder == i) {
+                    m.stomach[s] += 1;
+                    RemoveParticle(s, j);
+                } else {
+                    ++j;
+                }
+            }
+        }
+        t.migrantCount[d] += 1;
+        RemoveCreature(i);
+        SoundPlay(kNextTankSound, 0);
+        return true;
+    }
+    return false;
 }

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "app/screen_mode.h"
+#include "gfx/rotated_draw.h"
+#include "gfx/vexel.h"
+#include "sim/blobs.h"
 
 void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle) {
     float w = (float)screenWidth, h = (float)(screenHeight - 150);
@@ -46,4 +49,23 @@ void SortDrawItems(DrawItem* list, int first, int last) {
             last = i - 1;
         }
     }
+}
+
+void DrawItemDraw(const DrawItem* e, VEXEL* v) {
+    int s = (int)std::floor(e->size);
+    int px = (int)std::floor(e->x), py = (int)std::floor(e->y);
+    if (!e->rotated) {
+        PatternDraw d{};
+        d.flags = DrawScaledCopy;
+        d.pattern = e->pattern;
+        d.x = px;
+        d.y = py;
+        d.xScale = d.yScale = s;
+        VexelPatDraw(v, &d);
+        return;
+    }
+    // A size of -1 would divide by zero; nothing that small is visible anyway.
+    if (s + 1 <= 0) return;
+    VexelPatDrawRotated(v, px, py, e->pattern, PatternWidth(e->pattern) / 2, PatternHeight(e->pattern) / 2, e->angle,
+                        65536 / (s + 1));
 }

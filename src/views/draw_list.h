@@ -33,4 +33,6 @@ struct DrawList {
 void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle);
 // Sorts entries first..last by ascending depth; equal depths keep no order.
 void SortDrawItems(DrawItem* list, int first, int last);
-// DrawItemDraw arrives with the screen operations it draws through.
+// Draws one entry: upright and scaled with its hot spot on the position, or
+// turned by its angle about the pattern's middle.
+void DrawItemDraw(const DrawItem* e, VEXEL* v);

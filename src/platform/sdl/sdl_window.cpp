@@ -16,10 +16,7 @@ namespace plat {
 namespace {
 struct Window {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureWidth = 0, textureHeight = 0;
-    std::vector<uint32_t> rgb;
+    int clientWidth = 0, clientHeight = 0;
     std::deque<Message> pending;   // messages made by us, delivered before SDL's
     std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
     bool cursorShown = true;
@@ -101,7 +98,7 @@ void Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: push(MsgNcActivate, 1, 0); push(MsgActivateApp, 1, 0); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: push(MsgNcActivate, 0, 0); push(MsgActivateApp, 0, 0); break;
                 case SDL_WINDOWEVENT_MINIMIZED: push(MsgSize, SizeMinimized, 0); break;
-                case SDL_WINDOWEVENT_RESTORED: push(MsgSize, SizeRestored, PackXY(w.textureWidth, w.textureHeight)); break;
+                case SDL_WINDOWEVENT_RESTORED: push(MsgSize, SizeRestored, PackXY(w.clientWidth, w.clientHeight)); break;
                 case SDL_WINDOWEVENT_EXPOSED: WindowInvalidate(false); break;
                 default: break;
             }
@@ -181,26 +178,14 @@ bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool cap
     w.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                 clientWidth, clientHeight, flags);
     if (!w.window) return false;
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!w.renderer) {
-        SDL_DestroyWindow(w.window);
-        w.window = nullptr;
-        return false;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    w.textureWidth = clientWidth;
-    w.textureHeight = clientHeight;
+    w.clientWidth = clientWidth;
+    w.clientHeight = clientHeight;
     return true;
 }
 
 void WindowDestroy() {
     if (!w.window) return;
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    SDL_DestroyRenderer(w.renderer);
     SDL_DestroyWindow(w.window);
-    w.texture = nullptr;
-    w.renderer = nullptr;
     w.window = nullptr;
     w.pending.push_back({MsgDestroy, 0, 0});
     w.pending.push_back({MsgNcDestroy, 0, 0});
@@ -213,8 +198,8 @@ void WindowSetCaption(bool caption) { if (w.window) SDL_SetWindowBordered(w.wind
 void WindowSetClientSize(int width, int height) {
     if (!w.window) return;
     SDL_SetWindowSize(w.window, width, height);
-    w.textureWidth = width;
-    w.textureHeight = height;
+    w.clientWidth = width;
+    w.clientHeight = height;
 }
 void WindowInvalidate(bool) {
     for (auto& m : w.pending)
@@ -237,28 +222,36 @@ void PointerPos(int* x, int* y) {
     *y = gy - wy;
 }
 
+// The picture goes straight into the window's own surface: one conversion
+// through the palette per pixel and no further copies, which keeps a program
+// that runs all day cheap.
 void Present(const uint8_t* row0, int rowStep, int width, int height, const uint32_t* palette, int x, int y,
              int scale) {
-    if (!w.renderer || !row0 || width <= 0 || height <= 0) return;
-    if (!w.texture || w.rgb.size() != (size_t)width * height) {
-        if (w.texture) SDL_DestroyTexture(w.texture);
-        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        w.rgb.assign((size_t)width * height, 0);
-        if (!w.texture) return;
+    if (!w.window || !row0 || width <= 0 || height <= 0) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    uint32_t mapped[256];
+    for (int i = 0; i < 256; ++i)
+        mapped[i] = SDL_MapRGB(surface->format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
+    const int outW = scale == 0 ? width / 2 : width * scale, outH = scale == 0 ? height / 2 : height * scale;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    for (int oy = 0; oy < outH; ++oy) {
+        int ty = y + oy;
+        if (ty < 0 || ty >= surface->h) continue;
+        int sy = scale == 0 ? oy * 2 : oy / (scale > 0 ? scale : 1);
+        const uint8_t* src = row0 + (ptrdiff_t)sy * rowStep;
+        uint32_t* out = (uint32_t*)((uint8_t*)surface->pixels + (size_t)ty * surface->pitch);
+        int left = x < 0 ? -x : 0, right = outW;
+        if (x + right > surface->w) right = surface->w - x;
+        if (scale == 1) {
+            for (int ox = left; ox < right; ++ox) out[x + ox] = mapped[src[ox]];
+        } else {
+            for (int ox = left; ox < right; ++ox) out[x + ox] = mapped[src[scale == 0 ? ox * 2 : ox / scale]];
+        }
     }
-    void* dst;
-    int pitch;
-    if (SDL_LockTexture(w.texture, nullptr, &dst, &pitch) != 0) return;
-    for (int row = 0; row < height; ++row) {
-        const uint8_t* src = row0 + (ptrdiff_t)row * rowStep;
-        uint32_t* out = (uint32_t*)((uint8_t*)dst + (size_t)row * pitch);
-        for (int i = 0; i < width; ++i) out[i] = palette[src[i]];
-    }
-    SDL_UnlockTexture(w.texture);
-    int sw = scale == 0 ? width / 2 : width * scale, sh = scale == 0 ? height / 2 : height * scale;
-    SDL_Rect to{x, y, sw, sh};
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, &to);
-    SDL_RenderPresent(w.renderer);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_Rect area{x, y, outW, outH};
+    SDL_UpdateWindowSurfaceRects(w.window, &area, 1);
 }
 
 int DisplayModeCount() { return VideoInit() ? SDL_GetNumDisplayModes(0) : 0; }

@@ -1,0 +1,89 @@
+#include "app/new_world.h"
+
+#include "app/layout.h"
+#include "gfx/pattern_table.h"
+#include "platform/platform.h"
+#include "sim/creature.h"
+#include "sim/particles.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_grid.h"
+#include "sim/tank_scenery.h"
+#include "views/panel_widgets.h"
+#include "views/view_state.h"
+
+namespace {
+// The control panel is drawn whole from its 5 x 13 tiles once per world.
+int BuildTileSheet() {
+    DrawTarget target;
+    int slot = PatAlloc2(&target, -1, 416, 160, PatColours(0), 0, -1);
+    if (slot < 0) return -1;
+    PatternDraw d{};
+    d.flags = DrawScaledCopy;
+    d.xScale = d.yScale = 256;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 13; ++c) {
+            d.pattern = 456 + 24 * r + c;
+            d.x = 32 * c;
+            d.y = 32 * r;
+            PatDraw(&target, &d);
+        }
+    PatFinish(&target, slot);
+    return slot;
+}
+
+const int kInitialMixes[10][kSubstances] = {
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 0, 1, 0, 1, 0}, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1},
+    {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, {1, 2, 3, 0, 1, 2, 3, 0, 1, 2}, {2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
+    {3, 0, 1, 2, 3, 0, 1, 2, 3, 0}, {0, 1, 2, 3, 2, 1, 0, 1, 2, 3}, {1, 2, 3, 2, 1, 0, 1, 2, 3, 2},
+    {2, 3, 2, 1, 0, 1, 2, 3, 2, 1},
+};
+}  // namespace
+
+void BuildNewWorld(int* creatureSlotTable) {
+    ViewState& view = viewState;
+    tankClock.clockBase = tankClock.worldStart = plat::WallSeconds();
+    tankClock.timeOffset = 0;
+    view.tileSheetPattern = BuildTileSheet();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c) view.stonePatternTable[6 * r + c] = 469 + 24 * r + c;
+    CreatureTables& t = creatureTables;
+    for (int& n : t.migrantCount) n = 0;
+    t.nameCounter = 0;
+    substanceTables.pelletCount = 0;
+    ResetCreatures(false);
+    for (int i = 0; i < kMaxCreatures; ++i) creatureSlotTable[i] = t.creatures[i].patternSlot;
+    tankGrid.tankX = tankGrid.tankY = tankGrid.tankZ = 4;
+    ResetTank(false);
+    int plantSlots[kPlantTemplates];
+    for (int k = 0; k < kPlantTemplates; ++k) plantSlots[k] = tankScenery.plantTemplates[k].patternSlot;
+    SetUpLayout(view.layout, view.stonePatternTable, plantSlots);
+    view.viewMode = 0;
+    view.editorTab = 3;
+    view.dragState = 0;
+    view.listPage = 0;
+    view.selectedCreature = 0;
+    substanceTables.currentRecipe = 0;
+    view.feedNumber = 0;
+    view.showInfo = 1;
+    view.showMap = 0;
+    view.autoMove = 0;
+    view.autoMoveMinutes = 1;
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        tankGrid.arrivals[cell] = 0;
+        tankGrid.tankExists[cell] = 0;
+        tankGrid.tankPopulation[cell] = 0;
+    }
+    tankGrid.tankExists[CellIndex(4, 4, 4)] = 1;
+    tankGrid.tankPopulation[CellIndex(4, 4, 4)] = 50;
+    tankGrid.newTankCredit = 0;
+    view.creditBlink = 0;
+    view.foodListMode = 3;
+    for (int m = 0; m < 10; ++m)
+        for (int s = 0; s < kSubstances; ++s) substanceTables.foodRecipe[m][s] = kInitialMixes[m][s];
+    view.mixCount = 10;
+    for (int m = 0; m < 10; ++m) {
+        view.mixIcon[m] = -1;
+        BuildMixIcon(&view.mixIcon[m], m);
+    }
+}
+

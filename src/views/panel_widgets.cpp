@@ -1,0 +1,116 @@
+#include "views/panel_widgets.h"
+
+#include <cmath>
+
+#include "app/layout.h"
+#include "app/simple_window.h"
+#include "gfx/vexel.h"
+#include "platform/platform.h"
+#include "sim/blobs.h"
+#include "sim/particles.h"
+#include "sim/tank_scenery.h"
+
+namespace {
+constexpr int kGaugePositive = 90;
+constexpr int kGaugeNegative = 205;
+constexpr int kPointerPattern = 7;
+}  // namespace
+
+void DrawPattern(VEXEL* v, const PatternDraw* d) { VexelPatDraw(v, d); }
+
+void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch) {
+    uint32_t flags = scratch->flags;
+    scratch->flags = DrawScaledCopy;
+    scratch->pattern = s->pattern;
+    scratch->x = s->x;
+    scratch->y = s->y;
+    scratch->xScale = s->ScaleX();
+    scratch->yScale = s->ScaleY();
+    DrawPattern(v, scratch);
+    scratch->flags = flags;
+}
+
+void DrawGauge(VEXEL* v, int x, int y, int scale, float value) {
+    int pattern = value > 0 ? kGaugePositive : kGaugeNegative;
+    int direction = value > 0 ? 1 : -1;
+    PatternDraw d{};
+    d.flags = DrawScaledCopyUpsideDown;
+    d.pattern = pattern;
+    d.xScale = d.yScale = scale;
+    d.y = y - (int)std::floor(PatternHeight(pattern) / 2.0 * scale / 256);
+    const double halfWidth = PatternWidth(pattern) / 2.0 * scale / 256;
+    for (float t = 0; std::fabs(value) * 0.5f > t; t += 0.1f) {
+        d.x = x + (int)std::floor(direction * t * 10 - halfWidth);
+        DrawPattern(v, &d);
+    }
+}
+
+void BuildMixIcon(int* pattern, int mix) {
+    DrawTarget target;
+    int slot = PatAlloc2(&target, *pattern, 80, 40, PatColours(0), 0, 0);
+    if (slot < 0) return;
+    *pattern = slot;
+    PatternDraw d{};
+    d.flags = DrawScaledCopy;
+    d.xScale = d.yScale = 128;
+    const int* amounts = substanceTables.foodRecipe[mix];
+    for (int i = 0; i < kSubstanceCount; ++i) {
+        int n = amounts[i];
+        d.pattern = kSubstanceIcon + i;
+        for (int j = 0; j < n; ++j) {
+            if (i < 5) {
+                d.x = 16 * i;
+                d.y = 25 - 4 * n + 6 * j;
+            } else {
+                d.x = 40 - 8 * n + 16 * j;
+                d.y = 6 * i - 25;
+            }
+            PatDraw(&target, &d);
+        }
+    }
+    PatFinish(&target, slot);
+}
+
+void WindowToBuffer(const VEXEL* v, Point* p) {
+    int divisor = v->scale == 0 ? 1 : 2 * v->scale;
+    p->x = p->x * 2 / divisor;
+    p->y = p->y * 2 / divisor;
+}
+
+Point PointerInBuffer(const VEXEL* v) {
+    Point p{};
+    plat::PointerPos(&p.x, &p.y);
+    WindowToBuffer(v, &p);
+    return p;
+}
+
+void DrawSoftwarePointer(VEXEL* v) {
+    if (currentCursor != CursorNone) return;
+    Point p = PointerInBuffer(v);
+    PatternDraw d{};
+    d.flags = 0;
+    d.pattern = kPointerPattern;
+    d.x = p.x;
+    d.y = p.y;
+    DrawPattern(v, &d);
+}
+
+int StoneTopAt(int x, int z) {
+    const TankScenery& t = tankScenery;
+    if (t.stoneCount <= 0) return 0;
+    int nearest = 0;
+    float best = 0;
+    for (int i = 0; i < t.stoneCount; ++i) {
+        float dx = (float)(x - t.stones[i].x), dz = (float)(z - t.stones[i].z);
+        float d = std::sqrt(dx * dx + dz * dz);
+        if (i == 0 || d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    const Stone& s = t.stones[nearest];
+    float r = PatternHeight(s.pattern) * s.scale * 0.4f / 256;
+    int dz = z - s.z;
+    if (r < best || dz * dz >= 400) return 0;
+    return (int)std::floor(std::sqrt(r * r - best * best)) + 400 - s.y;
+}

@@ -1,0 +1,326 @@
+#include "views/tank_view.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "gfx/text_draw.h"
+#include "gfx/vexel.h"
+#include "sim/blobs.h"
+#include "sim/creature.h"
+#include "sim/creature_interaction.h"
+#include "sim/creature_metabolism.h"
+#include "sim/creature_motion.h"
+#include "sim/particles.h"
+#include "sim/plant_absorption.h"
+#include "sim/plants.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_grid.h"
+#include "sim/tank_scenery.h"
+#include "sound/sound.h"
+#include "views/panel_widgets.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kMuddySound = 17;
+constexpr int kWaterPattern = 1;
+constexpr int kTankBackground = 696;
+constexpr int kCurrentTankMark = 627;
+constexpr int kOtherTankMark = 626;
+constexpr int kTextColour = 83;
+constexpr int kLabelColour = 75;
+constexpr int kAlertColour = 249;
+
+int CurrentCell() { return CellIndex(tankGrid.tankX, tankGrid.tankY, tankGrid.tankZ); }
+
+void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
+void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...) {
+    char text[128];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    DrawTextLabel(v, x, y, text, height, colour);
+}
+
+void AddDoors(DrawList& list) {
+    struct Door { int base, x, y, depth; };
+    const int floorCentre = tankScenery.terrain[40][40];
+    const Door doors[6] = {{644, 336, 176, 200}, {642, 0, 176, 200}, {646, 176, 0, 200},
+                           {648, 176, 336 - floorCentre, 200}, {650, 176, 176, 400}, {652, 176, 176, 0}};
+    for (int d = 0; d < 6; ++d) {
+        int gx, gy, gz;
+        if (!NeighbourCell(d, &gx, &gy, &gz)) continue;
+        int cell = CellIndex(gx, gy, gz);
+        if (!tankGrid.tankExists[cell]) continue;
+        int open = tankGrid.tankPopulation[cell] + tankGrid.arrivals[cell] < 50 ? 1 : 0;
+        list.Add(doors[d].base + open, 384.0f, doors[d].x, doors[d].y, doors[d].depth, 0, 0);
+    }
+}
+
+// Creatures, plants, stones and the floor enter the list after the particles
+// and pellets; they keep their room, and particles and pellets take what is
+// left, so a full list never loses anything solid.
+int SolidsStillToCome() {
+    int creatures = 0;
+    for (int i = 0; i < creatureTables.creatureCount; ++i) creatures += creatureTables.creatures[i].state == 1;
+    return creatures + tankScenery.plantCount + tankScenery.stoneCount + kFloorStrips;
+}
+
+void AddParticlesAndPellets(DrawList& list) {
+    const SubstanceTables& t = substanceTables;
+    if (!t.showSubstances) return;
+    const int limit = kDrawListSize - SolidsStillToCome();
+    for (int s = 0; s < kSubstanceCount; ++s)
+        for (int j = 0; j < t.particleCount[s] && list.count < limit; ++j) {
+            const Particle& p = t.particles[s][j];
+            if (p.holder == kFloating) list.Add(p.sprite, 96.0f, p.x, p.y, p.z, 0, 0);
+        }
+    for (int k = 0; k < t.pelletCount && list.count < limit; ++k) {
+        const FoodPellet& p = t.pellets[k];
+        if (p.active) list.Add(viewState.mixIcon[p.recipe], 128.0f, p.x, p.y, p.z, 0, 0);
+    }
+}
+
+void AddCreatures(DrawList& list) {
+    const CreatureTables& t = creatureTables;
+    for (int i = 0; i < t.creatureCount; ++i) {
+        const Creature& c = t.creatures[i];
+        if (c.state != 1) continue;
+        list.Add(c.patternSlot, 2.0f * c.size, (int)std::floor(c.pos[0]), (int)std::floor(c.pos[1]),
+                 (int)std::floor(c.pos[2]), 1, c.heading);
+    }
+}
+
+void AddScenery(DrawList& list) {
+    const TankScenery& t = tankScenery;
+    for (int i = 0; i < t.plantCount; ++i) {
+        const Plant& p = t.plants[i];
+        double g = PlantGrownSize(p);
+        int w = PatternWidth(p.patternSlot), h = PatternHeight(p.patternSlot);
+        list.Add(p.patternSlot, (float)g, p.x - (int)std::floor(w / 2.0 * g / 256), p.y - (int)std::floor(h * g / 256),
+                 p.z, 0, 0);
+    }
+    for (int i = 0; i < t.stoneCount; ++i) {
+        const Stone& s = t.stones[i];
+        list.Add(s.pattern, (float)s.scale, s.x, s.y, s.z, 1, s.angle);
+    }
+    for (int k = 0; k < kFloorStrips; ++k) {
+        int pattern = t.floorStrips[k];
+        list.Add(pattern, 256.0f, 0, 400 - PatternHeight(pattern), (int)std::floor(k * 12.5), 0, 0);
+    }
+}
+
+void DrawBackground(VEXEL* v) {
+    PatternDraw d{};
+    d.flags = DrawScaledCopy;
+    d.pattern = kWaterPattern;
+    d.xScale = 3200;
+    d.yScale = 4400;
+    DrawPattern(v, &d);
+    d.pattern = kTankBackground;
+    d.xScale = d.yScale = 256;
+    DrawPattern(v, &d);
+}
+
+void DrawPanel(VEXEL* v) {
+    const ViewState& s = viewState;
+    PatternDraw d{};
+    d.pattern = s.tileSheetPattern;
+    d.y = 400;
+    DrawPattern(v, &d);
+    auto show = [&](int record) { DrawPlacedSprite(&s.layout[record], v, &d); };
+    const int n = creatureTables.creatureCount;
+    if (n > 0) show(2);
+    for (int record : {57, 22, 137, 16, 17}) show(record);
+    show(s.autoMove == 1 ? 132 : 133);
+    if (n > 0) {
+        show(34);
+        show(35);
+    }
+    show(36);
+    const int subs = substanceTables.showSubstances;
+    show(subs == 1 ? 12 : 13);
+    show(subs == 1 ? 15 : 14);
+    show(s.showInfo == 1 ? 118 : 119);
+    show(s.showInfo == 1 ? 121 : 120);
+    show(s.showMap == 1 ? 122 : 123);
+    show(s.showMap == 1 ? 125 : 124);
+}
+
+// The direction pad: a move button where a neighbour exists, a create button
+// where the cell is free and the user has a new tank to give.
+void DrawDirectionPad(VEXEL* v) {
+    const ViewState& s = viewState;
+    PatternDraw d{};
+    auto button = [&](int wall, int move, int create) {
+        int gx, gy, gz;
+        if (!NeighbourCell(wall, &gx, &gy, &gz)) return;
+        if (tankGrid.tankExists[CellIndex(gx, gy, gz)])
+            DrawPlacedSprite(&s.layout[move], v, &d);
+        else if (tankGrid.newTankCredit > 0)
+            DrawPlacedSprite(&s.layout[create], v, &d);
+    };
+    button(4, 112, 126);
+    button(1, 115, 129);
+    button(3, 117, 131);
+    d.flags = 0;
+    d.pattern = kCurrentTankMark;
+    d.x = 200;
+    d.y = 460;
+    DrawPattern(v, &d);
+    button(0, 114, 128);
+    button(2, 116, 130);
+    button(5, 113, 127);
+}
+
+void DrawLabels(VEXEL* v) {
+    const char* const switches[4] = {"View Subs", "View Info", "View Map", "Clean"};
+    for (int k = 0; k < 4; ++k) DrawTextLabel(v, 10, 409 + 11 * k, switches[k], 10, kLabelColour);
+    DrawTextLabel(v, 10, 480, "Release ALL", 11, kLabelColour);
+    DrawTextLabel(v, 10, 490, "Freeze ALL", 11, kLabelColour);
+}
+
+void DrawMigrantCounts(VEXEL* v) {
+    const int at[6][2] = {{254, 501}, {176, 456}, {215, 432}, {215, 525}, {256, 456}, {177, 501}};
+    for (int d = 0; d < 6; ++d) {
+        int gx, gy, gz;
+        if (!NeighbourCell(d, &gx, &gy, &gz) || !tankGrid.tankExists[CellIndex(gx, gy, gz)]) continue;
+        int count = creatureTables.migrantCount[d];
+        if (count > 0) Label(v, at[d][0], at[d][1], 11, kAlertColour, "%d", count);
+    }
+}
+
+void DrawMap(VEXEL* v) {
+    PatternDraw d{};
+    for (int x = 0; x < kGridSize; ++x)
+        for (int y = kGridSize - 1; y >= 0; --y)
+            for (int z = kGridSize - 1; z >= 0; --z) {
+                if (!tankGrid.tankExists[CellIndex(x, y, z)]) continue;
+                bool current = x == tankGrid.tankX && y == tankGrid.tankY && z == tankGrid.tankZ;
+                d.pattern = current ? kCurrentTankMark : kOtherTankMark;
+                d.x = 16 * z + 16 * x + 56;
+                d.y = 9 * x - 23 * y - 9 * z + 281;
+                DrawPattern(v, &d);
+            }
+}
+
+void UpdateMuddySound(float muddiness) {
+    if (muddiness > 0) {
+        int volume = (int)std::floor(muddiness * 20000) - 5000;
+        volume = volume < -10000 ? -10000 : volume > 0 ? 0 : volume;
+        if (!SoundIsPlaying(kMuddySound, -1)) SoundPlay(kMuddySound, 1);
+        SoundSetVolume(kMuddySound, volume, -1);
+    } else if (SoundIsPlaying(kMuddySound, -1)) {
+        SoundStop(kMuddySound, -1);
+    }
+}
+}  // namespace
+
+int RoomCount() {
+    int room = 0;
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if (tankGrid.tankExists[cell]) room += 40 - tankGrid.tankPopulation[cell] - tankGrid.arrivals[cell];
+    room -= 25;
+    if (room < 1) {
+        room = 0;
+        tankGrid.newTankCredit = 1;
+    }
+    return room;
+}
+
+void DrawStatisticsPanel(VEXEL* v) {
+    const SubstanceTables& st = substanceTables;
+    const SubstanceStats& stats = st.stats;
+    const CreatureTables& ct = creatureTables;
+    const int n = ct.creatureCount;
+    const int floatingAndPellets = stats.floating + stats.pelletSubstance;
+    const float held = n > 0 ? (float)(stats.totalSubstance - floatingAndPellets) / n : 0;
+    float vitality = 0;
+    for (int i = 0; i < n; ++i) vitality += ct.creatures[i].vitality;
+    if (n > 0) vitality /= n;
+
+    DrawGauge(v, 324, 28, 32, viewState.living / 2.5f * 0.6f);
+    DrawGauge(v, 324, 38, 32, n / 2.5f * 0.6f);
+    if (n > 0) DrawGauge(v, 324, 48, 32, held / 10 * 0.6f);
+    DrawGauge(v, 124, 38, 32, stats.totalSubstance > 0 ? (float)floatingAndPellets / stats.totalSubstance * 12 : 0);
+    DrawGauge(v, 124, 48, 32, std::fmin(st.muddiness * 10, 20.0f));
+    if (n > 0) DrawGauge(v, 324, 58, 32, std::fmin(vitality, 200.0f) / 10 * 0.6f);
+
+    Label(v, 210, 20, 11, kTextColour, "Living Number:        %3d", viewState.living);
+    Label(v, 210, 30, 11, kTextColour, "Total Number:         %3d", n);
+    if (n > 0) {
+        DrawTextLabel(v, 210, 40, "Stomach Av.:", 11, kTextColour);
+        Label(v, 290, 40, 11, kTextColour, "%3.2f", held);
+        if (held < 20) DrawTextLabel(v, 326, 41, "HUNGRY", 11, kAlertColour);
+        else if (held >= 80) DrawTextLabel(v, 326, 41, "SATIETY", 11, kAlertColour);
+        DrawTextLabel(v, 210, 50, "Vital Av.:", 11, kTextColour);
+        Label(v, 284, 50, 11, kTextColour, "%5.2f", vitality);
+        if (vitality < 50) DrawTextLabel(v, 326, 51, "WEAK", 11, kAlertColour);
+    }
+    DrawTextLabel(v, 210, 60, "Count to New Tank:", 11, kTextColour);
+    Label(v, 303, 60, 11, kTextColour, "%2d", viewState.roomCount);
+    DrawTextLabel(v, 10, 40, "Muddiness:", 10, kTextColour);
+    Label(v, 98, 40, 10, kTextColour, "%2.2f", st.muddiness);
+    if (st.muddiness > 0) DrawTextLabel(v, 126, 40, "MUDDY", 11, kAlertColour);
+    UpdateMuddySound(st.muddiness);
+    DrawTextLabel(v, 10, 20, "Floating Food:", 10, kTextColour);
+    Label(v, 97, 20, 10, kTextColour, "%4d", stats.activePellets);
+    DrawTextLabel(v, 10, 30, "Total Floating Sb.:", 10, kTextColour);
+    Label(v, 95, 30, 10, kTextColour, "%4d", floatingAndPellets);
+    int cell = CurrentCell();
+    DrawTextLabel(v, 10, 60, "Space for Babies:", 10, kTextColour);
+    Label(v, 101, 60, 10, kTextColour, "%4d", 40 - tankGrid.tankPopulation[cell] - tankGrid.arrivals[cell]);
+}
+
+void TankStep(VEXEL* v, int now) {
+    ViewState& s = viewState;
+    DrawList& list = s.drawList;
+    RefreshObstacleBoxes();
+    s.roomCount = RoomCount();
+    list.count = 0;
+    AddDoors(list);
+    PlantAbsorptionPass(now);   // plants grow and take in what drifts into them
+    MoveParticlesAndPellets();
+    AddParticlesAndPellets(list);
+    UpdateSubstanceStats();
+    s.living = MetabolismPass(now);
+    MotionPass();
+    AddCreatures(list);
+    s.born = InteractionPass(tankGrid.arrivals[CurrentCell()], WallExit);
+    AddScenery(list);
+    if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
+    DrawBackground(v);
+    for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
+    DrawPanel(v);
+    DrawTextLabel(v, 10, 0, tankScenery.tankName, 16, kTextColour);
+    DrawDirectionPad(v);
+    if (s.showInfo == 1) DrawStatisticsPanel(v);
+    DrawLabels(v);
+    DrawMigrantCounts(v);
+    DrawSoftwarePointer(v);
+    if (s.showMap == 1) DrawMap(v);
+}
+
+void RunView(VEXEL* v) {
+    ViewState& s = viewState;
+    // The automatic tour between tanks arrives with the tank grid's moves.
+    switch (s.viewMode) {
+        case 0: TankStep(v, TankClockNow()); break;
+        default: break;   // the other views arrive with their own panels
+    }
+    int credit = tankGrid.newTankCredit;
+    if (credit > 0) {
+        char text[96];
+        if (credit == 1) std::snprintf(text, sizeof text, "You can CREATE an another new tank!");
+        else std::snprintf(text, sizeof text, "You can CREATE %d another new tanks!", credit);
+        if (s.creditBlink == 1) {
+            DrawTextLabel(v, 0, 375, text, 24, kAlertColour);
+            s.creditBlink = 0;
+        } else {
+            s.creditBlink = 1;
+        }
+    }
+    tankGrid.tankPopulation[CurrentCell()] = creatureTables.creatureCount;
+}

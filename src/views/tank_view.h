@@ -1,0 +1,15 @@
+// The tank view: one simulation step of the current tank and its drawing.
+#pragma once
+
+struct VEXEL;
+
+// One step and the whole picture of the tank view; `now` is the tank clock.
+void TankStep(VEXEL* v, int now);
+// The statistics panel over the tank.
+void DrawStatisticsPanel(VEXEL* v);
+// The view dispatcher every frame once the world exists: the current view,
+// the new-tank message, and the current tank's population.
+void RunView(VEXEL* v);
+// The summed room of all tanks less 25, as the panel shows it; grants a new
+// tank when it runs out.
+int RoomCount();

@@ -1,0 +1,3 @@
+#include "views/view_state.h"
+
+ViewState viewState;

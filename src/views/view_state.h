@@ -1,0 +1,38 @@
+// What the views keep between frames: which view shows, the switches of the
+// tank view, the food-mix icons, the on-screen controls and the draw list.
+#pragma once
+#include "app/layout.h"
+#include "views/draw_list.h"
+
+constexpr int kMaxMixes = 100;
+
+struct ViewState {
+    int viewMode = 0;          // 0 tank, 1 creature list, 2 creature page, 3 food list, 5 editor, 6 profile
+    int editorTab = 3;
+    int dragState = 0;
+    int listPage = 0;
+    int selectedCreature = 0;
+    int feedNumber = 0;
+    int showInfo = 1;
+    int showMap = 0;
+    int autoMove = 0;
+    int autoMoveMinutes = 1;
+    int lastMoveTime = 0;
+    int creditBlink = 0;
+    int foodListMode = 3;
+    int mixCount = 0;
+    int mixIcon[kMaxMixes];
+    int tileSheetPattern = -1;
+    int stonePatternTable[24] = {};
+    PlacedSprite layout[kLayoutRecords];
+    DrawList drawList;
+    // Values of the last tank frame, shown in the statistics panel.
+    int living = 0;
+    int born = 0;
+    int roomCount = 0;
+
+    ViewState() {
+        for (int& m : mixIcon) m = -1;
+    }
+};
+extern ViewState viewState;
