@@ -27,6 +27,10 @@ const auto start = std::chrono::steady_clock::now();
 
 bool VideoInit() {
     if (w.videoReady) return true;
+    // The picture is converted by us and handed to the window as it is; a
+    // renderer behind the window surface (often software OpenGL) would only
+    // add copies, which cost more than everything else a frame does.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     w.videoReady = true;
     return true;
