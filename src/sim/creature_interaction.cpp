@@ -7,6 +7,7 @@
 #include "sim/breeding.h"
 #include "sim/creature.h"
 #include "sim/creature_metabolism.h"
+#include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_sound.h"
@@ -53,6 +54,7 @@ void EatCreature(int i, int j) {
     Creature& hunter = creatureTables.creatures[i];
     const Creature& prey = creatureTables.creatures[j];
     for (int s = 0; s < kSubstanceCount; ++s) hunter.stomach[s] += prey.stomach[s];
+    ParticlesChanged();
     for (int s = 0; s < kSubstanceCount; ++s) {
         int held = HeldCount(i, s);
         for (int k = 0; k < t.particleCount[s]; ++k) {
@@ -83,6 +85,7 @@ void EatPellet(int i, FoodPellet& p) {
     SubstanceTables& t = substanceTables;
     Creature& c = creatureTables.creatures[i];
     p.active = 0;
+    ParticlesChanged();
     const int* recipe = t.foodRecipe[p.recipe];
     for (int s = 0; s < kSubstanceCount; ++s) {
         for (int unit = 0; unit < recipe[s]; ++unit) {
@@ -123,6 +126,7 @@ void FeedFromPellets(int i) {
 int InteractionPass(int arrivalsHere, bool (*wallExit)(int place)) {
     CreatureTables& t = creatureTables;
     int born = 0;
+    OpenHeldTally();
     for (int i = 0; i < t.creatureCount; ++i) {
         int self = i;   // where this turn's creature sits after removals below it
         if (t.creatures[self].state == 1) {
@@ -141,5 +145,6 @@ int InteractionPass(int arrivalsHere, bool (*wallExit)(int place)) {
         }
         if (wallExit) wallExit(self);
     }
+    CloseHeldTally();
     return born;
 }

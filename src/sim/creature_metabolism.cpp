@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "sim/creature.h"
+#include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sound/sound.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kDieSound = 20;
 
 void Release(Particle& p, const Creature& c) {
+    ParticlesChanged();
     p.holder = kFloating;
     p.x = (int)std::floor(c.pos[0]);
     p.y = (int)std::floor(c.pos[1]);
@@ -19,13 +21,7 @@ void Release(Particle& p, const Creature& c) {
 }
 }  // namespace
 
-int HeldCount(int i, int s) {
-    const SubstanceTables& t = substanceTables;
-    int held = creatureTables.creatures[i].stomach[s];
-    for (int j = 0; j < t.particleCount[s]; ++j)
-        if (t.particles[s][j].holder == i) ++held;
-    return held;
-}
+int HeldCount(int i, int s) { return creatureTables.creatures[i].stomach[s] + CarriedCount(i, s); }
 
 int StomachTotal(int i) {
     int total = 0;
@@ -38,6 +34,7 @@ int MetabolismPass(int now) {
     const float muddiness = substanceTables.muddiness;
     int living = 0;
     int i = 0;
+    OpenHeldTally();
     while (i < t.creatureCount) {
         Creature& c = t.creatures[i];
         if (c.state != 1) {
@@ -53,6 +50,7 @@ int MetabolismPass(int now) {
             KillCreature(i);   // the next creature moves into place i
         }
     }
+    CloseHeldTally();
     return living;
 }
 

@@ -1,12 +1,14 @@
 #include "sim/particles.h"
 
 #include "sim/creature.h"
+#include "sim/held_tally.h"
 #include "sim/random.h"
 
 SubstanceTables substanceTables;
 
 void ResetSubstances() {
     SubstanceTables& t = substanceTables;
+    ParticlesChanged();
     for (int& count : t.particleCount) count = 0;
     t.pelletCount = 0;
     for (auto& recipe : t.foodRecipe)
@@ -66,6 +68,7 @@ void RemoveParticle(int substance, int j) {
     SubstanceTables& t = substanceTables;
     int& count = t.particleCount[substance];
     if (j < 0 || j >= count) return;
+    ParticlesChanged();
     Particle* table = t.particles[substance];
     for (int k = j + 1; k < count; ++k) table[k - 1] = table[k];
     --count;
@@ -87,6 +90,7 @@ void CleanWater() {
 
 void ShiftParticleHolders(int removed) {
     SubstanceTables& t = substanceTables;
+    ParticlesChanged();
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < t.particleCount[s]; ++j)
             if (t.particles[s][j].holder > removed) --t.particles[s][j].holder;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "sim/blobs.h"
+#include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/plants.h"
 #include "sim/tank_scenery.h"
@@ -80,6 +81,7 @@ int AbsorbInto(int plantIndex, const Plant& plant, int s, int xLo, int xHi, int 
 
 void Compact(int s) {
     SubstanceTables& t = substanceTables;
+    ParticlesChanged();
     Particle* table = t.particles[s];
     int kept = 0;
     for (int j = 0; j < t.particleCount[s]; ++j)

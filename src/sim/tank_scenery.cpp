@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sim/blobs.h"
+#include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/plants.h"
 #include "sim/tank_floor.h"
@@ -50,6 +51,7 @@ void ResetTank(bool keepSlots) {
     t.plantCount = 0;
     t.stoneCount = 0;
     for (int& count : substanceTables.particleCount) count = 0;
+    ParticlesChanged();
     t.floorSeed = 0;
     t.floorColour[0] = t.floorColour[1] = t.floorColour[2] = 150;
     BuildFloor(keepSlots);

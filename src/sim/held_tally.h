@@ -1,0 +1,14 @@
+// While a pass runs, how many particles of each substance every creature
+// carries, counted once and counted again only after particles changed hands:
+// the passes ask for these counts several times per creature and frame, and a
+// full tank holds a hundred thousand particles.
+#pragma once
+
+// The passes open the tally at their start and close it at their end;
+// outside a pass every count is taken from the tables themselves.
+void OpenHeldTally();
+void CloseHeldTally();
+// Every change of a holder or of the particle tables calls this.
+void ParticlesChanged();
+// Particles of s held by creature i (not counting its stomach).
+int CarriedCount(int i, int s);
