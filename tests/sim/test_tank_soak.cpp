@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "sim/creature_metabolism.h"
 #include "sim/plants.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_clock.h"
@@ -125,5 +126,34 @@ TEST_F(TankSoak, AHundredThousandFramesKeepEveryTableConsistent) {
     EXPECT_GT(absorbed, 0);
     std::printf("births %ld, deaths %ld, pellets eaten %d, absorbed %ld, fewest creatures %d, last %d, extinct at %d, arrived %d\n",
                 births, deaths, eatenPellets, absorbed, lowest, creatureTables.creatureCount, extinctAt, arrived);
+}
+// At the end of every turn of the interaction pass: the counts the pass
+// works with are the counts in the tables.
+int tallyMismatches = 0;
+bool CompareTallies(int) {
+    for (int i = 0; i < creatureTables.creatureCount; ++i)
+        for (int s = 0; s < kSubstanceCount; ++s) {
+            int scanned = creatureTables.creatures[i].stomach[s];
+            for (int j = 0; j < substanceTables.particleCount[s]; ++j) scanned += substanceTables.particles[s][j].holder == i;
+            tallyMismatches += HeldCount(i, s) != scanned;
+        }
+    return false;
+}
+
+TEST_F(TankSoak, CarriedCountsInsideThePassesMatchTheTables) {
+    SeedRandom(99);
+    Furnish();
+    FeedSome(300);
+    tallyMismatches = 0;
+    int held = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        headless::Advance(10);
+        RunTankPasses(TankClockNow(), 0, CompareTallies);
+        if (frame % 50 == 0) FeedSome(40);
+    }
+    for (int s = 0; s < kSubstanceCount; ++s)
+        for (int j = 0; j < substanceTables.particleCount[s]; ++j) held += substanceTables.particles[s][j].holder >= 0;
+    EXPECT_EQ(tallyMismatches, 0);
+    EXPECT_GT(held, 0);
 }
 }  // namespace
