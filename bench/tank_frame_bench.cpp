@@ -119,3 +119,6 @@ void BM_MemcpyBackBuffer(benchmark::State& state) {
 BENCHMARK(BM_TankFrameTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpyBackBuffer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TankFrameFullest)->Unit(benchmark::kMillisecond);
+// A fixed number of frames, for instruction counts under callgrind.
+BENCHMARK(BM_TankFrameTypical)->Name("TankFrameTypical/100frames")->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TankFrameFullest)->Name("TankFrameFullest/5frames")->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -134,6 +134,23 @@ void Scaled(BlitParams* p) {
             if (c >= width) return;
             const uint8_t* src = row + offset;
             const int n = Min(count, shape.imageWidth - image);
+            if (!Mirror && xs < 256) {
+                // Shrinking: a source pixel lands in at most one column, the
+                // one its end falls in, so the walk is a single store per hit.
+                for (int k = 0; k < n; ++k) {
+                    const int64_t next = (pos + 256) >> 8;
+                    pos += xs;
+                    if (next > c && next > 0) {
+                        op.Fill(dst + (next - 1), src[k], 1, (int)(next - 1));
+                        if (next >= width) return;
+                    }
+                    c = next;
+                }
+                pos += (int64_t)(count - n) * xs;
+                image += count;
+                offset += (count + 3) & ~3;
+                continue;
+            }
             for (int k = 0; k < n; ++k) {
                 const int64_t next = (pos + bias) >> 8;
                 pos += xs;
