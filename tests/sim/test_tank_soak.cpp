@@ -62,16 +62,17 @@ struct TankSoak : SimWorld {
                 << frame;
         }
         const SubstanceTables& t = substanceTables;
+        int strays = 0;
         for (int s = 0; s < kSubstanceCount; ++s) {
             ASSERT_GE(t.particleCount[s], 0);
             ASSERT_LE(t.particleCount[s], kParticlesPerSubstance);
             for (int j = 0; j < t.particleCount[s]; ++j) {
-                const int holder = t.particles[s][j].holder;
-                ASSERT_TRUE(holder == kFloating || (holder >= 0 && holder < c.creatureCount))
-                    << "frame " << frame << " substance " << s << " holder " << holder;
-                ASSERT_EQ(t.particles[s][j].sprite, kSubstanceIcon + s);
+                const Particle& p = t.particles[s][j];
+                strays += !(p.holder == kFloating || (p.holder >= 0 && p.holder < c.creatureCount)) ||
+                          p.sprite != kSubstanceIcon + s;
             }
         }
+        ASSERT_EQ(strays, 0) << "frame " << frame;
         ASSERT_GE(t.pelletCount, 0);
         ASSERT_LE(t.pelletCount, kMaxPellets);
         ASSERT_LE(tankScenery.plantCount, kMaxPlants);
@@ -102,7 +103,7 @@ TEST_F(TankSoak, AHundredThousandFramesKeepEveryTableConsistent) {
         if (creatureTables.creatureCount == 0 && extinctAt < 0) extinctAt = frame;
         CheckInvariants(frame);
         if (HasFatalFailure()) return;
-        if (frame % 100 == 0) FeedSome(40);
+        if (frame % 200 == 0) FeedSome(30);
         if (frame % 9000 == 4500) {
             const int i = rnd(std::max(creatureTables.creatureCount, 1));
             if (i < creatureTables.creatureCount) creatureTables.creatures[i].state ^= 1;
