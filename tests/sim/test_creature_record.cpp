@@ -137,7 +137,9 @@ TEST_F(CreatureRecord, ResettingKeepsTheFreeSlotInvariant) {
     EXPECT_EQ(stacked.size(), 40u);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(creatureTables.creatures[i].patternSlot, slots[i]);  // kept
-        if (i >= 10) EXPECT_EQ(creatureTables.freeSlots[i - 10], slots[i]);
+        if (i >= 10) {
+            EXPECT_EQ(creatureTables.freeSlots[i - 10], slots[i]);
+        }
     }
 }
 

@@ -17,6 +17,13 @@ namespace {
 struct Window {
     SDL_Window* window = nullptr;
     int clientWidth = 0, clientHeight = 0;
+    // What the window shows now, to send only the rows that changed.
+    std::vector<uint8_t> shown;
+    uint32_t shownPalette[256] = {};
+    uint32_t mapped[256] = {};
+    int shownWidth = 0, shownHeight = 0, shownX = 0, shownY = 0, shownScale = 0;
+    SDL_Surface* shownSurface = nullptr;
+    bool exposed = true;
     std::deque<Message> pending;   // messages made by us, delivered before SDL's
     std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
     bool cursorShown = true;
@@ -103,7 +110,11 @@ void Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: push(MsgNcActivate, 0, 0); push(MsgActivateApp, 0, 0); break;
                 case SDL_WINDOWEVENT_MINIMIZED: push(MsgSize, SizeMinimized, 0); break;
                 case SDL_WINDOWEVENT_RESTORED: push(MsgSize, SizeRestored, PackXY(w.clientWidth, w.clientHeight)); break;
-                case SDL_WINDOWEVENT_EXPOSED: WindowInvalidate(false); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    w.exposed = true;   // the desktop lost what we showed: send it all again
+                    WindowInvalidate(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: w.exposed = true; break;
                 default: break;
             }
             break;
@@ -227,35 +238,65 @@ void PointerPos(int* x, int* y) {
 }
 
 // The picture goes straight into the window's own surface: one conversion
-// through the palette per pixel and no further copies, which keeps a program
-// that runs all day cheap.
+// through the palette per pixel and no further copies. Rows that are the same
+// as last time are neither converted nor sent again; most of the panel stays
+// still from one frame to the next.
 void Present(const uint8_t* row0, int rowStep, int width, int height, const uint32_t* palette, int x, int y,
              int scale) {
     if (!w.window || !row0 || width <= 0 || height <= 0) return;
     SDL_Surface* surface = SDL_GetWindowSurface(w.window);
     if (!surface || surface->format->BytesPerPixel != 4) return;
-    uint32_t mapped[256];
-    for (int i = 0; i < 256; ++i)
-        mapped[i] = SDL_MapRGB(surface->format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
-    const int outW = scale == 0 ? width / 2 : width * scale, outH = scale == 0 ? height / 2 : height * scale;
+    const bool same = w.shownWidth == width && w.shownHeight == height && w.shownX == x && w.shownY == y &&
+                      w.shownScale == scale && w.shownSurface == surface && !w.exposed &&
+                      std::memcmp(w.shownPalette, palette, sizeof w.shownPalette) == 0;
+    if (!same) {
+        w.shown.assign((size_t)width * height, 0);
+        std::memcpy(w.shownPalette, palette, sizeof w.shownPalette);
+        w.shownWidth = width;
+        w.shownHeight = height;
+        w.shownX = x;
+        w.shownY = y;
+        w.shownScale = scale;
+        w.shownSurface = surface;
+        w.exposed = false;
+        for (int i = 0; i < 256; ++i)
+            w.mapped[i] = SDL_MapRGB(surface->format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
+    }
+    const int outW = scale == 0 ? width / 2 : width * scale;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    for (int oy = 0; oy < outH; ++oy) {
-        int ty = y + oy;
-        if (ty < 0 || ty >= surface->h) continue;
-        int sy = scale == 0 ? oy * 2 : oy / (scale > 0 ? scale : 1);
+    SDL_Rect bands[64];
+    int bandCount = 0;
+    for (int sy = 0; sy < height; ++sy) {
         const uint8_t* src = row0 + (ptrdiff_t)sy * rowStep;
-        uint32_t* out = (uint32_t*)((uint8_t*)surface->pixels + (size_t)ty * surface->pitch);
-        int left = x < 0 ? -x : 0, right = outW;
-        if (x + right > surface->w) right = surface->w - x;
-        if (scale == 1) {
-            for (int ox = left; ox < right; ++ox) out[x + ox] = mapped[src[ox]];
+        uint8_t* kept = &w.shown[(size_t)sy * width];
+        if (same && std::memcmp(kept, src, width) == 0) continue;
+        std::memcpy(kept, src, width);
+        // One picture row becomes `rows` rows of the window at `top`.
+        int top = scale == 0 ? sy / 2 : sy * scale, rows = scale == 0 ? (sy % 2 == 0) : scale;
+        for (int k = 0; k < rows; ++k) {
+            int ty = y + top + k;
+            if (ty < 0 || ty >= surface->h) continue;
+            uint32_t* out = (uint32_t*)((uint8_t*)surface->pixels + (size_t)ty * surface->pitch);
+            int left = x < 0 ? -x : 0, right = outW;
+            if (x + right > surface->w) right = surface->w - x;
+            if (scale == 1) {
+                for (int ox = left; ox < right; ++ox) out[x + ox] = w.mapped[src[ox]];
+            } else {
+                for (int ox = left; ox < right; ++ox) out[x + ox] = w.mapped[src[scale == 0 ? ox * 2 : ox / scale]];
+            }
+        }
+        if (rows == 0) continue;
+        SDL_Rect& last = bands[bandCount > 0 ? bandCount - 1 : 0];
+        if (bandCount > 0 && last.y + last.h == y + top) {
+            last.h += rows;
+        } else if (bandCount < 64) {
+            bands[bandCount++] = SDL_Rect{x, y + top, outW, rows};
         } else {
-            for (int ox = left; ox < right; ++ox) out[x + ox] = mapped[src[scale == 0 ? ox * 2 : ox / scale]];
+            last.h = y + top + rows - last.y;   // out of bands: the last one grows to cover
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_Rect area{x, y, outW, outH};
-    SDL_UpdateWindowSurfaceRects(w.window, &area, 1);
+    if (bandCount > 0) SDL_UpdateWindowSurfaceRects(w.window, bands, bandCount);
 }
 
 int DisplayModeCount() { return VideoInit() ? SDL_GetNumDisplayModes(0) : 0; }

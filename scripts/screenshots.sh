@@ -1,0 +1,24 @@
+#!/bin/sh
+# Takes the screenshots of docs/screens: the real window under Xvfb at start
+# and after a minute (with the CPU it used meanwhile), and a headless frame
+# with food fed and substances shown.
+set -e
+cd "$(dirname "$0")/.."
+scripts/build.sh build
+. tests/e2e/xvfb.inc
+start_xvfb
+trap 'kill $APP 2>/dev/null; stop_xvfb' EXIT
+SDL_AUDIODRIVER=dummy build/kelvora &
+APP=$!
+WIN=$(wait_window "Kelvora Ver. 1.0")
+sleep 2
+import -window "$WIN" docs/screens/start.png
+START=$(awk '{print $14 + $15}' /proc/$APP/stat)
+sleep 60
+END=$(awk '{print $14 + $15}' /proc/$APP/stat)
+import -window "$WIN" docs/screens/after-a-minute.png
+echo "CPU over 60 s of wall time: $(( (END - START) * 100 / $(getconf CLK_TCK) / 60 ))% of one core"
+kill -TERM $APP
+wait $APP || true
+build/kelvora_snapshot docs/screens/fed.png 300 60 400 0 5
+convert docs/screens/fed.png docs/screens/fed.png

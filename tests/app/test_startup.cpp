@@ -1,0 +1,62 @@
+// Start-up and shut-down of the whole program on the headless backend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/tank_app.h"
+#include "platform/headless/headless.h"
+#include "platform/resource_table.h"
+#include "sim/creature.h"
+#include "sim/tank_grid.h"
+#include "views/view_state.h"
+
+namespace {
+std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (const auto& b : headless::Boxes()) texts.push_back(b.text);
+    return texts;
+}
+
+TEST(Startup, ADamagedArchiveEndsTheStartWithBothMessages) {
+    headless::Reset();
+    size_t size = 0;
+    const uint8_t* real = plat::ResourceFind("DAR", "QUORVAN_DAR", &size);
+    ASSERT_NE(real, nullptr);
+    // The archive cut short in the middle: fewer than 698 entries can be entered.
+    std::vector<uint8_t> cut(real, real + size / 2);
+    plat::ResourceOverride("DAR", "QUORVAN_DAR", cut.data(), cut.size());
+    int code = RunKelvora(nullptr, nullptr, 1);
+    plat::ResourceOverride("DAR", "QUORVAN_DAR", nullptr, 0);
+    EXPECT_EQ(code, 0);
+    std::vector<std::string> texts = BoxTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "!PatEntryDAR");
+    EXPECT_EQ(texts.back(), "起動に失敗しました。");
+    EXPECT_EQ(headless::Boxes().back().icon, plat::IconError);
+    EXPECT_FALSE(headless::Window().exists);   // no window was made
+}
+
+
+TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
+    headless::Reset();
+    headless::QueueAt(1000, {plat::MsgClose, 0, 0});
+    int code = RunKelvora(nullptr, nullptr, 1);
+    EXPECT_EQ(code, 0);
+    const auto& w = headless::Window();
+    EXPECT_EQ(w.title, "Kelvora Ver. 1.0");
+    EXPECT_EQ(w.clientWidth, 400);
+    EXPECT_EQ(w.clientHeight, 550);
+    EXPECT_TRUE(w.shown);
+    EXPECT_GE(w.presents, 90);          // about a hundred frames in that second
+    EXPECT_LE(w.presents, 110);
+    ASSERT_EQ(w.menuItems.size(), 1u);
+    EXPECT_EQ(w.menuItems[0], "About...");
+    EXPECT_EQ(creatureTables.creatureCount, 50);
+    EXPECT_EQ(tankGrid.tankExists[CellIndex(4, 4, 4)], 1);
+    EXPECT_EQ(viewState.mixCount, 10);
+    EXPECT_TRUE(headless::Boxes().empty());
+    // The frames slept the time between them instead of spinning.
+    EXPECT_GE(headless::SleptMilliseconds(), 500u);
+}
+}  // namespace

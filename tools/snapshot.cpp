@@ -1,0 +1,51 @@
+// Batch run on the headless backend: builds a world, lets it live for a
+// while, feeds a mix, shows the substances and writes the frame to a PNG.
+// Usage: kelvora_snapshot out.png [frames before feeding] [pellets] [frames after] [mix] [seed]
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/new_world.h"
+#include "gfx/dar_archive.h"
+#include "gfx/vexel.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "sim/particles.h"
+#include "sim/random.h"
+#include "sim/tank_clock.h"
+#include "views/tank_view.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s out.png [frames] [pellets] [frames after] [mix] [seed]\n", argv[0]);
+        return 2;
+    }
+    auto arg = [&](int i, int fallback) { return argc > i ? std::atoi(argv[i]) : fallback; };
+    const int before = arg(2, 200), pellets = arg(3, 40), after = arg(4, 300), mix = arg(5, 0), seed = arg(6, 1);
+    if (PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr) < 698) {
+        std::fprintf(stderr, "the sprite archive could not be entered\n");
+        return 1;
+    }
+    static VEXEL screen;
+    VexelInitEx(&screen, 1);
+    VexelSize(&screen, 400, 550, 0, nullptr);
+    SeedRandom((uint32_t)seed);
+    int slots[50];
+    BuildNewWorld(slots);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            RunView(&screen);
+            plat::Sleep(10);   // the virtual clock: ten milliseconds a frame
+        }
+    };
+    frames(before);
+    substanceTables.currentRecipe = mix;
+    for (int i = 0; i < pellets; ++i) Feed();
+    substanceTables.showSubstances = 1;
+    frames(after);
+    VexelPresent(&screen, 1, 0, 0);
+    if (!headless::WriteLastFramePng(argv[1])) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
