@@ -21,4 +21,5 @@ echo "CPU over 60 s of wall time: $(( (END - START) * 100 / $(getconf CLK_TCK) /
 kill -TERM $APP
 wait $APP || true
 build/kelvora_snapshot docs/screens/fed.png 300 60 400 0 5
-convert docs/screens/fed.png docs/screens/fed.png
+build/kelvora_snapshot docs/screens/grown-and-fed.png 300 40 300 3 5 240
+for f in docs/screens/*.png; do convert "$f" "$f"; done

@@ -1,6 +1,8 @@
 // Batch run on the headless backend: builds a world, lets it live for a
 // while, feeds a mix, shows the substances and writes the frame to a PNG.
-// Usage: kelvora_snapshot out.png [frames before feeding] [pellets] [frames after] [mix] [seed]
+// Usage: kelvora_snapshot out.png [frames before feeding] [pellets] [frames after] [mix] [seed] [minutes]
+// `minutes` moves the clock on after the world is built, as if the tank had
+// been left alone that long: creatures and plants have grown by then.
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,11 +18,12 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s out.png [frames] [pellets] [frames after] [mix] [seed]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s out.png [frames] [pellets] [frames after] [mix] [seed] [minutes]\n", argv[0]);
         return 2;
     }
     auto arg = [&](int i, int fallback) { return argc > i ? std::atoi(argv[i]) : fallback; };
     const int before = arg(2, 200), pellets = arg(3, 40), after = arg(4, 300), mix = arg(5, 0), seed = arg(6, 1);
+    const int minutes = arg(7, 0);
     if (PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr) < 698) {
         std::fprintf(stderr, "the sprite archive could not be entered\n");
         return 1;
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     SeedRandom((uint32_t)seed);
     int slots[50];
     BuildNewWorld(slots);
+    headless::SetWallSeconds(plat::WallSeconds() + 60 * minutes);
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             RunView(&screen);
