@@ -110,15 +110,110 @@ void Mirrored(BlitParams* p) {
 // enlarging, F(P) = floor((P + xScale) / 256), so a pixel fills from the column
 // it starts in; shrinking, F(P) = floor(P / 256) + 1, so each column gets the
 // first pixel that starts at or after its left edge.
-template <class Op, bool Mirror, bool Gaps>
-void Scaled(BlitParams* p) {
+
+// 256 / s and 256 % s for the shrinking scales 1..255, so a draw's set-up
+// divides nothing.
+struct Quotient {
+    uint16_t quotient, remainder;
+};
+struct QuotientTable {
+    Quotient of[256];
+};
+constexpr QuotientTable MakeQuotientTable() {
+    QuotientTable t{};
+    for (int s = 1; s < 256; ++s) t.of[s] = Quotient{(uint16_t)(256 / s), (uint16_t)(256 % s)};
+    return t;
+}
+inline constexpr QuotientTable kQuotients = MakeQuotientTable();
+
+// The image pixel a shrinking copy shows in each destination column, walked
+// column by column. Column j shows pixel ceil((256 j - origin) / scale); from
+// one column to the next that advances by 256 / scale and the remainder
+// carries, so no column costs a division.
+struct ShrinkColumns {
+    int64_t pixel;   // image pixel of the current column
+    int slack;       // pixel * scale - (256 j - origin), in [0, scale)
+    int step, carry, scale;
+
+    // origin <= 0 in every draw PatDraw makes; a positive one (columns left of
+    // the image) is handled too, those columns get negative pixels.
+    ShrinkColumns(int64_t origin, int xs) : scale(xs) {
+        const Quotient q = kQuotients.of[xs];
+        step = q.quotient;
+        carry = q.remainder;
+        const int64_t distance = -origin;
+        if (distance == 0) {
+            pixel = 0;
+            slack = 0;
+            return;
+        }
+        int64_t whole = distance / xs, rest = distance % xs;
+        if (rest < 0) rest += xs, --whole;   // floor for a negative distance
+        pixel = whole + (rest != 0);
+        slack = rest != 0 ? (int)(xs - rest) : 0;
+    }
+    void Next() {
+        pixel += step;
+        slack -= carry;
+        if (slack < 0) {
+            slack += scale;
+            ++pixel;
+        }
+    }
+};
+
+template <class Op, bool Mirror>
+void Shrunk(BlitParams* p) {
     const RowShape shape(*p);
     const Op op(*p);
+    const int xs = p->xScale;
+    const int width = p->width;
+    const ShrinkColumns start(-256 * (int64_t)(Mirror ? p->clipRight : p->clipLeft), xs);
+    // The rows are still counted off (and a stipple turned) when nothing shows.
+    const bool empty = width <= 0 || start.pixel >= shape.imageWidth;
+    EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
+        if (empty) return;
+        ShrinkColumns at = start;
+        int j = 0;
+        int offset = 0, image = 0;
+        while (image < shape.imageWidth && offset + 4 <= shape.pitch) {
+            uint32_t h = RunHeader(row + offset);
+            int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
+            offset += 4;
+            if (count > shape.pitch - offset || skip + count == 0) return;
+            image += skip;
+            const int end = Min(image + count, shape.imageWidth);
+            if (end <= image) return;
+            // columns whose pixel lies in the gap before the run stay as they are
+            while (at.pixel < image) {
+                at.Next();
+                if (++j >= width) return;
+            }
+            const uint8_t* src = row + offset - image;
+            while (at.pixel < end) {
+                const int column = Mirror ? width - 1 - j : j;
+                op.Fill(dst + column, src[at.pixel], 1, column);
+                at.Next();
+                if (++j >= width) return;
+            }
+            image += count;
+            offset += (count + 3) & ~3;
+        }
+    });
+}
+
+template <class Op, bool Mirror, bool Gaps>
+void Scaled(BlitParams* p) {
     const int64_t xs = p->xScale;
     if (xs <= 0) return;
+    // Shrinking, every source pixel lands in at most one column, with or
+    // without gaps and mirrored or not.
+    if (xs < 256) return Shrunk<Op, Mirror>(p);
+    const RowShape shape(*p);
+    const Op op(*p);
     const int width = p->width;
     const int64_t origin = -256 * (int64_t)(Mirror ? p->clipRight : p->clipLeft);
-    const int64_t bias = xs > 256 ? xs : 256;
+    const int64_t bias = xs;
     // captured by value: stores through dst may alias anything captured by reference
     EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
         int offset = 0, image = 0;
@@ -134,23 +229,6 @@ void Scaled(BlitParams* p) {
             if (c >= width) return;
             const uint8_t* src = row + offset;
             const int n = Min(count, shape.imageWidth - image);
-            if (!Mirror && xs < 256) {
-                // Shrinking: a source pixel lands in at most one column, the
-                // one its end falls in, so the walk is a single store per hit.
-                for (int k = 0; k < n; ++k) {
-                    const int64_t next = (pos + 256) >> 8;
-                    pos += xs;
-                    if (next > c && next > 0) {
-                        op.Fill(dst + (next - 1), src[k], 1, (int)(next - 1));
-                        if (next >= width) return;
-                    }
-                    c = next;
-                }
-                pos += (int64_t)(count - n) * xs;
-                image += count;
-                offset += (count + 3) & ~3;
-                continue;
-            }
             for (int k = 0; k < n; ++k) {
                 const int64_t next = (pos + bias) >> 8;
                 pos += xs;
