@@ -156,6 +156,11 @@ int PatAlloc2(DrawTarget* target, int slot, int width, int height, const RgbQuad
     if (!colours && t.slotCount > 0 && Slot(t.slotCount - 1).header) {
         std::memcpy(taken, PatColours(t.slotCount - 1), sizeof taken);
         colours = taken;
+    } else if (colours) {
+        // The colours may live in the very slot that is about to be freed
+        // (a slot made anew with its own palette, or pattern 0 itself).
+        std::memcpy(taken, colours, sizeof taken);
+        colours = taken;
     }
     if (InUse(slot)) PatFree(slot);
     if (slot >= t.slotCount) {
