@@ -1,10 +1,13 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only when one is missing.
-# Usage: scripts/deps.sh [build|test]
+# Usage: scripts/deps.sh [build|test|shots]
 set -e
 PKGS="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev fonts-dejavu-core"
-if [ "$1" = "test" ]; then
-    PKGS="$PKGS libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick"
+if [ "$1" = "test" ] || [ "$1" = "shots" ]; then
+    PKGS="$PKGS libgtest-dev libbenchmark-dev xvfb xdotool"
+fi
+if [ "$1" = "shots" ]; then
+    PKGS="$PKGS imagemagick"
 fi
 MISSING=""
 for p in $PKGS; do

@@ -4,6 +4,7 @@
 # with food fed and substances shown.
 set -e
 cd "$(dirname "$0")/.."
+scripts/deps.sh shots
 scripts/build.sh build
 . tests/e2e/xvfb.inc
 start_xvfb
