@@ -79,7 +79,9 @@ TEST_F(Breeding, TheSignComesWithTheTopBits) {
         EXPECT_LE(std::fabs(v), 511 / 500.0f);
         if (v == -0.75f || v == 0.25f) continue;
         const int fixed = (int)std::lround(std::fabs(v) * 500);
-        if (fixed >= 256) EXPECT_LT(v, 0) << v;   // bit 8 only -0.75 (375) has
+        if (fixed >= 256) {
+            EXPECT_LT(v, 0) << v;   // bit 8 only -0.75 (375) has
+        }
     }
 }
 
