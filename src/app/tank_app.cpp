@@ -1,20 +1,13 @@
 #include "app/tank_app.h"
 
+#include "app/new_world.h"
 #include "app/screen_mode.h"
 #include "gfx/dar_archive.h"
 #include "gfx/text_draw.h"
-#include "sound/sound.h"
 #include "platform/platform.h"
-#include "sim/creature.h"
-#include "sim/particles.h"
-#include "sim/tank_grid.h"
-#include "sim/tank_scenery.h"
-#include "views/panel_widgets.h"
-#include "app/new_world.h"
-#include "views/tank_view.h"
-#include "views/view_state.h"
 #include "sim/random.h"
-#include "sim/tank_clock.h"
+#include "sound/sound.h"
+#include "views/tank_view.h"
 
 namespace {
 const char* const kTitle = "Kelvora Ver. 1.0";
