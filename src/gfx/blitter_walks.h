@@ -67,15 +67,23 @@ inline void EachRow(BlitParams* p, const Op& op, DrawRow&& drawRow) {
     const uint8_t* src = p->src;
     uint8_t* dst = p->dst;
     const int srcStep = p->srcStep, dstStep = p->dstStep;
+    const int carryStep = p->carryStep, rowCarry = p->rowCarry, rowScale = p->rowScale;
+    int rowSlack = p->rowSlack;
     for (int rows = p->rows; rows > 0; --rows) {
         if (op.RowDrawn(*p)) drawRow(src, dst);
         op.EndRow(*p);
         src += srcStep;
         dst += dstStep;
+        rowSlack -= rowCarry;
+        if (rowSlack < 0) {
+            rowSlack += rowScale;
+            src += carryStep;
+        }
     }
     p->src = src;
     p->dst = dst;
     p->rows = 0;
+    p->rowSlack = rowSlack;
 }
 
 template <class Op>

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gfx/blitter_walks.h"
 #include "gfx/pattern_table.h"
 
 const int8_t SineTable[256] = {
@@ -133,7 +134,7 @@ void PatDraw(const DrawTarget* target, const PatternDraw* draw) {
 
     int64_t startRow = b.clippedRows + rowsBelow;
     int64_t fraction = 0;
-    if (flags & DrawScaleY) {
+    if ((flags & DrawScaleY) && b.clippedRows != 0) {
         startRow = (int64_t)b.clippedRows * 256 / yScale + rowsBelow;
         fraction = (int64_t)b.clippedRows * 256 % yScale;
     }
@@ -164,6 +165,23 @@ void PatDraw(const DrawTarget* target, const PatternDraw* draw) {
         case 1:
         case 7:
             if (yScale < 256) {
+                // Destination row i shows source row startRow + floor(256 i / yScale).
+                // When all of those lie in the stored rows, the blitter steps
+                // through them itself in one call, carrying the remainder.
+                // (the last of them is below bufferRows exactly when
+                // 256 (rows - 1) < (bufferRows - startRow) yScale)
+                if (yScale > 0 && startRow >= 0 &&
+                    (int64_t)(rows - 1) * 256 < (s.bufferRows - startRow) * yScale) {
+                    const blit::Quotient q = blit::kQuotients.of[yScale];
+                    b.src = s.rows + startRow * s.pitch;
+                    b.srcStep = q.quotient * s.pitch;
+                    b.carryStep = s.pitch;
+                    b.rowCarry = q.remainder;
+                    b.rowScale = (int32_t)yScale;
+                    b.rowSlack = (int32_t)yScale - 1;
+                    w.blit(&b);
+                    return;
+                }
                 for (int i = 0; i < rows; ++i) w.Draw(startRow + (int64_t)i * 256 / yScale, 1);
                 return;
             }

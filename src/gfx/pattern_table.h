@@ -125,6 +125,10 @@ struct BlitParams {
     int32_t clippedRows;      // destination rows hidden where drawing starts
     int32_t scratch1, scratch2;
     uint32_t stipple;         // low byte = mask of the current row
+    // Rows shrunk in one call: after each row the source also moves carryStep
+    // bytes whenever rowSlack, less rowCarry, falls below 0 (rowScale is then
+    // added back). All 0, as a zeroed block has them, moves by srcStep alone.
+    int32_t carryStep, rowSlack, rowCarry, rowScale;
 };
 
 typedef void (*Blitter)(BlitParams* p);

@@ -136,3 +136,46 @@ TEST_F(ShrinkWalk, DrawsWhatThePerPixelWalkDrew) {
         PatFree(n);
     }
 }
+
+// Shrunk rows: counted from the image's bottom, placed row k shows source row
+// floor(256 c / yScale) + floor(256 (k - c) / yScale), c being the rows cut
+// where drawing starts; each row is the source row as the horizontal scale
+// alone draws it.
+TEST_F(ShrinkWalk, ShrunkRowsAreTheRowsTheRuleNames) {
+    uint32_t seed = 7;
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + (int)(Lcg(seed) % 40), h = 1 + (int)(Lcg(seed) % 60);
+        const int key = Lcg(seed) % 3 == 0 ? -1 : 0;
+        const int n = MakeSlot(RandomImage(w, h, seed, key), key);
+        ASSERT_GE(n, 0);
+        const int xScale = Lcg(seed) % 4 == 0 ? 256 : 1 + (int)(Lcg(seed) % 400);
+        const int yScale = 1 + (int)(Lcg(seed) % 255);
+        const bool upsideDown = Lcg(seed) % 2 == 0;
+        const int placedH = (h * yScale) >> 8;
+        const int canvasH = 1 + (int)(Lcg(seed) % 30);
+        const int x = (int)(Lcg(seed) % 20) - 8, top = (int)(Lcg(seed) % (placedH + canvasH + 1)) - placedH;
+        SCOPED_TRACE(::testing::Message() << "image " << w << "x" << h << " scales " << xScale << "/" << yScale
+                                          << " top " << top << (upsideDown ? " upside down" : ""));
+        const int canvasW = 60;
+        // Every source row drawn with the horizontal scale alone.
+        Canvas rowsOnly(canvasW, h, 200);
+        DrawTarget t = rowsOnly.Target();
+        PatternDraw d = Draw(n, x, 0, DrawScaleX, xScale, 256);
+        PatDraw(&t, &d);
+        Image want{canvasW, canvasH, std::vector<uint8_t>((size_t)canvasW * canvasH, 200)};
+        const int bottom = top + placedH;
+        const int cut = upsideDown ? (top < 0 ? -top : 0) : (bottom > canvasH ? bottom - canvasH : 0);
+        for (int y = top < 0 ? 0 : top; y < bottom && y < canvasH; ++y) {
+            const int k = upsideDown ? y - top : bottom - 1 - y;
+            const int fromBottom = cut * 256 / yScale + (k - cut) * 256 / yScale;
+            for (int c = 0; c < canvasW; ++c) want.px[(size_t)y * canvasW + c] = rowsOnly.At(c, h - 1 - fromBottom);
+        }
+        Canvas got(canvasW, canvasH, 200);
+        t = got.Target();
+        d = Draw(n, x, top, upsideDown ? DrawScaledCopyUpsideDown : DrawScaledCopy, xScale, yScale);
+        PatDraw(&t, &d);
+        ASSERT_TRUE(got.GuardIntact());
+        ASSERT_EQ(got.Crop().px, want.px);
+        PatFree(n);
+    }
+}
