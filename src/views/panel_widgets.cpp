@@ -84,6 +84,13 @@ Point PointerInBuffer(const VEXEL* v) {
     return p;
 }
 
+Point ClickPointerPos(const VEXEL* v) {
+    Point p = PointerInBuffer(v);
+    p.x += 4;
+    p.y += 7;
+    return p;
+}
+
 void DrawSoftwarePointer(VEXEL* v) {
     if (currentCursor != CursorNone) return;
     Point p = PointerInBuffer(v);

@@ -23,6 +23,9 @@ void BuildMixIcon(int* pattern, int mix);
 void WindowToBuffer(const VEXEL* v, Point* p);
 // The pointer in back-buffer coordinates.
 Point PointerInBuffer(const VEXEL* v);
+// Where a click points: the pointer in back-buffer coordinates moved by
+// (+4, +7), the tip of the pointer picture.
+Point ClickPointerPos(const VEXEL* v);
 // The software pointer (pattern 7), drawn only while the system cursor is hidden.
 void DrawSoftwarePointer(VEXEL* v);
 // The height above the tank bottom of the top of the stone pile at (x, z), or 0.

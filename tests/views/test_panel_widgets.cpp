@@ -83,6 +83,22 @@ TEST_F(PanelWidgets, MixIconsStackASubstanceInItsColumn) {
     for (int s = 0; s < kSubstanceCount; ++s) substanceTables.foodRecipe[20][s] = saved[s];
 }
 
+TEST_F(PanelWidgets, PointerPositionsFollowTheBufferScale) {
+    headless::SetPointer(120, 301);
+    VEXEL& v = screen();
+    struct Case { int scale, x, y; } cases[] = {{1, 120, 301}, {2, 60, 150}, {0, 240, 602}};
+    for (auto& c : cases) {
+        v.scale = c.scale;
+        Point p = PointerInBuffer(&v);
+        EXPECT_EQ(p.x, c.x) << c.scale;
+        EXPECT_EQ(p.y, c.y) << c.scale;
+        Point click = ClickPointerPos(&v);
+        EXPECT_EQ(click.x, c.x + 4);
+        EXPECT_EQ(click.y, c.y + 7);
+    }
+    v.scale = 1;
+}
+
 TEST_F(PanelWidgets, StoneTopIsTheDomeOfTheNearestStone) {
     TankScenery& t = tankScenery;
     int savedCount = t.stoneCount;
