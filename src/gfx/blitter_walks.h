@@ -170,43 +170,76 @@ struct ShrinkColumns {
     }
 };
 
+// One row of a shrinking walk: columns([a, b)) visits the span's columns
+// whose pixels lie in image columns [a, b), with each column's pixel.
+template <class Columns>
+inline void ShrinkRow(const uint8_t* row, const RowShape shape, Columns&& columns) {
+    int offset = 0, image = 0;
+    while (image < shape.imageWidth && offset + 4 <= shape.pitch) {
+        uint32_t h = RunHeader(row + offset);
+        int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
+        offset += 4;
+        if (count > shape.pitch - offset || skip + count == 0) return;
+        image += skip;
+        const int end = Min(image + count, shape.imageWidth);
+        if (end <= image) return;
+        if (!columns(image, end, row + offset - image)) return;
+        image += count;
+        offset += (count + 3) & ~3;
+    }
+}
+
+// Draws of many rows read two tables made once per draw: the pixel of each
+// column, and for each image column the first span column at or after it, so
+// a run's columns are a counted loop. Other draws step along each row.
+constexpr int kTabledColumns = 1024;
+
 template <class Op, bool Mirror>
 void Shrunk(BlitParams* p) {
     const RowShape shape(*p);
     const Op op(*p);
-    const int xs = p->xScale;
     const int width = p->width;
-    const ShrinkColumns start(-256 * (int64_t)(Mirror ? p->clipRight : p->clipLeft), xs);
+    const ShrinkColumns start(-256 * (int64_t)(Mirror ? p->clipRight : p->clipLeft), p->xScale);
     // The rows are still counted off (and a stipple turned) when nothing shows.
     const bool empty = width <= 0 || start.pixel >= shape.imageWidth;
-    EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
+    auto put = [&op, width](uint8_t* dst, int j, uint8_t s) {
+        const int column = Mirror ? width - 1 - j : j;
+        op.Fill(dst + column, s, 1, column);
+    };
+    if (p->rows > 1 && shape.imageWidth <= kTabledColumns && start.pixel >= 0) {
+        uint16_t pixelOf[kTabledColumns], columnAt[kTabledColumns + 1];
+        int count = 0;
+        for (ShrinkColumns at = start; count < width && at.pixel < shape.imageWidth; at.Next())
+            pixelOf[count++] = (uint16_t)at.pixel;
+        for (int i = 0, j = 0; i <= shape.imageWidth; ++i) {
+            while (j < count && pixelOf[j] < i) ++j;
+            columnAt[i] = (uint16_t)j;
+        }
+        const uint16_t* pixels = pixelOf;
+        const uint16_t* columns = columnAt;
+        EachRow(p, op, [=](const uint8_t* row, uint8_t* dst) {
+            if (empty) return;
+            ShrinkRow(row, shape, [=](int a, int b, const uint8_t* src) {
+                for (int j = columns[a], last = columns[b]; j < last; ++j) put(dst, j, src[pixels[j]]);
+                return true;
+            });
+        });
+        return;
+    }
+    EachRow(p, op, [=](const uint8_t* row, uint8_t* dst) {
         if (empty) return;
         ShrinkColumns at = start;
         int j = 0;
-        int offset = 0, image = 0;
-        while (image < shape.imageWidth && offset + 4 <= shape.pitch) {
-            uint32_t h = RunHeader(row + offset);
-            int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
-            offset += 4;
-            if (count > shape.pitch - offset || skip + count == 0) return;
-            image += skip;
-            const int end = Min(image + count, shape.imageWidth);
-            if (end <= image) return;
+        ShrinkRow(row, shape, [&at, &j, width, dst, put](int a, int b, const uint8_t* src) {
             // columns whose pixel lies in the gap before the run stay as they are
-            while (at.pixel < image) {
-                at.Next();
-                if (++j >= width) return;
+            for (; at.pixel < a; at.Next())
+                if (++j >= width) return false;
+            for (; at.pixel < b; at.Next()) {
+                put(dst, j, src[at.pixel]);
+                if (++j >= width) return false;
             }
-            const uint8_t* src = row + offset - image;
-            while (at.pixel < end) {
-                const int column = Mirror ? width - 1 - j : j;
-                op.Fill(dst + column, src[at.pixel], 1, column);
-                at.Next();
-                if (++j >= width) return;
-            }
-            image += count;
-            offset += (count + 3) & ~3;
-        }
+            return true;
+        });
     });
 }
 

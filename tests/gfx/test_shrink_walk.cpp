@@ -88,7 +88,9 @@ TEST_F(ShrinkWalk, DrawsWhatThePerPixelWalkDrew) {
     for (int i = 0; i < 65536; ++i) blend[i] = (uint8_t)((i >> 8) * 3 + (i & 0xFF) * 5 + 1);
     uint32_t seed = 99;
     for (int round = 0; round < 400; ++round) {
-        const int w = 1 + (int)(Lcg(seed) % 90), h = 1 + (int)(Lcg(seed) % 4);
+        // Now and then a span wider than the walk's column table.
+        const int w = round % 10 == 3 ? 1100 + (int)(Lcg(seed) % 2000) : 1 + (int)(Lcg(seed) % 90);
+        const int h = 1 + (int)(Lcg(seed) % 4);
         const bool opaque = Lcg(seed) % 4 == 0;
         const int n = MakeSlot(RandomImage(w, h, seed, opaque ? -1 : 0), opaque ? -1 : 0);
         ASSERT_GE(n, 0);
@@ -104,8 +106,9 @@ TEST_F(ShrinkWalk, DrawsWhatThePerPixelWalkDrew) {
         for (const Walk& walk : kWalks) {
             SCOPED_TRACE(::testing::Message() << walk.name << " w " << w << " scale " << scale << " clips "
                                               << clipLeft << "/" << clipRight << " width " << width);
-            constexpr int kStride = 140, kRows = 4, kPad = 20;
-            std::vector<uint8_t> want(kStride * (kRows + 2)), got;
+            constexpr int kRows = 4, kPad = 20;
+            const int kStride = (width > placed ? width : placed) + 2 * kPad;
+            std::vector<uint8_t> want((size_t)kStride * (kRows + 2)), got;
             for (size_t i = 0; i < want.size(); ++i) want[i] = (uint8_t)(i * 7 + 3);
             got = want;
             BlitParams p{};
