@@ -10,6 +10,39 @@ namespace {
 uint32_t Run(int skip, int count) { return (uint32_t)skip | ((uint32_t)count << 16); }
 int Padded(int count) { return (count + 3) & ~3; }
 
+// Row scans eight pixels at a time: x is the row's pixels XOR the key in
+// every byte, so a key pixel is a zero byte. Bytes are in memory order, the
+// lowest first.
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+uint64_t KeyDifference(const uint8_t* px, int x, uint8_t key) {
+    uint64_t v;
+    std::memcpy(&v, px + x, 8);
+    return v ^ (key * kOnes);
+}
+
+// The first pixel at or after x that is not the key (or width).
+int KeyRunEnd(const uint8_t* px, int x, int width, uint8_t key) {
+    for (; x + 8 <= width; x += 8) {
+        const uint64_t d = KeyDifference(px, x, key);
+        if (d) return x + __builtin_ctzll(d) / 8;
+    }
+    while (x < width && px[x] == key) ++x;
+    return x;
+}
+
+// The first pixel at or after x that is the key (or width). The lowest set
+// bit of (d - 1s) & ~d & 80s is the lowest zero byte of d: bits above it may
+// be set falsely, but never one below.
+int OpaqueRunEnd(const uint8_t* px, int x, int width, uint8_t key) {
+    for (; x + 8 <= width; x += 8) {
+        const uint64_t d = KeyDifference(px, x, key);
+        const uint64_t zero = (d - kOnes) & ~d & (kOnes << 7);
+        if (zero) return x + __builtin_ctzll(zero) / 8;
+    }
+    while (x < width && px[x] != key) ++x;
+    return x;
+}
+
 void Report(const char* format, const PatternSlot& s) {
     char context[64];
     std::snprintf(context, sizeof context, format, s.width, s.bufferRows);
@@ -44,22 +77,20 @@ int PatBuildDAR(int slot) {
         for (int r = 0; r < rows; ++r) {
             const uint8_t* px = s.dib + (size_t)r * stride;
             listStart[r] = used;
-            int skip = 0, count = 0, size = 0;
-            for (int x = 0; x < width; ++x) {
-                if (px[x] == (uint8_t)s.key) {
-                    anyKey = true;
-                    if (count > 0) {
-                        list[used++] = Run(skip, count);
-                        size += 4 + Padded(count);
-                        skip = count = 0;
-                    }
-                    ++skip;
-                } else {
-                    ++count;
-                }
+            // A row is key pixels and opaque ones by turns; every stretch of
+            // opaque pixels is one run with the key pixels before it, and the
+            // last run (perhaps without pixels) ends the row.
+            int size = 0;
+            for (int x = 0;;) {
+                const int opaque = KeyRunEnd(px, x, width, (uint8_t)s.key);
+                const int next = OpaqueRunEnd(px, opaque, width, (uint8_t)s.key);
+                if (opaque > x) anyKey = true;
+                const int skip = opaque - x, count = next - opaque;
+                list[used++] = Run(skip, count);
+                size += 4 + Padded(count);
+                x = next;
+                if (x >= width) break;
             }
-            list[used++] = Run(skip, count);
-            size += 4 + Padded(count);
             if (size > pitch) pitch = size;
         }
         listStart[rows] = used;

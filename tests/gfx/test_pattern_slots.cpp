@@ -1,4 +1,6 @@
 // Slot numbering, the run encoder and decoder, and the open/finish cycle.
+#include <algorithm>
+
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -112,6 +114,69 @@ TEST_F(PatternSlotsTest, EncodeThenDrawReproducesTheImage) {
                 ASSERT_EQ(std::memcmp(t.base + t.offset + y * t.step, &im.px[(size_t)y * w], w), 0);
         } else {
             EXPECT_EQ(s.pitch, (w + 7) & ~3);
+        }
+        PatFree(n);
+    }
+}
+
+// The encoder's rows byte for byte against a pixel-by-pixel encoding, on rows
+// of key and opaque stretches of every length around the scan's eight-pixel
+// steps, with key values whose bytes are alike and not.
+TEST_F(PatternSlotsTest, EncodedRowsMatchAPixelByPixelEncoding) {
+    uint32_t seed = 3;
+    for (int round = 0; round < 200; ++round) {
+        const int w = 1 + Lcg(seed) % 70, h = 1 + Lcg(seed) % 6;
+        const int key = round % 4 == 0 ? 0 : round % 4 == 1 ? 255 : (int)(Lcg(seed) % 256);
+        Image im{w, h, std::vector<uint8_t>((size_t)w * h)};
+        for (int y = 0; y < h; ++y) {
+            bool clear = Lcg(seed) % 2;
+            for (int x = 0; x < w;) {
+                const int length = (int)(Lcg(seed) % 20);
+                for (int i = 0; i < length && x < w; ++i, ++x)
+                    im.px[(size_t)y * w + x] = clear ? (uint8_t)key : (uint8_t)(key ^ (1 + Lcg(seed) % 255));
+                clear = !clear;
+            }
+        }
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " key " << key);
+        // Pixel by pixel: a run is the key pixels before a stretch of opaque
+        // ones; the last run, with or without pixels, closes the row.
+        std::vector<std::vector<uint8_t>> rows(h);
+        size_t pitch = 0;
+        bool anyKey = false;
+        for (int y = 0; y < h; ++y) {
+            const int r = h - 1 - y;   // bottom row first
+            int skip = 0, count = 0;
+            auto emit = [&](int end) {
+                const uint32_t header = (uint32_t)skip | ((uint32_t)count << 16);
+                rows[r].insert(rows[r].end(), {(uint8_t)header, (uint8_t)(header >> 8), (uint8_t)(header >> 16),
+                                               (uint8_t)(header >> 24)});
+                for (int i = end - count; i < end; ++i) rows[r].push_back(im.At(i, y));
+                while (rows[r].size() % 4) rows[r].push_back(0);
+                skip = count = 0;
+            };
+            for (int x = 0; x < w; ++x) {
+                if (im.At(x, y) == key) {
+                    anyKey = true;
+                    if (count > 0) emit(x);
+                    ++skip;
+                } else {
+                    ++count;
+                }
+            }
+            emit(w);
+            pitch = std::max(pitch, rows[r].size());
+        }
+        const int n = MakeSlot(im, key);
+        ASSERT_GE(n, 0);
+        const PatternSlot& s = patternTable.slots[n];
+        if (!anyKey) {
+            EXPECT_EQ(s.pitch, (w + 7) & ~3);
+        } else {
+            ASSERT_EQ((size_t)s.pitch, pitch);
+            for (int r = 0; r < h; ++r) {
+                rows[r].resize(pitch, 0);
+                ASSERT_EQ(std::vector<uint8_t>(s.rows + r * pitch, s.rows + (r + 1) * pitch), rows[r]) << "row " << r;
+            }
         }
         PatFree(n);
     }
