@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/vexel.h"
 #include "sim/blobs.h"
@@ -112,13 +113,30 @@ void AddScenery(DrawList& list) {
     }
 }
 
+// Whether an opaque pattern drawn with its hot spot at (x, y) covers the
+// rectangle (0, top) to (width, bottom) of the buffer.
+bool Covers(int pattern, int x, int y, int width, int top, int bottom) {
+    if (pattern < 0 || pattern >= kPatternSlots) return false;
+    const PatternSlot& s = patternTable.slots[pattern];
+    if (!s.header || !s.rows || s.key >= 0) return false;
+    const int left = x - s.hotX, up = y - s.hotY;
+    return left <= 0 && left + s.width >= width && up <= top && up + s.height >= bottom;
+}
+
 void DrawBackground(VEXEL* v) {
     PatternDraw d{};
     d.flags = DrawScaledCopy;
-    d.pattern = kWaterPattern;
-    d.xScale = 3200;
-    d.yScale = 4400;
-    DrawPattern(v, &d);
+    // The water lies under the whole buffer, but the tank picture and the
+    // panel, both opaque, cover all of it before the frame is shown: then it
+    // is not drawn at all, which is a fifth of a frame's work.
+    const bool hidden = Covers(kTankBackground, 0, 0, v->width, 0, 400) &&
+                        Covers(viewState.tileSheetPattern, 0, 400, v->width, 400, v->height);
+    if (!hidden) {
+        d.pattern = kWaterPattern;
+        d.xScale = 3200;
+        d.yScale = 4400;
+        DrawPattern(v, &d);
+    }
     d.pattern = kTankBackground;
     d.xScale = d.yScale = 256;
     DrawPattern(v, &d);
