@@ -194,6 +194,12 @@ inline void ShrinkRow(const uint8_t* row, const RowShape shape, Columns&& column
 // a run's columns are a counted loop. Other draws step along each row.
 constexpr int kTabledColumns = 1024;
 
+// Making the tables costs about as much as stepping 1.6 rows plus 0.8 steps
+// per image column; reading them saves half of every later row's stepping.
+inline bool TablesPay(int width, int rows, int imageWidth) {
+    return rows > 1 && (int64_t)width * (5 * (int64_t)rows - 8) > 4 * (int64_t)imageWidth;
+}
+
 template <class Op, bool Mirror>
 void Shrunk(BlitParams* p) {
     const RowShape shape(*p);
@@ -206,7 +212,7 @@ void Shrunk(BlitParams* p) {
         const int column = Mirror ? width - 1 - j : j;
         op.Fill(dst + column, s, 1, column);
     };
-    if (p->rows > 1 && shape.imageWidth <= kTabledColumns && start.pixel >= 0) {
+    if (TablesPay(width, p->rows, shape.imageWidth) && shape.imageWidth <= kTabledColumns && start.pixel >= 0) {
         uint16_t pixelOf[kTabledColumns], columnAt[kTabledColumns + 1];
         int count = 0;
         for (ShrinkColumns at = start; count < width && at.pixel < shape.imageWidth; at.Next())
