@@ -331,8 +331,17 @@ struct CopyOp {
         for (int k = 0; k < n; ++k) dst[-k] = src[k];
     }
     void Fill(uint8_t* dst, uint8_t s, int n, int) const {
-        if (n <= 4) {
+        // Spans of up to 16 are two overlapping stores of a repeated byte.
+        if (n < 4) {
             for (int k = 0; k < n; ++k) dst[k] = s;
+        } else if (n < 8) {
+            const uint32_t v = s * 0x01010101u;
+            std::memcpy(dst, &v, 4);
+            std::memcpy(dst + n - 4, &v, 4);
+        } else if (n <= 16) {
+            const uint64_t v = s * 0x0101010101010101ull;
+            std::memcpy(dst, &v, 8);
+            std::memcpy(dst + n - 8, &v, 8);
         } else {
             std::memset(dst, s, n);
         }
