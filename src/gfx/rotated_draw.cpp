@@ -87,20 +87,25 @@ void VexelPatDrawRotated(VEXEL* v, int x, int y, int pattern, int hx, int hy, in
     const int64_t ty = top - int64_t(y) * 1024;
     int64_t rowU = MulDiv(ss, ty, 1024) - cs * x + (int64_t(hx) << 18);
     int64_t rowV = MulDiv(cs, ty, 1024) + ss * x + (int64_t(hy) << 18);
-    const bool keyed = key >= 0 && key <= 255;
+    // Kept in locals: the stores below may alias anything reached through memory.
+    const int transparent = key >= 0 && key <= 255 ? key : -1;   // -1 matches no pixel
+    const uint8_t* const pixels = src.base + src.offset;
+    const int64_t srcStep = src.step;
+    uint8_t* const dstRow0 = dst.base + dst.offset;
+    const int64_t dstStep = dst.step, dstWidth = dst.width;
     for (int64_t row = firstRow; row <= lastRow; ++row) {
         const int64_t from = std::max(s1.left, s2.left), to = std::min(s1.left + s1.width, s2.left + s2.width);
         const int64_t firstColumn = std::max<int64_t>((from + 1023) >> 10, 0);
-        const int64_t endColumn = std::min<int64_t>(to >> 10, dst.width);
-        uint8_t* out = dst.base + dst.offset + row * dst.step;
+        const int64_t endColumn = std::min<int64_t>(to >> 10, dstWidth);
+        uint8_t* out = dstRow0 + row * dstStep;
         int64_t u = rowU + firstColumn * cs, w = rowV - firstColumn * ss;
         for (int64_t column = firstColumn; column < endColumn; ++column, u += cs, w -= ss) {
             // The rounding of the steps can land one row or column beyond the
             // pattern at the rectangle's edges; such a pixel is left out.
             const int64_t sc = u >> 18, sr = w >> 18;
             if (sc < 0 || sc >= W || sr < 0 || sr >= H) continue;
-            const uint8_t pixel = src.base[src.offset + sr * src.step + sc];
-            if (keyed && pixel == key) continue;
+            const uint8_t pixel = pixels[sr * srcStep + sc];
+            if (pixel == transparent) continue;
             out[column] = pixel;
         }
         rowU += ss;
