@@ -60,3 +60,26 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     EXPECT_GE(headless::SleptMilliseconds(), 500u);
 }
 }  // namespace
+
+namespace {
+TEST(Startup, PausingWritesPauseIntoTheBackBuffer) {
+    headless::Reset();
+    TankInstance app(nullptr, nullptr);
+    ASSERT_TRUE(app.initialised);
+    TankApp window(-1, 0, nullptr);
+    ASSERT_NE(window.Handle(), 0);
+    VexelClear(&window.screen, 0);
+    auto topLeft = [&] {
+        int marked = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 40; ++x) marked += window.screen.pixels[window.screen.row0Offset + y * window.screen.rowStep + x] != 0;
+        return marked;
+    };
+    EXPECT_EQ(topLeft(), 0);
+    int invalidations = headless::Window().invalidations;
+    window.SetRunState(1, 1);
+    EXPECT_EQ(headless::Window().title, "Kelvora Ver. 1.0 (Pause)");
+    EXPECT_GT(topLeft(), 50);                                   // the word is there
+    EXPECT_GT(headless::Window().invalidations, invalidations);  // and the paint will show it
+}
+}  // namespace
