@@ -226,6 +226,7 @@ void Shrunk(BlitParams* p) {
         EachRow(p, op, [=](const uint8_t* row, uint8_t* dst) {
             if (empty) return;
             ShrinkRow(row, shape, [=](int a, int b, const uint8_t* src) {
+                #pragma GCC unroll 4
                 for (int j = columns[a], last = columns[b]; j < last; ++j) put(dst, j, src[pixels[j]]);
                 return true;
             });
