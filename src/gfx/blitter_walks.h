@@ -62,8 +62,8 @@ inline void WalkRow(const uint8_t* row, const RowShape shape, int first, int end
 // The row loop every walk shares. The source and destination are kept in
 // locals: the destination bytes may alias anything, so going through `p` for
 // them would reload them after every store.
-template <class Op, class DrawRow>
-inline void EachRow(BlitParams* p, const Op& op, DrawRow&& drawRow) {
+template <bool Carries, class Op, class DrawRow>
+inline void EachRowStepping(BlitParams* p, const Op& op, DrawRow& drawRow) {
     const uint8_t* src = p->src;
     uint8_t* dst = p->dst;
     const int srcStep = p->srcStep, dstStep = p->dstStep;
@@ -74,16 +74,29 @@ inline void EachRow(BlitParams* p, const Op& op, DrawRow&& drawRow) {
         op.EndRow(*p);
         src += srcStep;
         dst += dstStep;
-        rowSlack -= rowCarry;
-        if (rowSlack < 0) {
-            rowSlack += rowScale;
-            src += carryStep;
+        if (Carries) {
+            rowSlack -= rowCarry;
+            if (rowSlack < 0) {
+                rowSlack += rowScale;
+                src += carryStep;
+            }
         }
     }
     p->src = src;
     p->dst = dst;
     p->rows = 0;
     p->rowSlack = rowSlack;
+}
+
+// Rows that never carry (every draw but a vertical shrink) step without the
+// slack, which saves a few operations on every row.
+template <class Op, class DrawRow>
+inline void EachRow(BlitParams* p, const Op& op, DrawRow&& drawRow) {
+    if (p->rowCarry == 0 && p->rowSlack >= 0) {
+        EachRowStepping<false>(p, op, drawRow);
+    } else {
+        EachRowStepping<true>(p, op, drawRow);
+    }
 }
 
 template <class Op>
