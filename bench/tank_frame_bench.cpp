@@ -122,3 +122,16 @@ BENCHMARK(BM_TankFrameFullest)->Unit(benchmark::kMillisecond);
 // A fixed number of frames, for instruction counts under callgrind.
 BENCHMARK(BM_TankFrameTypical)->Name("TankFrameTypical/100frames")->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TankFrameFullest)->Name("TankFrameFullest/5frames")->Iterations(5)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The whole view dispatcher, as the program runs it every frame: the tank
+// step and the blinking new-tank message.
+void BM_RunViewTypical(benchmark::State& state) {
+    MakeWorld(false);
+    for (auto _ : state) {
+        RunView(&screen);
+        benchmark::ClobberMemory();
+    }
+}
+}  // namespace
+BENCHMARK(BM_RunViewTypical)->Unit(benchmark::kMicrosecond);
