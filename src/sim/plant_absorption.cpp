@@ -54,7 +54,7 @@ bool FollowsDirectly(int s, int previous, int place) {
     return k == previous;
 }
 
-int AbsorbInto(int plantIndex, const Plant& plant, int s, int xLo, int xHi, int zLo, int zHi) {
+int AbsorbInto(int plantIndex, const PlantBox& box, int s, int xLo, int xHi, int zLo, int zHi) {
     const Particle* table = substanceTables.particles[s];
     const int* start = scratch.cellStart[s];
     int found = 0;
@@ -63,7 +63,7 @@ int AbsorbInto(int plantIndex, const Plant& plant, int s, int xLo, int xHi, int 
             const int cell = cx * kCellsPerAxis + cz;
             for (int k = start[cell]; k < start[cell + 1]; ++k) {
                 const int j = scratch.byCell[s][k];
-                if (scratch.removedBy[s][j] == kKept && InsidePlant(plant, table[j])) scratch.candidates[found++] = j;
+                if (scratch.removedBy[s][j] == kKept && box.Holds(table[j])) scratch.candidates[found++] = j;
             }
         }
     }
@@ -99,12 +99,11 @@ int PlantAbsorptionPass(int now) {
         Plant& p = scenery.plants[i];
         p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
         // The grid only narrows the search to the integer span inside the
-        // strict x and z bounds; InsidePlant decides.
-        const double m = PlantGrownSize(p) / 256;
-        const int W = PatternWidth(p.patternSlot);
-        const int xHi = (int)std::floor(p.x + W * m), zHi = (int)std::floor(p.z + W * m);
-        if (xHi <= p.x + 1 || zHi <= p.z + 1) continue;
-        for (int s = 0; s < kSubstanceCount; ++s) absorbed += AbsorbInto(i, p, s, p.x + 1, xHi - 1, p.z + 1, zHi - 1);
+        // strict x and z bounds; the plant's box decides.
+        const PlantBox box = AbsorptionBox(p);
+        if (box.right <= p.x + 1 || box.back <= p.z + 1) continue;
+        for (int s = 0; s < kSubstanceCount; ++s)
+            absorbed += AbsorbInto(i, box, s, p.x + 1, box.right - 1, p.z + 1, box.back - 1);
     }
     if (absorbed > 0)
         for (int s = 0; s < kSubstanceCount; ++s) Compact(s);

@@ -117,10 +117,11 @@ void MakePlantTemplates() {
 
 double PlantGrownSize(const Plant& p) { return std::min((double)p.plantSize * 0.05, (double)p.plantMaxSize); }
 
-bool InsidePlant(const Plant& p, const Particle& q) {
+PlantBox AbsorptionBox(const Plant& p) {
     const double m = PlantGrownSize(p) / 256;
     const int W = PatternWidth(p.patternSlot), H = PatternHeight(p.patternSlot);
-    return p.x < q.x && q.x < Floor(p.x + W * m) && Floor(p.y - H * m) < q.y && q.y < p.y && p.z < q.z &&
-           q.z < Floor(p.z + W * m);
+    return PlantBox{p.x, Floor(p.x + W * m), Floor(p.y - H * m), p.y, p.z, Floor(p.z + W * m)};
 }
+
+bool InsidePlant(const Plant& p, const Particle& q) { return AbsorptionBox(p).Holds(q); }
 

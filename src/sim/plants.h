@@ -1,9 +1,9 @@
 // Plants: branching sprites grown from three real numbers, growing with the
 // tank clock and absorbing the particles that drift into them.
 #pragma once
+#include "sim/particles.h"
 
 class Plant;
-struct Particle;
 struct DrawTarget;
 
 // Every trait from the genome (a, b, c), and the sprite drawn into `slot`
@@ -15,4 +15,13 @@ void DrawPlantBranch(DrawTarget* target, Plant& plant, int d, int k, int x, int 
 void MakePlantTemplates();
 // The size a plant is shown at: it stops growing at plantMaxSize.
 double PlantGrownSize(const Plant& plant);
+// The box a plant takes particles from, all bounds exclusive; it changes only
+// when the plant grows, so a pass over many particles takes it once.
+struct PlantBox {
+    int left, right, top, bottom, front, back;
+    bool Holds(const Particle& q) const {
+        return left < q.x && q.x < right && top < q.y && q.y < bottom && front < q.z && q.z < back;
+    }
+};
+PlantBox AbsorptionBox(const Plant& plant);
 bool InsidePlant(const Plant& plant, const Particle& particle);
