@@ -5,11 +5,7 @@
 #include "gfx/pattern_table.h"
 
 int PlacedSprite::HitTest(int px, int py) const {
-    int w = 0, h = 0;
-    if (pattern >= 0 && pattern < kPatternSlots && patternTable.slots[pattern].header) {
-        w = patternTable.slots[pattern].width;
-        h = patternTable.slots[pattern].height;
-    }
+    const int w = PatternWidth(pattern), h = PatternHeight(pattern);
     double sx = ScaleX(), sy = ScaleY();
     int left = x + (int)std::floor((1 - hitWidth) * sx * 0.5 / 256 * w);
     int right = x + (int)std::floor((1 + hitWidth) * sx * 0.5 / 256 * w);

@@ -77,6 +77,18 @@ bool TakeOwnRows(int slot) {
 }
 }  // namespace
 
+PatternSlot* PatSlotInUse(int slot) { return InUse(slot) ? &Slot(slot) : nullptr; }
+
+int PatternWidth(int pattern) {
+    const PatternSlot* s = PatSlotInUse(pattern);
+    return s ? s->width : 0;
+}
+
+int PatternHeight(int pattern) {
+    const PatternSlot* s = PatSlotInUse(pattern);
+    return s ? s->height : 0;
+}
+
 const RgbQuad* PatColours(int slot) {
     if (slot < 0 || slot >= kPatternSlots || !Slot(slot).header) return nullptr;
     const uint8_t* h = Slot(slot).header;

@@ -71,6 +71,11 @@ extern PatternTable patternTable;
 
 // The colour table of a slot in use (header + the header's first 32-bit word).
 const RgbQuad* PatColours(int slot);
+// The slot's record when it is in use, else null.
+PatternSlot* PatSlotInUse(int slot);
+// A pattern's size, 0 for a slot not in use.
+int PatternWidth(int pattern);
+int PatternHeight(int pattern);
 
 // ---- Drawing ------------------------------------------------------------------
 // Where drawing lands: pixel (x, y) is at base + offset + y * step + x, and only

@@ -1,6 +1,7 @@
 // Bodies, plants and the floor are all drawn from the archive's blobs: blob c
 // is colour-cube colour c, and c + 216 the same colour in a second style.
 #pragma once
+#include "gfx/pattern_table.h"
 
 struct DrawTarget;
 
@@ -8,6 +9,4 @@ constexpr int kBlobSecondStyle = 216;
 
 // A blob drawn scaled with its hot spot at (x, y); nothing when target is null.
 void DrawScaledBlob(DrawTarget* target, int pattern, int x, int y, int xScale, int yScale);
-// The height of a pattern, 0 for an empty slot.
-int PatternHeight(int pattern);
-int PatternWidth(int pattern);
+// Pattern sizes (PatternWidth, PatternHeight) come with the pattern table.

@@ -30,10 +30,10 @@ void BuildCreatureSprite(Creature& c, int slot, int bodyDepth) {
 }
 
 void CentreCreatureSprite(int slot) {
-    if (slot < 0 || slot >= kPatternSlots || !patternTable.slots[slot].header) return;
-    PatternSlot& p = patternTable.slots[slot];
-    p.hotX = p.width / 2;
-    p.hotY = p.height / 2;
+    PatternSlot* p = PatSlotInUse(slot);
+    if (!p) return;
+    p->hotX = p->width / 2;
+    p->hotY = p->height / 2;
 }
 
 void DrawBodyNode(DrawTarget* target, const float* bg, int depth, int branches, int index, int x, int y, int base,

@@ -6,7 +6,6 @@
 #include "app/screen_mode.h"
 #include "gfx/rotated_draw.h"
 #include "gfx/vexel.h"
-#include "sim/blobs.h"
 
 void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle) {
     float w = (float)screenWidth, h = (float)(screenHeight - 150);

@@ -6,7 +6,6 @@
 #include "app/simple_window.h"
 #include "gfx/vexel.h"
 #include "platform/platform.h"
-#include "sim/blobs.h"
 #include "sim/particles.h"
 #include "sim/tank_scenery.h"
 

@@ -7,7 +7,6 @@
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/vexel.h"
-#include "sim/blobs.h"
 #include "sim/creature.h"
 #include "sim/creature_interaction.h"
 #include "sim/creature_metabolism.h"
@@ -116,11 +115,10 @@ void AddScenery(DrawList& list) {
 // Whether an opaque pattern drawn with its hot spot at (x, y) covers the
 // rectangle (0, top) to (width, bottom) of the buffer.
 bool Covers(int pattern, int x, int y, int width, int top, int bottom) {
-    if (pattern < 0 || pattern >= kPatternSlots) return false;
-    const PatternSlot& s = patternTable.slots[pattern];
-    if (!s.header || !s.rows || s.key >= 0) return false;
-    const int left = x - s.hotX, up = y - s.hotY;
-    return left <= 0 && left + s.width >= width && up <= top && up + s.height >= bottom;
+    const PatternSlot* s = PatSlotInUse(pattern);
+    if (!s || !s->rows || s->key >= 0) return false;
+    const int left = x - s->hotX, up = y - s->hotY;
+    return left <= 0 && left + s->width >= width && up <= top && up + s->height >= bottom;
 }
 
 void DrawBackground(VEXEL* v) {

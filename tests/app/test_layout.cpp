@@ -17,18 +17,24 @@ struct Layout : ::testing::Test {
     void FakeSlot(int slot, int w, int h) {
         saved = patternTable.slots[slot];
         savedSlot = slot;
+        savedCount = patternTable.slotCount;
+        if (patternTable.slotCount <= slot) patternTable.slotCount = slot + 1;
         patternTable.slots[slot].header = fakeHeader;
         patternTable.slots[slot].width = (int16_t)w;
         patternTable.slots[slot].height = (int16_t)h;
     }
     void TearDown() override {
-        if (savedSlot >= 0) patternTable.slots[savedSlot] = saved;
+        if (savedSlot >= 0) {
+            patternTable.slots[savedSlot] = saved;
+            patternTable.slotCount = savedCount;
+        }
     }
     PlacedSprite table[kLayoutRecords];
     int stones[24], plants[24];
     uint8_t fakeHeader[4] = {};
     PatternSlot saved{};
     int savedSlot = -1;
+    int savedCount = 0;
 };
 
 TEST_F(Layout, PointsOnTheEdgeAreOutside) {
