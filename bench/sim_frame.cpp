@@ -110,23 +110,6 @@ void RunFrames(benchmark::State& state, const TankShape& shape) {
 void BM_SimPassesTypical(benchmark::State& state) { RunFrames(state, kTypical); }
 void BM_SimPassesFullest(benchmark::State& state) { RunFrames(state, kFullest); }
 
-// Every plant against every floating particle in table order.
-int PlainAbsorption(int now) {
-    TankScenery& t = tankScenery;
-    int absorbed = 0;
-    for (int i = 0; i < t.plantCount; ++i) {
-        Plant& p = t.plants[i];
-        p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
-        for (int s = 0; s < kSubstanceCount; ++s)
-            for (int j = 0; j < substanceTables.particleCount[s]; ++j)
-                if (substanceTables.particles[s][j].holder == kFloating && InsidePlant(p, substanceTables.particles[s][j])) {
-                    RemoveParticle(s, j);
-                    ++absorbed;
-                }
-    }
-    return absorbed;
-}
-
 template <int (*Absorb)(int)>
 void BM_AbsorptionFullest(benchmark::State& state) {
     const Snapshot& tank = Tank(kFullest);
@@ -143,4 +126,4 @@ void BM_AbsorptionFullest(benchmark::State& state) {
 BENCHMARK(BM_SimPassesTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimPassesFullest)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_AbsorptionFullest, PlantAbsorptionPass)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_AbsorptionFullest, PlainAbsorption)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_AbsorptionFullest, PlainPlantAbsorption)->Unit(benchmark::kMillisecond);

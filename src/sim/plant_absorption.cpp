@@ -109,3 +109,19 @@ int PlantAbsorptionPass(int now) {
         for (int s = 0; s < kSubstanceCount; ++s) Compact(s);
     return absorbed;
 }
+
+int PlainPlantAbsorption(int now) {
+    TankScenery& t = tankScenery;
+    int absorbed = 0;
+    for (int i = 0; i < t.plantCount; ++i) {
+        Plant& p = t.plants[i];
+        p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
+        for (int s = 0; s < kSubstanceCount; ++s)
+            for (int j = 0; j < substanceTables.particleCount[s]; ++j)
+                if (substanceTables.particles[s][j].holder == kFloating && InsidePlant(p, substanceTables.particles[s][j])) {
+                    RemoveParticle(s, j);
+                    ++absorbed;
+                }
+    }
+    return absorbed;
+}

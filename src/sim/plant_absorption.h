@@ -8,3 +8,7 @@
 // its candidates through a grid over x and z instead of testing every
 // particle against every plant. Returns the number absorbed.
 int PlantAbsorptionPass(int now);
+
+// The same rule as a plain double loop over plants and particles: what the
+// grid must reproduce exactly, and the yardstick of its speed.
+int PlainPlantAbsorption(int now);

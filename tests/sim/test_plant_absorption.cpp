@@ -7,24 +7,6 @@
 #include "sim_world.h"
 
 namespace {
-// Every plant in order against every floating particle in table order; the
-// particle that moves into a freed place is passed over.
-int PlainAbsorption(int now) {
-    TankScenery& t = tankScenery;
-    int absorbed = 0;
-    for (int i = 0; i < t.plantCount; ++i) {
-        Plant& p = t.plants[i];
-        p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
-        for (int s = 0; s < kSubstanceCount; ++s)
-            for (int j = 0; j < substanceTables.particleCount[s]; ++j)
-                if (substanceTables.particles[s][j].holder == kFloating && InsidePlant(p, substanceTables.particles[s][j])) {
-                    RemoveParticle(s, j);
-                    ++absorbed;
-                }
-    }
-    return absorbed;
-}
-
 struct PlantAbsorption : SimWorld {
     void SetUp() override {
         SimWorld::SetUp();
@@ -55,7 +37,7 @@ TEST_F(PlantAbsorption, TheParticleMovingIntoAFreedPlaceIsPassedOver) {
     struct Case { int plants; std::vector<int> left; };
     const Case cases[] = {{1, {1, 3, 5}}, {2, {3}}};
     for (const Case& c : cases) {
-        for (int (*absorb)(int) : {PlainAbsorption, PlantAbsorptionPass}) {
+        for (int (*absorb)(int) : {PlainPlantAbsorption, PlantAbsorptionPass}) {
             tankScenery.plantCount = 0;
             for (int k = 0; k < c.plants; ++k) PlantAt(100, 300, 50, 0);
             fill();
@@ -110,7 +92,7 @@ TEST_F(PlantAbsorption, TheGridAbsorbsWhatEveryPairAbsorbsFrameAfterFrame) {
         const int byGrid = PlantAbsorptionPass(now + frame * 7);
         *grid = substanceTables;
         substanceTables = *start;
-        const int byPairs = PlainAbsorption(now + frame * 7);
+        const int byPairs = PlainPlantAbsorption(now + frame * 7);
         ASSERT_EQ(byGrid, byPairs) << "frame " << frame;
         for (int s = 0; s < kSubstanceCount; ++s) {
             ASSERT_EQ(grid->particleCount[s], substanceTables.particleCount[s]) << "frame " << frame;
