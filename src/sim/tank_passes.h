@@ -8,6 +8,13 @@ struct TankPassCounts {
     int absorbed = 0;   // particles taken in by plants
 };
 
+// Where the tank view joins in to draw: after particles and pellets have
+// moved, and after the creatures have swum but before they meet.
+struct TankPassHooks {
+    void (*substancesMoved)() = nullptr;
+    void (*creaturesMoved)() = nullptr;
+};
+
 // `now` is the tank clock; `arrivalsHere` and `wallExit` are as for the
 // interaction pass.
-TankPassCounts RunTankPasses(int now, int arrivalsHere, bool (*wallExit)(int place));
+TankPassCounts RunTankPasses(int now, int arrivalsHere, bool (*wallExit)(int place), const TankPassHooks& hooks = {});

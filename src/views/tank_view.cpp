@@ -8,14 +8,11 @@
 #include "gfx/text_draw.h"
 #include "gfx/vexel.h"
 #include "sim/creature.h"
-#include "sim/creature_interaction.h"
-#include "sim/creature_metabolism.h"
-#include "sim/creature_motion.h"
 #include "sim/particles.h"
-#include "sim/plant_absorption.h"
 #include "sim/plants.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
+#include "sim/tank_passes.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
 #include "views/panel_widgets.h"
@@ -68,7 +65,8 @@ int SolidsStillToCome() {
     return creatures + tankScenery.plantCount + tankScenery.stoneCount + kFloorStrips;
 }
 
-void AddParticlesAndPellets(DrawList& list) {
+void AddParticlesAndPellets() {
+    DrawList& list = viewState.drawList;
     const SubstanceTables& t = substanceTables;
     if (!t.showSubstances) return;
     const int limit = kDrawListSize - SolidsStillToCome();
@@ -83,7 +81,8 @@ void AddParticlesAndPellets(DrawList& list) {
     }
 }
 
-void AddCreatures(DrawList& list) {
+void AddCreatures() {
+    DrawList& list = viewState.drawList;
     const CreatureTables& t = creatureTables;
     for (int i = 0; i < t.creatureCount; ++i) {
         const Creature& c = t.creatures[i];
@@ -293,18 +292,15 @@ void DrawStatisticsPanel(VEXEL* v) {
 void TankStep(VEXEL* v, int now) {
     ViewState& s = viewState;
     DrawList& list = s.drawList;
-    RefreshObstacleBoxes();
     s.roomCount = RoomCount();
     list.count = 0;
     AddDoors(list);
-    PlantAbsorptionPass(now);   // plants grow and take in what drifts into them
-    MoveParticlesAndPellets();
-    AddParticlesAndPellets(list);
-    UpdateSubstanceStats();
-    s.living = MetabolismPass(now);
-    MotionPass();
-    AddCreatures(list);
-    s.born = InteractionPass(tankGrid.arrivals[CurrentCell()], WallExit);
+    TankPassHooks drawing;
+    drawing.substancesMoved = AddParticlesAndPellets;
+    drawing.creaturesMoved = AddCreatures;
+    const TankPassCounts counts = RunTankPasses(now, tankGrid.arrivals[CurrentCell()], WallExit, drawing);
+    s.living = counts.living;
+    s.born = counts.born;
     AddScenery(list);
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     DrawBackground(v);
