@@ -17,6 +17,12 @@ FrameWindow::FrameWindow(const char* className, const char* title, uint32_t styl
 
 void FrameWindow::OnDestroy() { StopFrameClock(); }
 
+void FrameWindow::ShowCursor(int cursor) {
+    int previous = currentCursor;
+    SetCursor(cursor);
+    if (previous != cursor) OnCursorChanged();
+}
+
 int FrameWindow::OnActivateApp(int active) {
     if (!(minimised && active)) SetRunState(!active, 0);
     return VexelActivate(active);
@@ -54,10 +60,7 @@ void FrameWindow::OnMenuClosed() {
 void FrameWindow::OnSetCursor() {
     int x = 0, y = 0;
     plat::PointerPos(&x, &y);
-    int previous = currentCursor;
-    int cursor = RunState() != 0 || y < 0 ? stoppedCursor : runningCursor;
-    SetCursor(cursor);
-    if (previous != cursor) OnCursorChanged();
+    ShowCursor(RunState() != 0 || y < 0 ? stoppedCursor : runningCursor);
     SimpleWindow::OnSetCursor();
 }
 
@@ -110,10 +113,7 @@ void FrameWindow::SetRunState(int value, int which) {
     sleepFlag = newSleep;
     pauseFlag = newPause;
     UpdateTitle();
-    int previous = currentCursor;
-    int cursor = pauseFlag || sleepFlag ? stoppedCursor : runningCursor;
-    SetCursor(cursor);
-    if (previous != cursor) OnCursorChanged();
+    ShowCursor(pauseFlag || sleepFlag ? stoppedCursor : runningCursor);
     OnRunStateChanged(old);
 }
 

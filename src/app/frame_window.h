@@ -26,6 +26,8 @@ public:
     void StopFrameClock();
     void SetRunState(int value, int which);   // which 0: sleep flag, else pause flag
     int RunState() const { return 2 * pauseFlag + sleepFlag; }
+    // Sets the cursor and tells OnCursorChanged when it is a different one.
+    void ShowCursor(int cursor);
 
     int sleepFlag = 0;
     int pauseFlag = 1;

@@ -92,6 +92,12 @@ int SimpleWindow::OnMciSuccessful(intptr_t) { return 0; }
 int SimpleWindow::OnMciSuperseded(intptr_t) { return 0; }
 int SimpleWindow::OnMciFailure(intptr_t) { return 0; }
 
+int SimpleWindow::RealiseAndRepaint() {
+    int n = palette && !FullScreenIsActive() ? RealisePalette() : 0;
+    if (n) Invalidate(true);
+    return n;
+}
+
 int SimpleWindow::RealisePalette() {
     ++paletteRealisations;
     return 0;
@@ -203,18 +209,11 @@ intptr_t SimpleWindow::Dispatch() {
             inSizeMove = 0;
             OnExitSizeMove();
             return 0;
-        case MsgQueryNewPalette: {
-            int n = palette && !FullScreenIsActive() ? RealisePalette() : 0;
-            if (n) Invalidate(true);
-            return n;
-        }
+        case MsgQueryNewPalette:
+            return RealiseAndRepaint();
         case MsgPaletteChanged:
-            if (wParam != OwnWindow) {
-                int n = palette && !FullScreenIsActive() ? RealisePalette() : 0;
-                if (n) Invalidate(true);
-                return n;
-            }
-            return DefaultProc();
+            // A change the window's own realisation caused needs nothing more.
+            return wParam != OwnWindow ? RealiseAndRepaint() : DefaultProc();
         case MsgMciNotify:
             switch (wParam) {
                 case 1: return OnMciSuccessful(lParam);

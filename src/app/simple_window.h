@@ -67,6 +67,9 @@ public:
     // Selecting and realising the palette: the display is deeper than 8 bits,
     // so realising maps no entries; the count of realisations is kept for tests.
     int RealisePalette();
+    // Realises the palette when the window has one and repaints if any entry
+    // changed; returns the entries realised.
+    int RealiseAndRepaint();
 
     int handle = 0;            // 0 = no window
     uint32_t message = 0;
