@@ -47,11 +47,6 @@ TankApp::~TankApp() {
     if (VexelSelfCheck(&screen)) VexelEnd(&screen);
 }
 
-int TankApp::OnCommand(int, uintptr_t wParam, intptr_t) {
-    if ((wParam & 0xFFFF) == 2) ++aboutRequests;
-    return 0;
-}
-
 void TankApp::OnPaint(DeviceContext dc) { VexelPresent(&screen, dc, 0, 0); }
 
 void TankApp::OnCursorChanged() {

@@ -13,7 +13,6 @@ public:
     TankApp(int x, int y, SimpleWindow* parent);
     ~TankApp() override;
 
-    int OnCommand(int notifyCode, uintptr_t wParam, intptr_t lParam) override;
     void OnPaint(DeviceContext dc) override;
     void OnCursorChanged() override;
     void OnRunStateChanged(int oldState) override;
@@ -31,7 +30,6 @@ public:
     VEXEL screen{};   // the back buffer every view draws into
     int dataReady = 0;
     int creatureSlotTable[50] = {};
-    int aboutRequests = 0;   // "About..." commands seen (its dialog comes with the commands)
 };
 
 // The application object of the program.
