@@ -28,6 +28,8 @@ struct Window {
     std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
     bool cursorShown = true;
     bool videoReady = false;
+    SDL_Scancode keyScancodes[256] = {};   // SDL_SCANCODE_UNKNOWN is 0
+    bool keysMapped = false;
 };
 Window w;
 const auto start = std::chrono::steady_clock::now();
@@ -77,12 +79,14 @@ int KeyFromSdl(SDL_Keycode k) {
     }
 }
 
-SDL_Scancode ScancodeFromKey(int key) {
-    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) {
+// The key under each virtual-key code: the first scancode whose key maps to it.
+void MapKeys() {
+    for (int sc = SDL_NUM_SCANCODES - 1; sc >= 0; --sc) {
         SDL_Keycode k = SDL_GetKeyFromScancode((SDL_Scancode)sc);
-        if (k != SDLK_UNKNOWN && KeyFromSdl(k) == key) return (SDL_Scancode)sc;
+        int key = k != SDLK_UNKNOWN ? KeyFromSdl(k) : 0;
+        if (key > 0 && key < 256) w.keyScancodes[key] = (SDL_Scancode)sc;
     }
-    return SDL_SCANCODE_UNKNOWN;
+    w.keysMapped = true;
 }
 
 uintptr_t MouseKeys(uint32_t buttons) {
@@ -177,14 +181,9 @@ void PostQuit(int exitCode) { w.pending.push_back({MsgQuit, (uintptr_t)(intptr_t
 
 bool KeyHeld(int key) {
     if (!w.videoReady) return false;
-    static SDL_Scancode map[256];
-    static bool mapped = false;
-    if (!mapped) {
-        for (int k = 0; k < 256; ++k) map[k] = ScancodeFromKey(k);
-        mapped = true;
-    }
-    if (key < 0 || key > 255 || map[key] == SDL_SCANCODE_UNKNOWN) return false;
-    return SDL_GetKeyboardState(nullptr)[map[key]] != 0;
+    if (!w.keysMapped) MapKeys();
+    if (key < 0 || key > 255 || w.keyScancodes[key] == SDL_SCANCODE_UNKNOWN) return false;
+    return SDL_GetKeyboardState(nullptr)[w.keyScancodes[key]] != 0;
 }
 
 bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool caption) {
