@@ -2,9 +2,9 @@
 # Installs the Debian packages the build and the tests need, only when one is missing.
 # Usage: scripts/deps.sh [build|test|shots]
 set -e
-PKGS="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev fonts-dejavu-core"
+PKGS="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev fonts-dejavu-core"
 if [ "$1" = "test" ] || [ "$1" = "shots" ]; then
-    PKGS="$PKGS libgtest-dev libbenchmark-dev xvfb xdotool"
+    PKGS="$PKGS libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool"
 fi
 if [ "$1" = "shots" ]; then
     PKGS="$PKGS imagemagick"
