@@ -13,6 +13,7 @@
 #include "sim/plant_absorption.h"
 #include "sim/plants.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_passes.h"
@@ -41,32 +42,32 @@ const Snapshot& Tank(const TankShape& shape) {
     headless::SetWallSeconds(1000000);
     PatFreeFrom(0);
     SeedRandom(7);
-    creatureTables = CreatureTables();
+    sim.creatures = CreatureTables();
     ResetCreatures(false);
     ResetSubstances();
-    tankScenery = TankScenery();
+    sim.scenery = TankScenery();
     ResetTank(false);
     const int now = TankClockNow();
     for (int i = 0; i < kMaxCreatures; ++i) {
-        Creature& c = creatureTables.creatures[i];
+        Creature& c = sim.creatures.creatures[i];
         c.birthTime = now - 20 - rnd(200);
         c.age = now - c.birthTime;
     }
     for (int k = 0; k < shape.plants; ++k) {
-        Plant& p = tankScenery.plants[tankScenery.plantCount++];
-        p = tankScenery.plantTemplates[k % kPlantTemplates];
+        Plant& p = sim.scenery.plants[sim.scenery.plantCount++];
+        p = sim.scenery.plantTemplates[k % kPlantTemplates];
         p.x = rnd(400);
         p.z = rnd(400);
         p.plantTime = now - rnd(6000);
     }
     PlacePlantsOnFloor();
     for (int k = 0; k < shape.stones; ++k)
-        tankScenery.stones[tankScenery.stoneCount++] = {rnd(400), 300 + rnd(100), rnd(400),
-                                                        tankScenery.plantTemplates[k % kPlantTemplates].patternSlot,
+        sim.scenery.stones[sim.scenery.stoneCount++] = {rnd(400), 300 + rnd(100), rnd(400),
+                                                        sim.scenery.plantTemplates[k % kPlantTemplates].patternSlot,
                                                         128 + rnd(512), rnd(256), {}};
     for (int s = 0; s < kSubstanceCount; ++s) {
         for (int k = 0; k < shape.floatingPerSubstance + shape.heldPerSubstance; ++k) {
-            Particle& p = substanceTables.particles[s][substanceTables.particleCount[s]++];
+            Particle& p = sim.substances.particles[s][sim.substances.particleCount[s]++];
             p.x = rnd(400);
             p.y = rnd(400);
             p.z = rnd(400);
@@ -75,20 +76,20 @@ const Snapshot& Tank(const TankShape& shape) {
             p.holder = k < shape.floatingPerSubstance ? kFloating : rnd(kMaxCreatures);
         }
     }
-    substanceTables.foodRecipe[0][2] = 0;   // pellets of an empty mix always fit
+    sim.substances.foodRecipe[0][2] = 0;   // pellets of an empty mix always fit
     for (int k = 0; k < shape.pellets; ++k) Feed();
     made[which] = std::make_unique<Snapshot>();
-    made[which]->creatures = creatureTables;
-    made[which]->substances = substanceTables;
-    made[which]->scenery = tankScenery;
+    made[which]->creatures = sim.creatures;
+    made[which]->substances = sim.substances;
+    made[which]->scenery = sim.scenery;
     made[which]->seed = RandomState();
     return *made[which];
 }
 
 void Restore(const Snapshot& s) {
-    creatureTables = s.creatures;
-    substanceTables = s.substances;
-    tankScenery = s.scenery;
+    sim.creatures = s.creatures;
+    sim.substances = s.substances;
+    sim.scenery = s.scenery;
     SeedRandom(s.seed);
 }
 

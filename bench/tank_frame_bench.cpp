@@ -14,6 +14,7 @@
 #include "sim/particles.h"
 #include "sim/plants.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
@@ -35,8 +36,8 @@ void MakeWorld(bool fullest) {
         SeedRandom(1234);
         BuildNewWorld(slots);
     }
-    SubstanceTables& t = substanceTables;
-    TankScenery& s = tankScenery;
+    SubstanceTables& t = sim.substances;
+    TankScenery& s = sim.scenery;
     s.plantCount = 0;
     s.stoneCount = 0;
     int plants = fullest ? kMaxPlants : 10;
@@ -85,8 +86,8 @@ void MakeWorld(bool fullest) {
     }
     t.showSubstances = fullest ? 1 : 0;
     // Grown creatures, so that their bodies are drawn at a size one sees.
-    for (int i = 0; i < creatureTables.creatureCount; ++i) {
-        Creature& c = creatureTables.creatures[i];
+    for (int i = 0; i < sim.creatures.creatureCount; ++i) {
+        Creature& c = sim.creatures.creatures[i];
         c.birthTime = TankClockNow() - 4000;
         c.vitality = 1e6f;   // nobody dies during the measurement
     }

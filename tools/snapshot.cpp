@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "sim/particles.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "views/tank_view.h"
 
@@ -42,9 +43,9 @@ int main(int argc, char** argv) {
         }
     };
     frames(before);
-    substanceTables.currentRecipe = mix;
+    sim.substances.currentRecipe = mix;
     for (int i = 0; i < pellets; ++i) Feed();
-    substanceTables.showSubstances = 1;
+    sim.substances.showSubstances = 1;
     frames(after);
     VexelPresent(&screen, 1, 0, 0);
     if (!headless::WriteLastFramePng(argv[1])) {

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "sim/creature.h"
 #include "sim/particles.h"
+#include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
@@ -41,45 +42,45 @@ const int kInitialMixes[10][kSubstances] = {
 
 void BuildNewWorld(int* creatureSlotTable) {
     ViewState& view = viewState;
-    tankClock.clockBase = tankClock.worldStart = plat::WallSeconds();
-    tankClock.timeOffset = 0;
+    sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();
+    sim.clock.timeOffset = 0;
     view.tileSheetPattern = BuildTileSheet();
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 6; ++c) view.stonePatternTable[6 * r + c] = 469 + 24 * r + c;
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     for (int& n : t.migrantCount) n = 0;
     t.nameCounter = 0;
-    substanceTables.pelletCount = 0;
+    sim.substances.pelletCount = 0;
     ResetCreatures(false);
     for (int i = 0; i < kMaxCreatures; ++i) creatureSlotTable[i] = t.creatures[i].patternSlot;
-    tankGrid.tankX = tankGrid.tankY = tankGrid.tankZ = 4;
+    sim.grid.tankX = sim.grid.tankY = sim.grid.tankZ = 4;
     ResetTank(false);
     int plantSlots[kPlantTemplates];
-    for (int k = 0; k < kPlantTemplates; ++k) plantSlots[k] = tankScenery.plantTemplates[k].patternSlot;
+    for (int k = 0; k < kPlantTemplates; ++k) plantSlots[k] = sim.scenery.plantTemplates[k].patternSlot;
     SetUpLayout(view.layout, view.stonePatternTable, plantSlots);
     view.viewMode = 0;
     view.editorTab = 3;
     view.dragState = 0;
     view.listPage = 0;
     view.selectedCreature = 0;
-    substanceTables.currentRecipe = 0;
+    sim.substances.currentRecipe = 0;
     view.feedNumber = 0;
     view.showInfo = 1;
     view.showMap = 0;
     view.autoMove = 0;
     view.autoMoveMinutes = 1;
     for (int cell = 0; cell < kGridCells; ++cell) {
-        tankGrid.arrivals[cell] = 0;
-        tankGrid.tankExists[cell] = 0;
-        tankGrid.tankPopulation[cell] = 0;
+        sim.grid.arrivals[cell] = 0;
+        sim.grid.tankExists[cell] = 0;
+        sim.grid.tankPopulation[cell] = 0;
     }
-    tankGrid.tankExists[CellIndex(4, 4, 4)] = 1;
-    tankGrid.tankPopulation[CellIndex(4, 4, 4)] = 50;
-    tankGrid.newTankCredit = 0;
+    sim.grid.tankExists[CellIndex(4, 4, 4)] = 1;
+    sim.grid.tankPopulation[CellIndex(4, 4, 4)] = 50;
+    sim.grid.newTankCredit = 0;
     view.creditBlink = 0;
     view.foodListMode = 3;
     for (int m = 0; m < 10; ++m)
-        for (int s = 0; s < kSubstances; ++s) substanceTables.foodRecipe[m][s] = kInitialMixes[m][s];
+        for (int s = 0; s < kSubstances; ++s) sim.substances.foodRecipe[m][s] = kInitialMixes[m][s];
     view.mixCount = 10;
     for (int m = 0; m < 10; ++m) {
         view.mixIcon[m] = -1;

@@ -8,6 +8,7 @@
 
 #include "sim/creature.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 #include "sound/sound.h"
 #include "sim/tank_clock.h"
 
@@ -64,8 +65,8 @@ float CrossReal(float a, float b) {
 }
 
 bool CanBreed(int i, int j) {
-    const Creature& a = creatureTables.creatures[i];
-    const Creature& b = creatureTables.creatures[j];
+    const Creature& a = sim.creatures.creatures[i];
+    const Creature& b = sim.creatures.creatures[j];
     return IsMature(a) && IsMature(b) && r() / 32768.0 < a.fertility;
 }
 
@@ -76,8 +77,8 @@ int LitterAfterRoom(int n, int count, int arrivalsHere) {
 
 bool TryBreeding(int i, int j, int arrivalsHere, int& born) {
     if (!CanBreed(i, j)) return false;
-    int n = rnd(creatureTables.creatures[i].litterSize);
-    n = LitterAfterRoom(n, creatureTables.creatureCount, arrivalsHere);
+    int n = rnd(sim.creatures.creatures[i].litterSize);
+    n = LitterAfterRoom(n, sim.creatures.creatureCount, arrivalsHere);
     if (n <= 0 || born + n >= kBirthsPerFrame) return false;
     SoundPlay(kBornSound, 0);
     Breed(i, j, n);
@@ -86,7 +87,7 @@ bool TryBreeding(int i, int j, int arrivalsHere, int& born) {
 }
 
 void Breed(int i, int j, int n) {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     for (int child = 0; child < n; ++child) {
         if (t.creatureCount >= kMaxCreatures || t.freeSlotTop <= 0) return;
         const Creature& a = t.creatures[i];

@@ -8,9 +8,9 @@
 #include "sim/creature_body.h"
 #include "sim/particles.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 
-CreatureTables creatureTables;
 
 namespace {
 float Uniform(float k, float c = 0) { return (float)r() * k / 32768 + c; }
@@ -29,7 +29,7 @@ float SwimGeneValue(int place) {
 }  // namespace
 
 void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth) {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     std::snprintf(c.name, sizeof c.name, "NoName_%d", t.nameCounter);
     ++t.nameCounter;
     c.swimClock = 0;
@@ -87,7 +87,7 @@ int GrownSize(const Creature& c) {
 bool IsMature(const Creature& c) { return (double)c.age * c.growthRate >= 3000; }
 
 void ResetCreatures(bool keepSlots) {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     for (int i = 0; i < kMaxCreatures; ++i) {
         Creature& c = t.creatures[i];
         CreateRandomCreature(c, 2, keepSlots ? c.patternSlot : -1, screenWidth, screenHeight - 200);
@@ -98,7 +98,7 @@ void ResetCreatures(bool keepSlots) {
 }
 
 void RemoveCreature(int i) {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     if (i < 0 || i >= t.creatureCount) return;
     t.freeSlots[t.freeSlotTop++] = t.creatures[i].patternSlot;
     for (int j = i + 1; j < t.creatureCount; ++j) CopyCreature(t.creatures[j - 1], t.creatures[j]);
@@ -107,7 +107,7 @@ void RemoveCreature(int i) {
 }
 
 void PlaceNewCreature(const Creature& c) {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     if (t.creatureCount >= kMaxCreatures || t.freeSlotTop <= 0) return;
     Creature& place = t.creatures[t.creatureCount];
     CopyCreature(place, c);

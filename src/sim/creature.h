@@ -52,7 +52,6 @@ struct CreatureTables {
     int freeSlotTop = 0;
     int nameCounter = 0;
 };
-extern CreatureTables creatureTables;
 
 void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth);
 void CopyCreature(Creature& destination, const Creature& source);

@@ -11,6 +11,7 @@
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_sound.h"
+#include "sim/sim_state.h"
 #include "sound/sound.h"
 
 namespace {
@@ -29,8 +30,8 @@ int64_t SquaredDistance(int ax, int ay, int az, int bx, int by, int bz) {
 int TouchNote(float y) { return 1 + (int)std::floor((400 - Floored(y)) / 400.0 * 13); }
 
 bool CreaturesTouch(int i, int j) {
-    const Creature& a = creatureTables.creatures[i];
-    const Creature& b = creatureTables.creatures[j];
+    const Creature& a = sim.creatures.creatures[i];
+    const Creature& b = sim.creatures.creatures[j];
     const float si = a.size / 256.0f, sj = b.size / 256.0f;
     const int64_t d2 = SquaredDistance(Floored(a.pos[0]), Floored(a.pos[1]), Floored(a.pos[2]),
                                        Floored(b.pos[0]), Floored(b.pos[1]), Floored(b.pos[2]));
@@ -43,16 +44,16 @@ bool CreaturesTouch(int i, int j) {
 }
 
 bool WantsToEat(int i) {
-    const Creature& c = creatureTables.creatures[i];
+    const Creature& c = sim.creatures.creatures[i];
     const double appetite = (100 - StomachTotal(i)) * (double)c.meatEating * c.meatEating / 50;
-    return (r() * 10 / 32768.0 * 184) / GrownSize(c) < appetite && creatureTables.creatureCount >= 6 &&
+    return (r() * 10 / 32768.0 * 184) / GrownSize(c) < appetite && sim.creatures.creatureCount >= 6 &&
            r() * 20 / 32768.0 < 10;
 }
 
 void EatCreature(int i, int j) {
-    SubstanceTables& t = substanceTables;
-    Creature& hunter = creatureTables.creatures[i];
-    const Creature& prey = creatureTables.creatures[j];
+    SubstanceTables& t = sim.substances;
+    Creature& hunter = sim.creatures.creatures[i];
+    const Creature& prey = sim.creatures.creatures[j];
     for (int s = 0; s < kSubstanceCount; ++s) hunter.stomach[s] += prey.stomach[s];
     ParticlesChanged();
     for (int s = 0; s < kSubstanceCount; ++s) {
@@ -77,13 +78,13 @@ void EatCreature(int i, int j) {
 }
 
 bool TouchesPellet(int i, const FoodPellet& p) {
-    const Creature& c = creatureTables.creatures[i];
+    const Creature& c = sim.creatures.creatures[i];
     return SquaredDistance(Floored(c.pos[0]), Floored(c.pos[1]), Floored(c.pos[2]), p.x, p.y, p.z) <= c.radius + 100;
 }
 
 void EatPellet(int i, FoodPellet& p) {
-    SubstanceTables& t = substanceTables;
-    Creature& c = creatureTables.creatures[i];
+    SubstanceTables& t = sim.substances;
+    Creature& c = sim.creatures.creatures[i];
     p.active = 0;
     ParticlesChanged();
     const int* recipe = t.foodRecipe[p.recipe];
@@ -109,8 +110,8 @@ void EatPellet(int i, FoodPellet& p) {
 }
 
 void FeedFromPellets(int i) {
-    SubstanceTables& t = substanceTables;
-    const Creature& c = creatureTables.creatures[i];
+    SubstanceTables& t = sim.substances;
+    const Creature& c = sim.creatures.creatures[i];
     const int total = StomachTotal(i);
     const int m = rnd(100);
     if (!(total < m && total < 100)) return;
@@ -124,7 +125,7 @@ void FeedFromPellets(int i) {
 }
 
 int InteractionPass(int arrivalsHere, bool (*wallExit)(int place)) {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     int born = 0;
     OpenHeldTally();
     for (int i = 0; i < t.creatureCount; ++i) {

@@ -7,6 +7,7 @@
 #include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 #include "sound/sound.h"
 
 namespace {
@@ -21,17 +22,17 @@ void Release(Particle& p, const Creature& c) {
 }
 }  // namespace
 
-int HeldCount(int i, int s) { return creatureTables.creatures[i].stomach[s] + CarriedCount(i, s); }
+int HeldCount(int i, int s) { return sim.creatures.creatures[i].stomach[s] + CarriedCount(i, s); }
 
 int StomachTotal(int i) {
     int total = 0;
-    for (int s = 0; s < kSubstanceCount; ++s) total += creatureTables.creatures[i].stomach[s] + HeldCount(i, s);
+    for (int s = 0; s < kSubstanceCount; ++s) total += sim.creatures.creatures[i].stomach[s] + HeldCount(i, s);
     return total;
 }
 
 int MetabolismPass(int now) {
-    CreatureTables& t = creatureTables;
-    const float muddiness = substanceTables.muddiness;
+    CreatureTables& t = sim.creatures;
+    const float muddiness = sim.substances.muddiness;
     int living = 0;
     int i = 0;
     OpenHeldTally();
@@ -55,8 +56,8 @@ int MetabolismPass(int now) {
 }
 
 void KillCreature(int i) {
-    SubstanceTables& t = substanceTables;
-    const Creature& c = creatureTables.creatures[i];
+    SubstanceTables& t = sim.substances;
+    const Creature& c = sim.creatures.creatures[i];
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < t.particleCount[s]; ++j)
             if (t.particles[s][j].holder == i) Release(t.particles[s][j], c);
@@ -65,8 +66,8 @@ void KillCreature(int i) {
 }
 
 void ExpelParticle(int i, int s) {
-    SubstanceTables& t = substanceTables;
-    Creature& c = creatureTables.creatures[i];
+    SubstanceTables& t = sim.substances;
+    Creature& c = sim.creatures.creatures[i];
     for (int j = 0; j < t.particleCount[s]; ++j) {
         if (t.particles[s][j].holder != i) continue;
         Release(t.particles[s][j], c);
@@ -76,7 +77,7 @@ void ExpelParticle(int i, int s) {
 }
 
 void Excrete(int i) {
-    Creature& c = creatureTables.creatures[i];
+    Creature& c = sim.creatures.creatures[i];
     const int total = StomachTotal(i);
     const int a = r();
     const int b = r();

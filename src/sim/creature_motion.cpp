@@ -4,6 +4,7 @@
 
 #include "app/screen_mode.h"
 #include "sim/creature.h"
+#include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
 
 namespace {
@@ -83,13 +84,13 @@ void SwimStep(Creature& c, float clock, int W, int H) {
         if (!Between(depth, (int)std::floor(c.prevPos[2]), (int)std::floor(c.pos[2]))) return;
         if (Overlaps(box, l, r, top, b) || Overlaps(box, l0, r0, t0, b0)) c.pos[2] = c.prevPos[2];
     };
-    const TankScenery& s = tankScenery;
+    const TankScenery& s = sim.scenery;
     for (int k = 0; k < s.stoneCount; ++k) block(s.stones[k].z, s.stones[k].box);
     for (int k = 0; k < s.plantCount; ++k) block(s.plants[k].z, s.plants[k].box);
 }
 
 void MotionPass() {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     const int n = t.creatureCount;
     const int k = n / 10;
     for (int i = 0; i < n; ++i) {

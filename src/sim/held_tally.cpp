@@ -2,46 +2,41 @@
 
 #include "sim/creature.h"
 #include "sim/particles.h"
+#include "sim/sim_state.h"
 
 namespace {
-struct HeldTally {
-    bool open = false;
-    bool fresh = false;
-    int carried[kMaxCreatures][kSubstanceCount];
-};
-HeldTally tally;
 
 int Scan(int i, int s) {
-    const SubstanceTables& t = substanceTables;
+    const SubstanceTables& t = sim.substances;
     int n = 0;
     for (int j = 0; j < t.particleCount[s]; ++j) n += t.particles[s][j].holder == i;
     return n;
 }
 
 void Recount() {
-    const SubstanceTables& t = substanceTables;
-    for (auto& row : tally.carried)
+    const SubstanceTables& t = sim.substances;
+    for (auto& row : sim.heldTally.carried)
         for (int& n : row) n = 0;
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < t.particleCount[s]; ++j) {
             const int holder = t.particles[s][j].holder;
-            if (holder >= 0 && holder < kMaxCreatures) ++tally.carried[holder][s];
+            if (holder >= 0 && holder < kMaxCreatures) ++sim.heldTally.carried[holder][s];
         }
-    tally.fresh = true;
+    sim.heldTally.fresh = true;
 }
 }  // namespace
 
 void OpenHeldTally() {
-    tally.open = true;
-    tally.fresh = false;
+    sim.heldTally.open = true;
+    sim.heldTally.fresh = false;
 }
 
-void CloseHeldTally() { tally.open = false; }
+void CloseHeldTally() { sim.heldTally.open = false; }
 
-void ParticlesChanged() { tally.fresh = false; }
+void ParticlesChanged() { sim.heldTally.fresh = false; }
 
 int CarriedCount(int i, int s) {
-    if (!tally.open || i < 0 || i >= kMaxCreatures) return Scan(i, s);
-    if (!tally.fresh) Recount();
-    return tally.carried[i][s];
+    if (!sim.heldTally.open || i < 0 || i >= kMaxCreatures) return Scan(i, s);
+    if (!sim.heldTally.fresh) Recount();
+    return sim.heldTally.carried[i][s];
 }

@@ -3,6 +3,14 @@
 // the passes ask for these counts several times per creature and frame, and a
 // full tank holds a hundred thousand particles.
 #pragma once
+#include "sim/creature.h"
+#include "sim/particles.h"
+
+struct HeldTally {
+    bool open = false;
+    bool fresh = false;
+    int carried[kMaxCreatures][kSubstanceCount];
+};
 
 // The passes open the tally at their start and close it at their end;
 // outside a pass every count is taken from the tables themselves.

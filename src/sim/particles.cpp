@@ -3,11 +3,11 @@
 #include "sim/creature.h"
 #include "sim/held_tally.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 
-SubstanceTables substanceTables;
 
 void ResetSubstances() {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     ParticlesChanged();
     for (int& count : t.particleCount) count = 0;
     t.pelletCount = 0;
@@ -37,7 +37,7 @@ void DrawDriftVelocity(BouncePoint& p) {
 }
 
 int Feed() {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     if (t.currentRecipe < 0 || t.currentRecipe >= kRecipes) return 0;
     int pending[kSubstanceCount] = {};
     for (int p = 0; p < t.pelletCount; ++p) {
@@ -65,7 +65,7 @@ int Feed() {
 }
 
 void RemoveParticle(int substance, int j) {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     int& count = t.particleCount[substance];
     if (j < 0 || j >= count) return;
     ParticlesChanged();
@@ -75,7 +75,7 @@ void RemoveParticle(int substance, int j) {
 }
 
 void CleanWater() {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     for (int s = 0; s < kSubstanceCount; ++s) {
         int j = 0;
         while (j < t.particleCount[s]) {
@@ -89,7 +89,7 @@ void CleanWater() {
 }
 
 void ShiftParticleHolders(int removed) {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     ParticlesChanged();
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < t.particleCount[s]; ++j)
@@ -97,7 +97,7 @@ void ShiftParticleHolders(int removed) {
 }
 
 void MoveParticlesAndPellets() {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < t.particleCount[s]; ++j)
             if (t.particles[s][j].holder == kFloating) t.particles[s][j].Step();
@@ -111,7 +111,7 @@ float MuddinessOf(int floating) {
 }
 
 void UpdateSubstanceStats() {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     SubstanceStats s;
     for (int k = 0; k < kSubstanceCount; ++k) {
         s.totalSubstance += t.particleCount[k];
@@ -123,7 +123,7 @@ void UpdateSubstanceStats() {
         ++s.activePellets;
         for (int k = 0; k < kSubstanceCount; ++k) s.pelletSubstance += t.foodRecipe[t.pellets[p].recipe][k];
     }
-    const CreatureTables& c = creatureTables;
+    const CreatureTables& c = sim.creatures;
     for (int i = 0; i < c.creatureCount; ++i)
         for (int k = 0; k < kSubstanceCount; ++k) s.totalSubstance += c.creatures[i].stomach[k];
     s.totalSubstance += s.pelletSubstance;

@@ -46,7 +46,6 @@ struct SubstanceTables {
     SubstanceStats stats;
     float muddiness = 0;
 };
-extern SubstanceTables substanceTables;
 
 // Empties every table in place (they are too large for a temporary copy).
 void ResetSubstances();

@@ -8,71 +8,64 @@
 #include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/plants.h"
+#include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
 
 namespace {
-// Cells of 16 units over x and z; points outside the tank fall into the edge
-// cells, so a query that reaches an edge still finds them.
-constexpr int kCellShift = 4;
-constexpr int kCellsPerAxis = 28;
-constexpr int kCells = kCellsPerAxis * kCellsPerAxis;
+// Points outside the tank fall into the edge cells, so a query that reaches
+// an edge still finds them.
+constexpr int kCellShift = kAbsorptionCellShift;
+constexpr int kCellsPerAxis = kAbsorptionCellsPerAxis;
+constexpr int kCells = kAbsorptionCells;
 constexpr int16_t kKept = -1;
 
 int CellOf(int v) { return std::clamp((v + 16) >> kCellShift, 0, kCellsPerAxis - 1); }
 
-// Scratch of one frame, kept between frames so that nothing is allocated.
-struct AbsorptionScratch {
-    int cellStart[kSubstanceCount][kCells + 1];
-    int byCell[kSubstanceCount][kParticlesPerSubstance];    // floating places, bucketed by cell
-    int16_t removedBy[kSubstanceCount][kParticlesPerSubstance];   // plant that took it, or kKept
-    int candidates[kParticlesPerSubstance];
-};
-AbsorptionScratch scratch;
 
 void BucketFloating(int s) {
-    const SubstanceTables& t = substanceTables;
+    const SubstanceTables& t = sim.substances;
     const Particle* table = t.particles[s];
     const int count = t.particleCount[s];
-    int* start = scratch.cellStart[s];
+    int* start = sim.absorption.cellStart[s];
     std::fill(start, start + kCells + 1, 0);
     for (int j = 0; j < count; ++j) {
-        scratch.removedBy[s][j] = kKept;
+        sim.absorption.removedBy[s][j] = kKept;
         if (table[j].holder == kFloating) ++start[CellOf(table[j].x) * kCellsPerAxis + CellOf(table[j].z) + 1];
     }
     for (int c = 0; c < kCells; ++c) start[c + 1] += start[c];
     int fill[kCells];
     std::copy(start, start + kCells, fill);
     for (int j = 0; j < count; ++j)
-        if (table[j].holder == kFloating) scratch.byCell[s][fill[CellOf(table[j].x) * kCellsPerAxis + CellOf(table[j].z)]++] = j;
+        if (table[j].holder == kFloating) sim.absorption.byCell[s][fill[CellOf(table[j].x) * kCellsPerAxis + CellOf(table[j].z)]++] = j;
 }
 
 // True when `place` is the next place still in the table after `previous`:
 // removing `previous` would move it into the freed place.
 bool FollowsDirectly(int s, int previous, int place) {
     int k = place - 1;
-    while (k > previous && scratch.removedBy[s][k] != kKept) --k;
+    while (k > previous && sim.absorption.removedBy[s][k] != kKept) --k;
     return k == previous;
 }
 
 int AbsorbInto(int plantIndex, const PlantBox& box, int s, int xLo, int xHi, int zLo, int zHi) {
-    const Particle* table = substanceTables.particles[s];
-    const int* start = scratch.cellStart[s];
+    const Particle* table = sim.substances.particles[s];
+    const int* start = sim.absorption.cellStart[s];
     int found = 0;
     for (int cx = CellOf(xLo); cx <= CellOf(xHi); ++cx) {
         for (int cz = CellOf(zLo); cz <= CellOf(zHi); ++cz) {
             const int cell = cx * kCellsPerAxis + cz;
             for (int k = start[cell]; k < start[cell + 1]; ++k) {
-                const int j = scratch.byCell[s][k];
-                if (scratch.removedBy[s][j] == kKept && box.Holds(table[j])) scratch.candidates[found++] = j;
+                const int j = sim.absorption.byCell[s][k];
+                if (sim.absorption.removedBy[s][j] == kKept && box.Holds(table[j])) sim.absorption.candidates[found++] = j;
             }
         }
     }
-    std::sort(scratch.candidates, scratch.candidates + found);
+    std::sort(sim.absorption.candidates, sim.absorption.candidates + found);
     int absorbed = 0, last = -1;
     for (int n = 0; n < found; ++n) {
-        const int j = scratch.candidates[n];
+        const int j = sim.absorption.candidates[n];
         if (last >= 0 && FollowsDirectly(s, last, j)) continue;
-        scratch.removedBy[s][j] = (int16_t)plantIndex;
+        sim.absorption.removedBy[s][j] = (int16_t)plantIndex;
         last = j;
         ++absorbed;
     }
@@ -80,18 +73,18 @@ int AbsorbInto(int plantIndex, const PlantBox& box, int s, int xLo, int xHi, int
 }
 
 void Compact(int s) {
-    SubstanceTables& t = substanceTables;
+    SubstanceTables& t = sim.substances;
     ParticlesChanged();
     Particle* table = t.particles[s];
     int kept = 0;
     for (int j = 0; j < t.particleCount[s]; ++j)
-        if (scratch.removedBy[s][j] == kKept) table[kept++] = table[j];
+        if (sim.absorption.removedBy[s][j] == kKept) table[kept++] = table[j];
     t.particleCount[s] = kept;
 }
 }  // namespace
 
 int PlantAbsorptionPass(int now) {
-    TankScenery& scenery = tankScenery;
+    TankScenery& scenery = sim.scenery;
     if (scenery.plantCount == 0) return 0;
     for (int s = 0; s < kSubstanceCount; ++s) BucketFloating(s);
     int absorbed = 0;
@@ -111,14 +104,14 @@ int PlantAbsorptionPass(int now) {
 }
 
 int PlainPlantAbsorption(int now) {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     int absorbed = 0;
     for (int i = 0; i < t.plantCount; ++i) {
         Plant& p = t.plants[i];
         p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
         for (int s = 0; s < kSubstanceCount; ++s)
-            for (int j = 0; j < substanceTables.particleCount[s]; ++j)
-                if (substanceTables.particles[s][j].holder == kFloating && InsidePlant(p, substanceTables.particles[s][j])) {
+            for (int j = 0; j < sim.substances.particleCount[s]; ++j)
+                if (sim.substances.particles[s][j].holder == kFloating && InsidePlant(p, sim.substances.particles[s][j])) {
                     RemoveParticle(s, j);
                     ++absorbed;
                 }

@@ -1,6 +1,22 @@
 // Plants grow with the tank clock and take in the floating particles that
 // drift into them.
 #pragma once
+#include <cstdint>
+
+#include "sim/particles.h"
+
+// The candidates of a plant are found through cells of 16 units over x and z.
+constexpr int kAbsorptionCellShift = 4;
+constexpr int kAbsorptionCellsPerAxis = 28;
+constexpr int kAbsorptionCells = kAbsorptionCellsPerAxis * kAbsorptionCellsPerAxis;
+
+// Scratch of one frame, kept between frames so that nothing is allocated.
+struct AbsorptionScratch {
+    int cellStart[kSubstanceCount][kAbsorptionCells + 1];
+    int byCell[kSubstanceCount][kParticlesPerSubstance];          // floating places, bucketed by cell
+    int16_t removedBy[kSubstanceCount][kParticlesPerSubstance];   // plant that took it, or -1
+    int candidates[kParticlesPerSubstance];
+};
 
 // For each plant in order: its size from the tank clock `now`, then every
 // floating particle inside it is removed, in table order; the particle that

@@ -9,6 +9,7 @@
 #include "gfx/vexel.h"
 #include "sim/blobs.h"
 #include "sim/particles.h"
+#include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
 
 namespace {
@@ -111,7 +112,7 @@ void DrawPlantBranch(DrawTarget* target, Plant& p, int d, int k, int x, int y, i
 
 void MakePlantTemplates() {
     for (int i = 0; i < kPlantTemplates; ++i)
-        CreatePlant(tankScenery.plantTemplates[i], -1, std::sin(i * 0.31415899999999997) * 10 + 1,
+        CreatePlant(sim.scenery.plantTemplates[i], -1, std::sin(i * 0.31415899999999997) * 10 + 1,
                     std::sin(i * 0.20943933333333334) * 10 + 1, std::sin(i * 0.15707949999999998) * 10 + 1);
 }
 

@@ -1,12 +1,10 @@
 #include "sim/random.h"
 
-namespace {
-uint32_t state = 1;
-}
+#include "sim/sim_state.h"
 
-void SeedRandom(uint32_t seed) { state = seed; }
-uint32_t RandomState() { return state; }
+void SeedRandom(uint32_t seed) { sim.randomState = seed; }
+uint32_t RandomState() { return sim.randomState; }
 int r() {
-    state = state * 214013u + 2531011u;
-    return (int)((state >> 16) & 32767);
+    sim.randomState = sim.randomState * 214013u + 2531011u;
+    return (int)((sim.randomState >> 16) & 32767);
 }

@@ -1,7 +1,7 @@
 #include "sim/tank_clock.h"
 
+#include "sim/sim_state.h"
 #include "platform/platform.h"
 
-TankClockState tankClock;
 
-int TankClockNow() { return (int)(plat::WallSeconds() + tankClock.timeOffset); }
+int TankClockNow() { return (int)(plat::WallSeconds() + sim.clock.timeOffset); }

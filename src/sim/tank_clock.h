@@ -9,6 +9,5 @@ struct TankClockState {
     int timeOffset = 0;       // tank clock minus wall clock
     int savedClock = 0;       // the tank clock as last saved
 };
-extern TankClockState tankClock;
 
 int TankClockNow();

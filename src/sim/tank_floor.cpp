@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/sim_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/vexel.h"
 #include "sim/blobs.h"
@@ -41,7 +42,7 @@ int Cell(int v) { return std::clamp(v / 5, 0, kFloorCells - 1); }
 }  // namespace
 
 void BuildFloor(bool keepSlots) {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     ComputeFloorShape(t.floorShape, t.floorSeed);
     ComputeTerrain(t);
     const int colour = CubeColour(t.floorColour[0], t.floorColour[1], t.floorColour[2]);
@@ -53,7 +54,7 @@ void BuildFloor(bool keepSlots) {
 }
 
 void BuildFloorStrip(int strip, int colourPattern, int row) {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     DrawTarget target;
     int& pattern = t.floorStrips[strip];
     pattern = PatAlloc2(&target, pattern, kStripWidth, kStripHeight, PatColours(0), 0, 0);
@@ -70,9 +71,9 @@ void BuildFloorStrip(int strip, int colourPattern, int row) {
     if (canvas) PatFinish(canvas, pattern);
 }
 
-int FloorHeightUnder(int x, int z) { return tankScenery.terrain[Cell(x)][Cell(z)]; }
+int FloorHeightUnder(int x, int z) { return sim.scenery.terrain[Cell(x)][Cell(z)]; }
 
 void PlacePlantsOnFloor() {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     for (int i = 0; i < t.plantCount; ++i) t.plants[i].y = 400 - FloorHeightUnder(t.plants[i].x, t.plants[i].z);
 }

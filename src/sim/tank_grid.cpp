@@ -2,19 +2,19 @@
 
 #include <cmath>
 
+#include "sim/sim_state.h"
 #include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
 
-TankGrid tankGrid;
 
 bool NeighbourCell(int d, int* gx, int* gy, int* gz) {
     static const int step[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     if (d < 0 || d > 5) return false;
-    *gx = tankGrid.tankX + step[d][0];
-    *gy = tankGrid.tankY + step[d][1];
-    *gz = tankGrid.tankZ + step[d][2];
+    *gx = sim.grid.tankX + step[d][0];
+    *gy = sim.grid.tankY + step[d][1];
+    *gz = sim.grid.tankZ + step[d][2];
     return *gx >= 0 && *gx < kGridSize && *gy >= 0 && *gy < kGridSize && *gz >= 0 && *gz < kGridSize;
 }
 
@@ -22,7 +22,7 @@ bool WallOpen(int d) {
     int gx, gy, gz;
     if (!NeighbourCell(d, &gx, &gy, &gz)) return false;
     int cell = CellIndex(gx, gy, gz);
-    return tankGrid.tankExists[cell] && tankGrid.tankPopulation[cell] + tankGrid.arrivals[cell] < 50;
+    return sim.grid.tankExists[cell] && sim.grid.tankPopulation[cell] + sim.grid.arrivals[cell] < 50;
 }
 
 namespace {
@@ -47,17 +47,17 @@ const float kArrivalImpulse[6] = {20, -20, -20, 20, 20, -20};
 }  // namespace
 
 bool WallExit(int i) {
-    CreatureTables& t = creatureTables;
+    CreatureTables& t = sim.creatures;
     if (i < 0 || i >= t.creatureCount) return false;
     const Creature& c = t.creatures[i];
     int px = (int)std::floor(c.pos[0]), py = (int)std::floor(c.pos[1]), pz = (int)std::floor(c.pos[2]);
-    int floorHeight = tankScenery.terrain[40][40];
+    int floorHeight = sim.scenery.terrain[40][40];
     for (int d = 0; d < 6; ++d) {
         if (!InDoor(d, px, py, pz, floorHeight) || !WallOpen(d)) continue;
         if (t.migrantCount[d] >= kMaxCreatures) return false;
         int gx, gy, gz;
         NeighbourCell(d, &gx, &gy, &gz);
-        tankGrid.arrivals[CellIndex(gx, gy, gz)] += 1;
+        sim.grid.arrivals[CellIndex(gx, gy, gz)] += 1;
         Creature& m = t.migrants[d][t.migrantCount[d]];
         CopyCreature(m, c);
         m.pos[kArrivalAxis[d]] = kArrivalAt[d];
@@ -65,7 +65,7 @@ bool WallExit(int i) {
         m.impulse[kArrivalAxis[d]] = kArrivalImpulse[d];
         m.impulseFrames = 20;
         // What the creature carries travels in its stomach.
-        SubstanceTables& st = substanceTables;
+        SubstanceTables& st = sim.substances;
         for (int s = 0; s < kSubstanceCount; ++s) {
             int j = 0;
             while (j < st.particleCount[s]) {

@@ -12,7 +12,6 @@ struct TankGrid {
     int tankX = 4, tankY = 4, tankZ = 4;
     int newTankCredit = 0;
 };
-extern TankGrid tankGrid;
 
 // Cell index of (gx, gy, gz); gy grows upward, gz toward the back.
 inline int CellIndex(int gx, int gy, int gz) { return 81 * gx + 9 * gy + gz; }

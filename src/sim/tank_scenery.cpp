@@ -3,34 +3,34 @@
 #include <cmath>
 #include <cstring>
 
+#include "sim/sim_state.h"
 #include "sim/blobs.h"
 #include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/plants.h"
 #include "sim/tank_floor.h"
 
-TankScenery tankScenery;
 
 namespace {
 int Floor(double v) { return (int)std::floor(v); }
 }  // namespace
 
 void RemovePlant(int i) {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     if (i < 0 || i >= t.plantCount) return;
     for (int j = i + 1; j < t.plantCount; ++j) t.plants[j - 1] = t.plants[j];
     --t.plantCount;
 }
 
 void RemoveStone(int i) {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     if (i < 0 || i >= t.stoneCount) return;
     for (int j = i + 1; j < t.stoneCount; ++j) t.stones[j - 1] = t.stones[j];
     --t.stoneCount;
 }
 
 void RefreshObstacleBoxes() {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     for (int i = 0; i < t.plantCount; ++i) {
         Plant& p = t.plants[i];
         const double g = PlantGrownSize(p);
@@ -47,10 +47,10 @@ void RefreshObstacleBoxes() {
 }
 
 void ResetTank(bool keepSlots) {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     t.plantCount = 0;
     t.stoneCount = 0;
-    for (int& count : substanceTables.particleCount) count = 0;
+    for (int& count : sim.substances.particleCount) count = 0;
     ParticlesChanged();
     t.floorSeed = 0;
     t.floorColour[0] = t.floorColour[1] = t.floorColour[2] = 150;

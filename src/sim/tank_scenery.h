@@ -61,7 +61,6 @@ struct TankScenery {
     double floorShape[6] = {};
     char tankName[256] = "NoName";
 };
-extern TankScenery tankScenery;
 
 void RemovePlant(int i);
 void RemoveStone(int i);

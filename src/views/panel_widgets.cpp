@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sim/sim_state.h"
 #include "app/layout.h"
 #include "app/simple_window.h"
 #include "gfx/vexel.h"
@@ -52,7 +53,7 @@ void BuildMixIcon(int* pattern, int mix) {
     PatternDraw d{};
     d.flags = DrawScaledCopy;
     d.xScale = d.yScale = 128;
-    const int* amounts = substanceTables.foodRecipe[mix];
+    const int* amounts = sim.substances.foodRecipe[mix];
     for (int i = 0; i < kSubstanceCount; ++i) {
         int n = amounts[i];
         d.pattern = kSubstanceIcon + i;
@@ -102,7 +103,7 @@ void DrawSoftwarePointer(VEXEL* v) {
 }
 
 int StoneTopAt(int x, int z) {
-    const TankScenery& t = tankScenery;
+    const TankScenery& t = sim.scenery;
     if (t.stoneCount <= 0) return 0;
     int nearest = 0;
     float best = 0;

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "sim/sim_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/vexel.h"
@@ -28,7 +29,7 @@ constexpr int kTextColour = 83;
 constexpr int kLabelColour = 75;
 constexpr int kAlertColour = 249;
 
-int CurrentCell() { return CellIndex(tankGrid.tankX, tankGrid.tankY, tankGrid.tankZ); }
+int CurrentCell() { return CellIndex(sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
 
 void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
@@ -43,15 +44,15 @@ void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, .
 
 void AddDoors(DrawList& list) {
     struct Door { int base, x, y, depth; };
-    const int floorCentre = tankScenery.terrain[40][40];
+    const int floorCentre = sim.scenery.terrain[40][40];
     const Door doors[6] = {{644, 336, 176, 200}, {642, 0, 176, 200}, {646, 176, 0, 200},
                            {648, 176, 336 - floorCentre, 200}, {650, 176, 176, 400}, {652, 176, 176, 0}};
     for (int d = 0; d < 6; ++d) {
         int gx, gy, gz;
         if (!NeighbourCell(d, &gx, &gy, &gz)) continue;
         int cell = CellIndex(gx, gy, gz);
-        if (!tankGrid.tankExists[cell]) continue;
-        int open = tankGrid.tankPopulation[cell] + tankGrid.arrivals[cell] < 50 ? 1 : 0;
+        if (!sim.grid.tankExists[cell]) continue;
+        int open = sim.grid.tankPopulation[cell] + sim.grid.arrivals[cell] < 50 ? 1 : 0;
         list.Add(doors[d].base + open, 384.0f, doors[d].x, doors[d].y, doors[d].depth, 0, 0);
     }
 }
@@ -61,13 +62,13 @@ void AddDoors(DrawList& list) {
 // left, so a full list never loses anything solid.
 int SolidsStillToCome() {
     int creatures = 0;
-    for (int i = 0; i < creatureTables.creatureCount; ++i) creatures += creatureTables.creatures[i].state == 1;
-    return creatures + tankScenery.plantCount + tankScenery.stoneCount + kFloorStrips;
+    for (int i = 0; i < sim.creatures.creatureCount; ++i) creatures += sim.creatures.creatures[i].state == 1;
+    return creatures + sim.scenery.plantCount + sim.scenery.stoneCount + kFloorStrips;
 }
 
 void AddParticlesAndPellets() {
     DrawList& list = viewState.drawList;
-    const SubstanceTables& t = substanceTables;
+    const SubstanceTables& t = sim.substances;
     if (!t.showSubstances) return;
     const int limit = kDrawListSize - SolidsStillToCome();
     for (int s = 0; s < kSubstanceCount; ++s)
@@ -83,7 +84,7 @@ void AddParticlesAndPellets() {
 
 void AddCreatures() {
     DrawList& list = viewState.drawList;
-    const CreatureTables& t = creatureTables;
+    const CreatureTables& t = sim.creatures;
     for (int i = 0; i < t.creatureCount; ++i) {
         const Creature& c = t.creatures[i];
         if (c.state != 1) continue;
@@ -93,7 +94,7 @@ void AddCreatures() {
 }
 
 void AddScenery(DrawList& list) {
-    const TankScenery& t = tankScenery;
+    const TankScenery& t = sim.scenery;
     for (int i = 0; i < t.plantCount; ++i) {
         const Plant& p = t.plants[i];
         double g = PlantGrownSize(p);
@@ -146,7 +147,7 @@ void DrawPanel(VEXEL* v) {
     d.y = 400;
     DrawPattern(v, &d);
     auto show = [&](int record) { DrawPlacedSprite(&s.layout[record], v, &d); };
-    const int n = creatureTables.creatureCount;
+    const int n = sim.creatures.creatureCount;
     if (n > 0) show(2);
     for (int record : {57, 22, 137, 16, 17}) show(record);
     show(s.autoMove == 1 ? 132 : 133);
@@ -155,7 +156,7 @@ void DrawPanel(VEXEL* v) {
         show(35);
     }
     show(36);
-    const int subs = substanceTables.showSubstances;
+    const int subs = sim.substances.showSubstances;
     show(subs == 1 ? 12 : 13);
     show(subs == 1 ? 15 : 14);
     show(s.showInfo == 1 ? 118 : 119);
@@ -172,9 +173,9 @@ void DrawDirectionPad(VEXEL* v) {
     auto button = [&](int wall, int move, int create) {
         int gx, gy, gz;
         if (!NeighbourCell(wall, &gx, &gy, &gz)) return;
-        if (tankGrid.tankExists[CellIndex(gx, gy, gz)])
+        if (sim.grid.tankExists[CellIndex(gx, gy, gz)])
             DrawPlacedSprite(&s.layout[move], v, &d);
-        else if (tankGrid.newTankCredit > 0)
+        else if (sim.grid.newTankCredit > 0)
             DrawPlacedSprite(&s.layout[create], v, &d);
     };
     button(4, 112, 126);
@@ -201,8 +202,8 @@ void DrawMigrantCounts(VEXEL* v) {
     const int at[6][2] = {{254, 501}, {176, 456}, {215, 432}, {215, 525}, {256, 456}, {177, 501}};
     for (int d = 0; d < 6; ++d) {
         int gx, gy, gz;
-        if (!NeighbourCell(d, &gx, &gy, &gz) || !tankGrid.tankExists[CellIndex(gx, gy, gz)]) continue;
-        int count = creatureTables.migrantCount[d];
+        if (!NeighbourCell(d, &gx, &gy, &gz) || !sim.grid.tankExists[CellIndex(gx, gy, gz)]) continue;
+        int count = sim.creatures.migrantCount[d];
         if (count > 0) Label(v, at[d][0], at[d][1], 11, kAlertColour, "%d", count);
     }
 }
@@ -212,8 +213,8 @@ void DrawMap(VEXEL* v) {
     for (int x = 0; x < kGridSize; ++x)
         for (int y = kGridSize - 1; y >= 0; --y)
             for (int z = kGridSize - 1; z >= 0; --z) {
-                if (!tankGrid.tankExists[CellIndex(x, y, z)]) continue;
-                bool current = x == tankGrid.tankX && y == tankGrid.tankY && z == tankGrid.tankZ;
+                if (!sim.grid.tankExists[CellIndex(x, y, z)]) continue;
+                bool current = x == sim.grid.tankX && y == sim.grid.tankY && z == sim.grid.tankZ;
                 d.pattern = current ? kCurrentTankMark : kOtherTankMark;
                 d.x = 16 * z + 16 * x + 56;
                 d.y = 9 * x - 23 * y - 9 * z + 281;
@@ -236,19 +237,19 @@ void UpdateMuddySound(float muddiness) {
 int RoomCount() {
     int room = 0;
     for (int cell = 0; cell < kGridCells; ++cell)
-        if (tankGrid.tankExists[cell]) room += 40 - tankGrid.tankPopulation[cell] - tankGrid.arrivals[cell];
+        if (sim.grid.tankExists[cell]) room += 40 - sim.grid.tankPopulation[cell] - sim.grid.arrivals[cell];
     room -= 25;
     if (room < 1) {
         room = 0;
-        tankGrid.newTankCredit = 1;
+        sim.grid.newTankCredit = 1;
     }
     return room;
 }
 
 void DrawStatisticsPanel(VEXEL* v) {
-    const SubstanceTables& st = substanceTables;
+    const SubstanceTables& st = sim.substances;
     const SubstanceStats& stats = st.stats;
-    const CreatureTables& ct = creatureTables;
+    const CreatureTables& ct = sim.creatures;
     const int n = ct.creatureCount;
     const int floatingAndPellets = stats.floating + stats.pelletSubstance;
     const float held = n > 0 ? (float)(stats.totalSubstance - floatingAndPellets) / n : 0;
@@ -286,7 +287,7 @@ void DrawStatisticsPanel(VEXEL* v) {
     Label(v, 95, 30, 10, kTextColour, "%4d", floatingAndPellets);
     int cell = CurrentCell();
     DrawTextLabel(v, 10, 60, "Space for Babies:", 10, kTextColour);
-    Label(v, 101, 60, 10, kTextColour, "%4d", 40 - tankGrid.tankPopulation[cell] - tankGrid.arrivals[cell]);
+    Label(v, 101, 60, 10, kTextColour, "%4d", 40 - sim.grid.tankPopulation[cell] - sim.grid.arrivals[cell]);
 }
 
 void TankStep(VEXEL* v, int now) {
@@ -298,7 +299,7 @@ void TankStep(VEXEL* v, int now) {
     TankPassHooks drawing;
     drawing.substancesMoved = AddParticlesAndPellets;
     drawing.creaturesMoved = AddCreatures;
-    const TankPassCounts counts = RunTankPasses(now, tankGrid.arrivals[CurrentCell()], WallExit, drawing);
+    const TankPassCounts counts = RunTankPasses(now, sim.grid.arrivals[CurrentCell()], WallExit, drawing);
     s.living = counts.living;
     s.born = counts.born;
     AddScenery(list);
@@ -306,7 +307,7 @@ void TankStep(VEXEL* v, int now) {
     DrawBackground(v);
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
     DrawPanel(v);
-    DrawTextLabel(v, 10, 0, tankScenery.tankName, 16, kTextColour);
+    DrawTextLabel(v, 10, 0, sim.scenery.tankName, 16, kTextColour);
     DrawDirectionPad(v);
     if (s.showInfo == 1) DrawStatisticsPanel(v);
     DrawLabels(v);
@@ -322,7 +323,7 @@ void RunView(VEXEL* v) {
         case 0: TankStep(v, TankClockNow()); break;
         default: break;   // the other views arrive with their own panels
     }
-    int credit = tankGrid.newTankCredit;
+    int credit = sim.grid.newTankCredit;
     if (credit > 0) {
         char text[96];
         if (credit == 1) std::snprintf(text, sizeof text, "You can CREATE an another new tank!");
@@ -334,5 +335,5 @@ void RunView(VEXEL* v) {
             s.creditBlink = 1;
         }
     }
-    tankGrid.tankPopulation[CurrentCell()] = creatureTables.creatureCount;
+    sim.grid.tankPopulation[CurrentCell()] = sim.creatures.creatureCount;
 }

@@ -8,6 +8,7 @@
 #include "platform/headless/headless.h"
 #include "platform/resource_table.h"
 #include "sim/creature.h"
+#include "sim/sim_state.h"
 #include "sim/tank_grid.h"
 #include "views/view_state.h"
 
@@ -52,8 +53,8 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     EXPECT_LE(w.presents, 110);
     ASSERT_EQ(w.menuItems.size(), 1u);
     EXPECT_EQ(w.menuItems[0], "About...");
-    EXPECT_EQ(creatureTables.creatureCount, 50);
-    EXPECT_EQ(tankGrid.tankExists[CellIndex(4, 4, 4)], 1);
+    EXPECT_EQ(sim.creatures.creatureCount, 50);
+    EXPECT_EQ(sim.grid.tankExists[CellIndex(4, 4, 4)], 1);
     EXPECT_EQ(viewState.mixCount, 10);
     EXPECT_TRUE(headless::Boxes().empty());
     // The frames slept the time between them instead of spinning.

@@ -12,6 +12,7 @@
 #include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
 
@@ -56,11 +57,8 @@ struct SimWorld : ::testing::Test {
         headless::SetWallSeconds(1000000);
         PatFreeFrom(0);
         InstallTestBlobs();
-        creatureTables = CreatureTables();
-        creatureTables.creatureCount = 0;
-        ResetSubstances();
-        tankScenery = TankScenery();
-        tankGrid = TankGrid();
+        ResetSimState();
+        sim.creatures.creatureCount = 0;
         SeedRandom(12345);
     }
     void TearDown() override { PatFreeFrom(0); }
@@ -68,13 +66,13 @@ struct SimWorld : ::testing::Test {
     // n creatures in the tank, the other places ready-made with their slots
     // on the free stack, as at start-up.
     void Populate(int n) {
-        creatureTables.creatureCount = n;
+        sim.creatures.creatureCount = n;
         ResetCreatures(false);
     }
 
     // A particle of substance s at (x, y, z) held by `holder`.
     Particle& AddParticle(int s, int x, int y, int z, int holder = kFloating) {
-        Particle& p = substanceTables.particles[s][substanceTables.particleCount[s]++];
+        Particle& p = sim.substances.particles[s][sim.substances.particleCount[s]++];
         p.x = x;
         p.y = y;
         p.z = z;

@@ -5,6 +5,7 @@
 #include "sim/creature_interaction.h"
 #include "sim/creature_metabolism.h"
 #include "sim/creature_motion.h"
+#include "sim/sim_state.h"
 #include "sim_world.h"
 
 namespace {
@@ -13,7 +14,7 @@ struct Behaviour : SimWorld {
     void Spread(int n) {
         Populate(n);
         for (int i = 0; i < n; ++i) {
-            Creature& c = creatureTables.creatures[i];
+            Creature& c = sim.creatures.creatures[i];
             c.pos[0] = 40 + 60 * (i % 6);
             c.pos[1] = 40 + 60 * (i / 6);
             c.pos[2] = 200;
@@ -22,7 +23,7 @@ struct Behaviour : SimWorld {
         }
     }
     FoodPellet& PelletAt(int x, int y, int z, int recipe) {
-        FoodPellet& p = substanceTables.pellets[substanceTables.pelletCount++];
+        FoodPellet& p = sim.substances.pellets[sim.substances.pelletCount++];
         p = {};
         p.x = x;
         p.y = y;
@@ -36,53 +37,53 @@ struct Behaviour : SimWorld {
 
 TEST_F(Behaviour, ALoneHungryCreatureDiesAfterFortyThousandFrames) {
     Spread(1);
-    const int now = creatureTables.creatures[0].birthTime;
+    const int now = sim.creatures.creatures[0].birthTime;
     ASSERT_EQ(MetabolismPass(now), 1);
-    EXPECT_NEAR(creatureTables.creatures[0].vitality, 199.995f, 1e-4);
+    EXPECT_NEAR(sim.creatures.creatures[0].vitality, 199.995f, 1e-4);
     int frames = 1;
-    while (creatureTables.creatureCount > 0 && frames < 50000) {
+    while (sim.creatures.creatureCount > 0 && frames < 50000) {
         MetabolismPass(now);
         ++frames;
     }
     // Single-precision vitality gathers rounding over the frames; the count
     // lands within a few frames of 200 / 0.005.
     EXPECT_NEAR(frames, 40000, 10);
-    EXPECT_EQ(creatureTables.freeSlotTop, kMaxCreatures);
+    EXPECT_EQ(sim.creatures.freeSlotTop, kMaxCreatures);
 }
 
 TEST_F(Behaviour, MuddyWaterAndAFullStomachCostVitality) {
     Spread(2);
-    creatureTables.creatures[1].stomach[4] = 300;   // counted twice: 600, 550 away from 50
-    substanceTables.muddiness = 0.5f;
-    const float v0 = creatureTables.creatures[0].vitality;
-    MetabolismPass(creatureTables.creatures[0].birthTime);
-    EXPECT_NEAR(v0 - creatureTables.creatures[0].vitality, (50 / 500.0 + 0.5) * 0.05, 1e-4);
-    EXPECT_NEAR(v0 - creatureTables.creatures[1].vitality, (550 / 500.0 + 0.5) * 0.05, 1e-4);
+    sim.creatures.creatures[1].stomach[4] = 300;   // counted twice: 600, 550 away from 50
+    sim.substances.muddiness = 0.5f;
+    const float v0 = sim.creatures.creatures[0].vitality;
+    MetabolismPass(sim.creatures.creatures[0].birthTime);
+    EXPECT_NEAR(v0 - sim.creatures.creatures[0].vitality, (50 / 500.0 + 0.5) * 0.05, 1e-4);
+    EXPECT_NEAR(v0 - sim.creatures.creatures[1].vitality, (550 / 500.0 + 0.5) * 0.05, 1e-4);
 }
 
 TEST_F(Behaviour, DeathFreesHeldParticlesWhereTheCreatureWasAndShiftsTheRest) {
     Spread(3);
-    creatureTables.creatures[1].vitality = 0.001f;
-    creatureTables.creatures[1].pos[0] = 123.7f;
-    creatureTables.creatures[1].pos[1] = 45.2f;
-    creatureTables.creatures[1].pos[2] = 300.9f;
+    sim.creatures.creatures[1].vitality = 0.001f;
+    sim.creatures.creatures[1].pos[0] = 123.7f;
+    sim.creatures.creatures[1].pos[1] = 45.2f;
+    sim.creatures.creatures[1].pos[2] = 300.9f;
     AddParticle(5, 0, 0, 0, 1);
     AddParticle(5, 0, 0, 0, 2);
     AddParticle(7, 0, 0, 0, 0);
-    EXPECT_EQ(MetabolismPass(creatureTables.creatures[0].birthTime), 2);
-    ASSERT_EQ(creatureTables.creatureCount, 2);
-    const Particle& freed = substanceTables.particles[5][0];
+    EXPECT_EQ(MetabolismPass(sim.creatures.creatures[0].birthTime), 2);
+    ASSERT_EQ(sim.creatures.creatureCount, 2);
+    const Particle& freed = sim.substances.particles[5][0];
     EXPECT_EQ(freed.holder, kFloating);
     EXPECT_EQ(freed.x, 123);
     EXPECT_EQ(freed.y, 45);
     EXPECT_EQ(freed.z, 300);
-    EXPECT_EQ(substanceTables.particles[5][1].holder, 1);
-    EXPECT_EQ(substanceTables.particles[7][0].holder, 0);
+    EXPECT_EQ(sim.substances.particles[5][1].holder, 1);
+    EXPECT_EQ(sim.substances.particles[7][0].holder, 0);
 }
 
 TEST_F(Behaviour, AFrozenCreatureKeepsItsAgeUntilReleased) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     const int born = c.birthTime;
     MetabolismPass(born + 5);
     EXPECT_EQ(c.age, 5);
@@ -107,7 +108,7 @@ TEST_F(Behaviour, TheSineTableWrapsNegativeArguments) {
 
 TEST_F(Behaviour, WallsHoldACreatureAt32And368AndTurnItBack) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     for (float& g : c.swimGene) g = 0;   // no swimming of its own
     struct Case { float x, y, z; float wantX, wantY, wantZ; float signX, signY, signZ; };
     const Case cases[] = {
@@ -133,7 +134,7 @@ TEST_F(Behaviour, WallsHoldACreatureAt32And368AndTurnItBack) {
 
 TEST_F(Behaviour, ASwimmerPressedOnAWallSwimsBackTheOtherWay) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     c.age = 3000;
     c.growthRate = 100;
     c.maxSize = 247;
@@ -152,12 +153,12 @@ TEST_F(Behaviour, ASwimmerPressedOnAWallSwimsBackTheOtherWay) {
 
 TEST_F(Behaviour, AnObstacleAtTheCrossedDepthHoldsTheDepth) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     for (float& g : c.swimGene) g = 0;
     c.impulseFrames = 20;
     c.impulse[0] = c.impulse[1] = 0;
-    tankScenery.stoneCount = 1;
-    Stone& s = tankScenery.stones[0];
+    sim.scenery.stoneCount = 1;
+    Stone& s = sim.scenery.stones[0];
     s.z = 205;
     s.box = {110, 90, 90, 110};
     struct Case { float x; float impulseZ; float wantZ; };
@@ -180,8 +181,8 @@ TEST_F(Behaviour, TheTouchNoteFollowsDepth) {
 
 TEST_F(Behaviour, CreaturesTouchWithinHalfTheirSummedReach) {
     Spread(2);
-    Creature& a = creatureTables.creatures[0];
-    Creature& b = creatureTables.creatures[1];
+    Creature& a = sim.creatures.creatures[0];
+    Creature& b = sim.creatures.creatures[1];
     a.radius = 30;
     a.size = 256;
     b.radius = 20;
@@ -198,7 +199,7 @@ TEST_F(Behaviour, CreaturesTouchWithinHalfTheirSummedReach) {
 
 TEST_F(Behaviour, NoHuntingInASmallTankOrWithoutAppetiteForMeat) {
     Spread(6);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     c.age = 10000;
     c.growthRate = 100;
     c.maxSize = 247;
@@ -206,9 +207,9 @@ TEST_F(Behaviour, NoHuntingInASmallTankOrWithoutAppetiteForMeat) {
     int hunts = 0;
     for (int k = 0; k < 2000; ++k) hunts += WantsToEat(0);
     EXPECT_GT(hunts, 0);   // six creatures and a hungry hunter: it does hunt
-    creatureTables.creatureCount = 5;
+    sim.creatures.creatureCount = 5;
     for (int k = 0; k < 2000; ++k) EXPECT_FALSE(WantsToEat(0));
-    creatureTables.creatureCount = 6;
+    sim.creatures.creatureCount = 6;
     c.meatEating = 0;
     for (int k = 0; k < 2000; ++k) EXPECT_FALSE(WantsToEat(0));
     c.meatEating = 1;
@@ -218,11 +219,11 @@ TEST_F(Behaviour, NoHuntingInASmallTankOrWithoutAppetiteForMeat) {
 
 TEST_F(Behaviour, AHunterTakesThePreysParticlesUpToAHundredPerSubstance) {
     Spread(3);
-    Creature& hunter = creatureTables.creatures[0];
+    Creature& hunter = sim.creatures.creatures[0];
     hunter.stomach[2] = 49;           // HeldCount 49 + 50 held below = 99
     for (int k = 0; k < 50; ++k) AddParticle(2, 0, 0, 0, 0);
     for (int s = 0; s < 10; ++s) hunter.adaptability[s] = 1;
-    Creature& prey = creatureTables.creatures[1];
+    Creature& prey = sim.creatures.creatures[1];
     prey.stomach[2] = 3;
     prey.stomach[8] = 4;
     prey.pos[0] = 77.5f;
@@ -233,66 +234,66 @@ TEST_F(Behaviour, AHunterTakesThePreysParticlesUpToAHundredPerSubstance) {
     AddParticle(8, 1, 1, 1, 2);
     const float vitality = hunter.vitality;
     EatCreature(0, 1);
-    ASSERT_EQ(creatureTables.creatureCount, 2);
-    EXPECT_EQ(creatureTables.creatures[0].stomach[2], 52);
-    EXPECT_EQ(creatureTables.creatures[0].stomach[8], 4);
+    ASSERT_EQ(sim.creatures.creatureCount, 2);
+    EXPECT_EQ(sim.creatures.creatures[0].stomach[2], 52);
+    EXPECT_EQ(sim.creatures.creatures[0].stomach[8], 4);
     // Substance 2: the stomach units came first (HeldCount 52 + 50 = 102),
     // so every particle of the prey floats free where the prey was.
     for (int k = 50; k < 53; ++k) {
-        const Particle& p = substanceTables.particles[2][k];
+        const Particle& p = sim.substances.particles[2][k];
         EXPECT_EQ(p.holder, kFloating);
         EXPECT_EQ(p.x, 77);
         EXPECT_EQ(p.y, 88);
         EXPECT_EQ(p.z, 99);
     }
-    EXPECT_EQ(substanceTables.particles[8][0].holder, 0);
-    EXPECT_EQ(substanceTables.particles[8][1].holder, 1);   // the third creature, shifted down
-    EXPECT_FLOAT_EQ(creatureTables.creatures[0].vitality, vitality + 1);
+    EXPECT_EQ(sim.substances.particles[8][0].holder, 0);
+    EXPECT_EQ(sim.substances.particles[8][1].holder, 1);   // the third creature, shifted down
+    EXPECT_FLOAT_EQ(sim.creatures.creatures[0].vitality, vitality + 1);
 }
 
 TEST_F(Behaviour, AFullStomachNeverEatsAndAnEmptyOneNeverExcretes) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     c.radius = 20;
     for (float& t : c.taste) t = 10;
-    substanceTables.foodRecipe[3][1] = 2;
+    sim.substances.foodRecipe[3][1] = 2;
     PelletAt((int)c.pos[0] + 5, (int)c.pos[1], (int)c.pos[2], 3);
     c.stomach[0] = 50;   // counted twice: a total of 100
     for (int k = 0; k < 3000; ++k) FeedFromPellets(0);
-    EXPECT_EQ(substanceTables.pellets[0].active, 1);
+    EXPECT_EQ(sim.substances.pellets[0].active, 1);
     c.stomach[0] = 0;
-    for (int k = 0; k < 3000 && substanceTables.pellets[0].active; ++k) FeedFromPellets(0);
-    EXPECT_EQ(substanceTables.pellets[0].active, 0);   // hungry, it eats
-    ASSERT_EQ(substanceTables.particleCount[1], 2);
-    EXPECT_EQ(substanceTables.particles[1][0].holder, 0);
-    EXPECT_EQ(substanceTables.particles[1][0].sprite, kSubstanceIcon + 1);
+    for (int k = 0; k < 3000 && sim.substances.pellets[0].active; ++k) FeedFromPellets(0);
+    EXPECT_EQ(sim.substances.pellets[0].active, 0);   // hungry, it eats
+    ASSERT_EQ(sim.substances.particleCount[1], 2);
+    EXPECT_EQ(sim.substances.particles[1][0].holder, 0);
+    EXPECT_EQ(sim.substances.particles[1][0].sprite, kSubstanceIcon + 1);
 
     // Empty: nothing to excrete, whatever the draws.
-    substanceTables.particleCount[1] = 0;
+    sim.substances.particleCount[1] = 0;
     for (int k = 0; k < 3000; ++k) Excrete(0);
-    EXPECT_EQ(substanceTables.particleCount[1], 0);
+    EXPECT_EQ(sim.substances.particleCount[1], 0);
     for (int s = 0; s < 10; ++s) EXPECT_EQ(c.stomach[s], 0);
 }
 
 TEST_F(Behaviour, ExcretionDigestsStomachUnitsFirstAndThenLetsParticlesGo) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     c.stomach[6] = 30;
     c.pos[0] = 50.5f;
     for (int k = 0; k < 30; ++k) AddParticle(6, 0, 0, 0, 0);
     for (int k = 0; k < 20000 && c.stomach[6] > 0; ++k) Excrete(0);
     EXPECT_EQ(c.stomach[6], 0);
-    EXPECT_EQ(substanceTables.particles[6][0].holder, 0);   // no particle went while units were left
-    for (int k = 0; k < 200000 && substanceTables.particles[6][29].holder == 0; ++k) Excrete(0);
+    EXPECT_EQ(sim.substances.particles[6][0].holder, 0);   // no particle went while units were left
+    for (int k = 0; k < 200000 && sim.substances.particles[6][29].holder == 0; ++k) Excrete(0);
     for (int k = 0; k < 30; ++k) {
-        EXPECT_EQ(substanceTables.particles[6][k].holder, kFloating);
-        EXPECT_EQ(substanceTables.particles[6][k].x, 50);
+        EXPECT_EQ(sim.substances.particles[6][k].holder, kFloating);
+        EXPECT_EQ(sim.substances.particles[6][k].x, 50);
     }
 }
 
 TEST_F(Behaviour, TouchingAPelletReachesTheRadiusPlusAHundredSquared) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     c.radius = 21;   // squared distance up to 121
     c.pos[0] = 100.5f;
     c.pos[1] = c.pos[2] = 100;
@@ -322,32 +323,32 @@ TEST_F(Behaviour, AHunterEatingBelowItselfFinishesItsTurnOnePlaceLower) {
         SetUp();
         Spread(7);
         for (int i = 0; i < 7; ++i) {
-            creatureTables.creatures[i].fertility = 0;
-            creatureTables.creatures[i].meatEating = 0;
+            sim.creatures.creatures[i].fertility = 0;
+            sim.creatures.creatures[i].meatEating = 0;
         }
-        Creature& hunter = creatureTables.creatures[2];
+        Creature& hunter = sim.creatures.creatures[2];
         hunter.meatEating = 1;
         hunter.age = 10000;
         hunter.growthRate = 100;
         hunter.maxSize = 247;
-        for (int a = 0; a < 3; ++a) creatureTables.creatures[0].pos[a] = hunter.pos[a];
+        for (int a = 0; a < 3; ++a) sim.creatures.creatures[0].pos[a] = hunter.pos[a];
         const Creature before = hunter;
-        const Creature third = creatureTables.creatures[3];
+        const Creature third = sim.creatures.creatures[3];
         turns.clear();
         SeedRandom(seed);
         InteractionPass(0, RecordPlace);
-        if (creatureTables.creatureCount == 7) continue;
+        if (sim.creatures.creatureCount == 7) continue;
         ate = true;
         EXPECT_EQ(turns, (std::vector<int>{0, 1, 1, 3, 4, 5}));
-        EXPECT_STREQ(creatureTables.creatures[1].name, before.name);
-        EXPECT_STREQ(creatureTables.creatures[2].name, third.name);
+        EXPECT_STREQ(sim.creatures.creatures[1].name, before.name);
+        EXPECT_STREQ(sim.creatures.creatures[2].name, third.name);
     }
     EXPECT_TRUE(ate);
 }
 
 TEST_F(Behaviour, MotionTurnsTheHeadingAlongTheStep) {
     Spread(1);
-    Creature& c = creatureTables.creatures[0];
+    Creature& c = sim.creatures.creatures[0];
     for (float& g : c.swimGene) g = 0;
     c.impulseFrames = 20;
     c.pos[0] = 100;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sim/breeding.h"
+#include "sim/sim_state.h"
 #include "sim_world.h"
 
 namespace {
@@ -12,7 +13,7 @@ struct Breeding : SimWorld {
     void Parents(int count, int litterSize) {
         Populate(count);
         for (int i = 0; i < 2; ++i) {
-            Creature& c = creatureTables.creatures[i];
+            Creature& c = sim.creatures.creatures[i];
             c.age = 100;
             c.growthRate = 50;   // 5000: mature
             c.fertility = 1;
@@ -100,9 +101,9 @@ TEST_F(Breeding, TheTwentiethBirthOfAFrameIsRefused) {
         SeedRandom(SeedForLitter(c.litter, 6));
         int born = c.bornBefore;
         EXPECT_EQ(TryBreeding(0, 1, 0, born), c.accepted) << c.litter << " after " << c.bornBefore;
-        EXPECT_EQ(creatureTables.creatureCount, 10 + (c.accepted ? c.litter : 0));
+        EXPECT_EQ(sim.creatures.creatureCount, 10 + (c.accepted ? c.litter : 0));
         EXPECT_EQ(born, c.bornBefore + (c.accepted ? c.litter : 0));
-        EXPECT_EQ(creatureTables.freeSlotTop, kMaxCreatures - creatureTables.creatureCount);
+        EXPECT_EQ(sim.creatures.freeSlotTop, kMaxCreatures - sim.creatures.creatureCount);
     }
 }
 
@@ -112,37 +113,37 @@ TEST_F(Breeding, ALitterOfFiveIsCutToOneWithThirtyEightInTheTankAndOneArriving) 
     int born = 0;
     EXPECT_TRUE(TryBreeding(0, 1, 1, born));
     EXPECT_EQ(born, 1);
-    EXPECT_EQ(creatureTables.creatureCount, 39);
+    EXPECT_EQ(sim.creatures.creatureCount, 39);
 }
 
 TEST_F(Breeding, ImmatureOrUnluckyPartnersDoNotBreed) {
     Parents(10, 6);
-    creatureTables.creatures[1].age = 59;   // 59 * 50 = 2950: not yet mature
+    sim.creatures.creatures[1].age = 59;   // 59 * 50 = 2950: not yet mature
     for (int k = 0; k < 100; ++k) EXPECT_FALSE(CanBreed(0, 1));
-    creatureTables.creatures[1].age = 60;
+    sim.creatures.creatures[1].age = 60;
     EXPECT_TRUE(CanBreed(0, 1));
-    creatureTables.creatures[0].fertility = 0;
+    sim.creatures.creatures[0].fertility = 0;
     for (int k = 0; k < 100; ++k) EXPECT_FALSE(CanBreed(0, 1));
 }
 
 TEST_F(Breeding, ChildrenOfEqualParentsCarryTheirGenesAndNewNames) {
     Parents(2, 6);
-    Creature& a = creatureTables.creatures[0];
-    CopyCreature(creatureTables.creatures[1], a);
-    creatureTables.creatures[1].patternSlot = creatureTables.creatures[0].patternSlot + 1;
+    Creature& a = sim.creatures.creatures[0];
+    CopyCreature(sim.creatures.creatures[1], a);
+    sim.creatures.creatures[1].patternSlot = sim.creatures.creatures[0].patternSlot + 1;
     a.stomach[3] = 9;
-    creatureTables.nameCounter = 70;
+    sim.creatures.nameCounter = 70;
     const Creature parent = a;
     Breed(0, 1, 2);
-    ASSERT_EQ(creatureTables.creatureCount, 4);
-    EXPECT_EQ(creatureTables.nameCounter, 72);
+    ASSERT_EQ(sim.creatures.creatureCount, 4);
+    EXPECT_EQ(sim.creatures.nameCounter, 72);
     for (int k = 2; k < 4; ++k) {
-        const Creature& child = creatureTables.creatures[k];
+        const Creature& child = sim.creatures.creatures[k];
         EXPECT_EQ(std::string(child.name), "NoName_" + std::to_string(68 + k));
         EXPECT_EQ(child.age, 0);
         EXPECT_EQ(child.stomach[3], 0);
         EXPECT_EQ(child.maxSize, parent.maxSize);
-        EXPECT_EQ(child.patternSlot, creatureTables.creatures[k].patternSlot);
+        EXPECT_EQ(child.patternSlot, sim.creatures.creatures[k].patternSlot);
         EXPECT_NE(child.patternSlot, parent.patternSlot);
         for (int d = 0; d < 3; ++d) EXPECT_NEAR(child.pos[d], parent.pos[d], 10.0f);
         // Every crossed real is the parent's, quantised to 1/500; allow the

@@ -8,12 +8,13 @@
 #include "platform/headless/headless.h"
 #include "sim/creature.h"
 #include "sim/random.h"
+#include "sim/sim_state.h"
 
 namespace {
 struct CreatureRecord : ::testing::Test {
     void SetUp() override {
         headless::Reset();
-        creatureTables = CreatureTables();
+        sim.creatures = CreatureTables();
     }
 };
 
@@ -96,15 +97,15 @@ TEST_F(CreatureRecord, TheSwimGenesTakeTheirDrawsInTheGivenOrder) {
 }
 
 TEST_F(CreatureRecord, NamesAreUniqueAndCountUp) {
-    creatureTables.creatureCount = 50;
+    sim.creatures.creatureCount = 50;
     ResetCreatures(false);
     std::set<std::string> names;
     for (int i = 0; i < kMaxCreatures; ++i) {
-        EXPECT_EQ(std::string(creatureTables.creatures[i].name), "NoName_" + std::to_string(i));
-        names.insert(creatureTables.creatures[i].name);
+        EXPECT_EQ(std::string(sim.creatures.creatures[i].name), "NoName_" + std::to_string(i));
+        names.insert(sim.creatures.creatures[i].name);
     }
     EXPECT_EQ(names.size(), 50u);
-    EXPECT_EQ(creatureTables.nameCounter, 50);
+    EXPECT_EQ(sim.creatures.nameCounter, 50);
 }
 
 TEST_F(CreatureRecord, GrownSizeEdgeCases) {
@@ -126,37 +127,37 @@ TEST_F(CreatureRecord, GrownSizeEdgeCases) {
 }
 
 TEST_F(CreatureRecord, ResettingKeepsTheFreeSlotInvariant) {
-    creatureTables.creatureCount = 50;
+    sim.creatures.creatureCount = 50;
     ResetCreatures(false);
     int slots[50];
-    for (int i = 0; i < 50; ++i) slots[i] = creatureTables.creatures[i].patternSlot;
-    creatureTables.creatureCount = 10;
+    for (int i = 0; i < 50; ++i) slots[i] = sim.creatures.creatures[i].patternSlot;
+    sim.creatures.creatureCount = 10;
     ResetCreatures(true);
-    EXPECT_EQ(creatureTables.freeSlotTop, 40);
-    std::set<int> stacked(creatureTables.freeSlots, creatureTables.freeSlots + 40);
+    EXPECT_EQ(sim.creatures.freeSlotTop, 40);
+    std::set<int> stacked(sim.creatures.freeSlots, sim.creatures.freeSlots + 40);
     EXPECT_EQ(stacked.size(), 40u);
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(creatureTables.creatures[i].patternSlot, slots[i]);  // kept
+        EXPECT_EQ(sim.creatures.creatures[i].patternSlot, slots[i]);  // kept
         if (i >= 10) {
-            EXPECT_EQ(creatureTables.freeSlots[i - 10], slots[i]);
+            EXPECT_EQ(sim.creatures.freeSlots[i - 10], slots[i]);
         }
     }
 }
 
 TEST_F(CreatureRecord, RemovalShiftsLaterCreaturesAndFreesTheSlot) {
-    creatureTables.creatureCount = 50;
+    sim.creatures.creatureCount = 50;
     ResetCreatures(false);
-    creatureTables.creatureCount = 3;
+    sim.creatures.creatureCount = 3;
     ResetCreatures(true);
-    int slot0 = creatureTables.creatures[0].patternSlot;
-    std::string name2 = creatureTables.creatures[2].name;
+    int slot0 = sim.creatures.creatures[0].patternSlot;
+    std::string name2 = sim.creatures.creatures[2].name;
     RemoveCreature(0);
-    EXPECT_EQ(creatureTables.creatureCount, 2);
-    EXPECT_EQ(std::string(creatureTables.creatures[1].name), name2);
-    EXPECT_EQ(creatureTables.freeSlotTop, 48);
-    EXPECT_EQ(creatureTables.freeSlots[47], slot0);
-    EXPECT_EQ(creatureTables.freeSlotTop, 50 - creatureTables.creatureCount);
+    EXPECT_EQ(sim.creatures.creatureCount, 2);
+    EXPECT_EQ(std::string(sim.creatures.creatures[1].name), name2);
+    EXPECT_EQ(sim.creatures.freeSlotTop, 48);
+    EXPECT_EQ(sim.creatures.freeSlots[47], slot0);
+    EXPECT_EQ(sim.creatures.freeSlotTop, 50 - sim.creatures.creatureCount);
     RemoveCreature(5);  // outside the table: nothing happens
-    EXPECT_EQ(creatureTables.creatureCount, 2);
+    EXPECT_EQ(sim.creatures.creatureCount, 2);
 }
 }  // namespace

@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "sim/plants.h"
+#include "sim/sim_state.h"
 #include "sim/tank_floor.h"
 #include "sim_world.h"
 
 namespace {
 struct FloorAndPlants : SimWorld {
     Plant& PlantAt(int x, int y, int z, float plantSize) {
-        Plant& p = tankScenery.plants[tankScenery.plantCount++];
-        p = tankScenery.plantTemplates[0];
+        Plant& p = sim.scenery.plants[sim.scenery.plantCount++];
+        p = sim.scenery.plantTemplates[0];
         p.x = x;
         p.y = y;
         p.z = z;
@@ -23,22 +24,22 @@ struct FloorAndPlants : SimWorld {
 TEST_F(FloorAndPlants, SeedZeroAlwaysGivesTheSameFloorNoLowerThanFive) {
     ResetTank(false);
     int first[kFloorCells][kFloorCells];
-    std::memcpy(first, tankScenery.terrain, sizeof first);
+    std::memcpy(first, sim.scenery.terrain, sizeof first);
     int lowest = 1 << 30, highest = 0;
     for (auto& column : first)
         for (int h : column) lowest = std::min(lowest, h), highest = std::max(highest, h);
     EXPECT_EQ(lowest, 5);
     EXPECT_GT(highest, 5);
-    tankScenery.floorSeed = 33;
+    sim.scenery.floorSeed = 33;
     BuildFloor(true);
-    EXPECT_NE(std::memcmp(first, tankScenery.terrain, sizeof first), 0);
-    tankScenery.floorSeed = 0;
+    EXPECT_NE(std::memcmp(first, sim.scenery.terrain, sizeof first), 0);
+    sim.scenery.floorSeed = 0;
     BuildFloor(true);
-    EXPECT_EQ(std::memcmp(first, tankScenery.terrain, sizeof first), 0);
+    EXPECT_EQ(std::memcmp(first, sim.scenery.terrain, sizeof first), 0);
     for (int seed : {0, 1, 7, 200, 5000}) {
-        tankScenery.floorSeed = seed;
+        sim.scenery.floorSeed = seed;
         BuildFloor(true);
-        for (auto& column : tankScenery.terrain)
+        for (auto& column : sim.scenery.terrain)
             for (int h : column) ASSERT_GE(h, 5) << seed;
     }
 }
@@ -46,7 +47,7 @@ TEST_F(FloorAndPlants, SeedZeroAlwaysGivesTheSameFloorNoLowerThanFive) {
 TEST_F(FloorAndPlants, StripsAreDrawnOnceAndRedrawnInTheirSlots) {
     ResetTank(false);
     int strips[kFloorStrips];
-    std::memcpy(strips, tankScenery.floorStrips, sizeof strips);
+    std::memcpy(strips, sim.scenery.floorStrips, sizeof strips);
     for (int k = 0; k < kFloorStrips; ++k) {
         ASSERT_GE(strips[k], 0);
         EXPECT_EQ(patternTable.slots[strips[k]].width, 400);
@@ -56,32 +57,32 @@ TEST_F(FloorAndPlants, StripsAreDrawnOnceAndRedrawnInTheirSlots) {
     // A strip shows the floor of its row: nothing above the highest cell.
     const int row = (int)std::floor(5 * 2.5);
     int top = 0;
-    for (int c = 0; c < kFloorCells; ++c) top = std::max(top, tankScenery.terrain[c][row]);
+    for (int c = 0; c < kFloorCells; ++c) top = std::max(top, sim.scenery.terrain[c][row]);
     const auto pixels = SlotPixels(strips[5]);
     const int firstRow = 200 - top - 3;   // the jittered copies reach 2 above, and a blob ends one early
     for (int y = 0; y < firstRow; ++y)
         for (int x = 0; x < 400; ++x) ASSERT_EQ(pixels[y * 400 + x], 0) << x << "," << y;
-    tankScenery.floorColour[0] = 0;
+    sim.scenery.floorColour[0] = 0;
     BuildFloor(true);
-    EXPECT_EQ(std::memcmp(strips, tankScenery.floorStrips, sizeof strips), 0);
+    EXPECT_EQ(std::memcmp(strips, sim.scenery.floorStrips, sizeof strips), 0);
 }
 
 TEST_F(FloorAndPlants, PlantsStandOnTheFloorUnderTheirFoot) {
     for (int c = 0; c < kFloorCells; ++c)
-        for (int r = 0; r < kFloorCells; ++r) tankScenery.terrain[c][r] = 5 + c + 100 * (r == 79);
+        for (int r = 0; r < kFloorCells; ++r) sim.scenery.terrain[c][r] = 5 + c + 100 * (r == 79);
     struct Case { int x, z, y; };
     const Case cases[] = {{398, 10, 400 - 84}, {-3, 10, 400 - 5}, {-7, 10, 395}, {402, 10, 316}, {12, 399, 400 - 107}, {0, 0, 395}};
     for (const Case& c : cases) {
-        tankScenery.plantCount = 0;
+        sim.scenery.plantCount = 0;
         PlantAt(c.x, 0, c.z, 0);
         PlacePlantsOnFloor();
-        EXPECT_EQ(tankScenery.plants[0].y, c.y) << c.x << "," << c.z;
+        EXPECT_EQ(sim.scenery.plants[0].y, c.y) << c.x << "," << c.z;
     }
 }
 
 TEST_F(FloorAndPlants, TemplatesHaveTheirTraitsInRange) {
     MakePlantTemplates();
-    for (const Plant& p : tankScenery.plantTemplates) {
+    for (const Plant& p : sim.scenery.plantTemplates) {
         EXPECT_GE(p.patternSlot, 0);
         EXPECT_GT(PaintedPixels(p.patternSlot), 0);
         EXPECT_TRUE(p.branches >= 6 && p.branches <= 12) << p.branches;
@@ -97,8 +98,8 @@ TEST_F(FloorAndPlants, TemplatesHaveTheirTraitsInRange) {
     Plant again;
     CreatePlant(again, -1, std::sin(3 * 0.31415899999999997) * 10 + 1, std::sin(3 * 0.20943933333333334) * 10 + 1,
                 std::sin(3 * 0.15707949999999998) * 10 + 1);
-    EXPECT_EQ(SlotPixels(again.patternSlot), SlotPixels(tankScenery.plantTemplates[3].patternSlot));
-    EXPECT_EQ(again.extentDistance, tankScenery.plantTemplates[3].extentDistance);
+    EXPECT_EQ(SlotPixels(again.patternSlot), SlotPixels(sim.scenery.plantTemplates[3].patternSlot));
+    EXPECT_EQ(again.extentDistance, sim.scenery.plantTemplates[3].extentDistance);
 }
 
 TEST_F(FloorAndPlants, GrowthStopsAtTheLargestSize) {
@@ -141,38 +142,38 @@ TEST_F(FloorAndPlants, AbsorptionBoundsAreStrict) {
 TEST_F(FloorAndPlants, StonesAndPlantsLeaveTheirTablesPacked) {
     MakePlantTemplates();
     for (int k = 0; k < 4; ++k) PlantAt(10 * k, 0, 0, 0);
-    for (int k = 0; k < 4; ++k) tankScenery.stones[tankScenery.stoneCount++] = {k, 0, 0, 24, 256, 0, {}};
+    for (int k = 0; k < 4; ++k) sim.scenery.stones[sim.scenery.stoneCount++] = {k, 0, 0, 24, 256, 0, {}};
     RemovePlant(1);
     RemoveStone(0);
     RemoveStone(7);
-    ASSERT_EQ(tankScenery.plantCount, 3);
-    EXPECT_EQ(tankScenery.plants[1].x, 20);
-    EXPECT_EQ(tankScenery.plants[2].x, 30);
-    ASSERT_EQ(tankScenery.stoneCount, 3);
-    EXPECT_EQ(tankScenery.stones[0].x, 1);
+    ASSERT_EQ(sim.scenery.plantCount, 3);
+    EXPECT_EQ(sim.scenery.plants[1].x, 20);
+    EXPECT_EQ(sim.scenery.plants[2].x, 30);
+    ASSERT_EQ(sim.scenery.stoneCount, 3);
+    EXPECT_EQ(sim.scenery.stones[0].x, 1);
     RefreshObstacleBoxes();
     // A 64 x 64 blob at natural size: 32 each way.
-    EXPECT_EQ(tankScenery.stones[0].box.left, -31);
-    EXPECT_EQ(tankScenery.stones[0].box.bottom, 32);
+    EXPECT_EQ(sim.scenery.stones[0].box.left, -31);
+    EXPECT_EQ(sim.scenery.stones[0].box.bottom, 32);
 }
 
 TEST_F(FloorAndPlants, ResettingEmptiesTheTank) {
     MakePlantTemplates();
-    const int templateSlot = tankScenery.plantTemplates[0].patternSlot;
+    const int templateSlot = sim.scenery.plantTemplates[0].patternSlot;
     PlantAt(1, 1, 1, 0);
-    tankScenery.stoneCount = 3;
-    tankScenery.floorSeed = 9;
-    tankScenery.floorColour[1] = 0;
-    std::strcpy(tankScenery.tankName, "Reef");
+    sim.scenery.stoneCount = 3;
+    sim.scenery.floorSeed = 9;
+    sim.scenery.floorColour[1] = 0;
+    std::strcpy(sim.scenery.tankName, "Reef");
     AddParticle(3, 1, 1, 1);
     ResetTank(true);
-    EXPECT_EQ(tankScenery.plantCount, 0);
-    EXPECT_EQ(tankScenery.stoneCount, 0);
-    EXPECT_EQ(substanceTables.particleCount[3], 0);
-    EXPECT_EQ(tankScenery.floorSeed, 0);
-    EXPECT_EQ(tankScenery.floorColour[1], 150);
-    EXPECT_STREQ(tankScenery.tankName, "NoName");
-    EXPECT_EQ(tankScenery.plantTemplates[0].patternSlot, templateSlot);
+    EXPECT_EQ(sim.scenery.plantCount, 0);
+    EXPECT_EQ(sim.scenery.stoneCount, 0);
+    EXPECT_EQ(sim.substances.particleCount[3], 0);
+    EXPECT_EQ(sim.scenery.floorSeed, 0);
+    EXPECT_EQ(sim.scenery.floorColour[1], 150);
+    EXPECT_STREQ(sim.scenery.tankName, "NoName");
+    EXPECT_EQ(sim.scenery.plantTemplates[0].patternSlot, templateSlot);
 }
 
 TEST_F(FloorAndPlants, ColourLevelsReadACubeIndexBack) {

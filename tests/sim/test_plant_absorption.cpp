@@ -4,6 +4,7 @@
 
 #include "sim/plant_absorption.h"
 #include "sim/plants.h"
+#include "sim/sim_state.h"
 #include "sim_world.h"
 
 namespace {
@@ -13,8 +14,8 @@ struct PlantAbsorption : SimWorld {
         MakePlantTemplates();
     }
     Plant& PlantAt(int x, int y, int z, int plantTime, int templateIndex = 0) {
-        Plant& p = tankScenery.plants[tankScenery.plantCount++];
-        p = tankScenery.plantTemplates[templateIndex];
+        Plant& p = sim.scenery.plants[sim.scenery.plantCount++];
+        p = sim.scenery.plantTemplates[templateIndex];
         p.x = x;
         p.y = y;
         p.z = z;
@@ -23,7 +24,7 @@ struct PlantAbsorption : SimWorld {
     }
     std::vector<int> Left(int s) {
         std::vector<int> left;
-        for (int j = 0; j < substanceTables.particleCount[s]; ++j) left.push_back(substanceTables.particles[s][j].sprite);
+        for (int j = 0; j < sim.substances.particleCount[s]; ++j) left.push_back(sim.substances.particles[s][j].sprite);
         return left;
     }
 };
@@ -38,7 +39,7 @@ TEST_F(PlantAbsorption, TheParticleMovingIntoAFreedPlaceIsPassedOver) {
     const Case cases[] = {{1, {1, 3, 5}}, {2, {3}}};
     for (const Case& c : cases) {
         for (int (*absorb)(int) : {PlainPlantAbsorption, PlantAbsorptionPass}) {
-            tankScenery.plantCount = 0;
+            sim.scenery.plantCount = 0;
             for (int k = 0; k < c.plants; ++k) PlantAt(100, 300, 50, 0);
             fill();
             absorb(1000000);   // long grown
@@ -63,7 +64,7 @@ TEST_F(PlantAbsorption, AYoungPlantAbsorbsLittleAndAPlantFromTheFutureNothing) {
     PlantAt(100, 300, 50, now + 500);
     for (int k = 0; k < 50; ++k) AddParticle(1, 101 + k, 299 - k, 51 + k);
     EXPECT_EQ(PlantAbsorptionPass(now), 0);
-    EXPECT_EQ(tankScenery.plants[1].plantSize, -500 * tankScenery.plants[1].plantGrowth);
+    EXPECT_EQ(sim.scenery.plants[1].plantSize, -500 * sim.scenery.plants[1].plantGrowth);
 }
 
 TEST_F(PlantAbsorption, TheGridAbsorbsWhatEveryPairAbsorbsFrameAfterFrame) {
@@ -88,16 +89,16 @@ TEST_F(PlantAbsorption, TheGridAbsorbsWhatEveryPairAbsorbsFrameAfterFrame) {
     auto grid = std::make_unique<SubstanceTables>();
     int total = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        *start = substanceTables;
+        *start = sim.substances;
         const int byGrid = PlantAbsorptionPass(now + frame * 7);
-        *grid = substanceTables;
-        substanceTables = *start;
+        *grid = sim.substances;
+        sim.substances = *start;
         const int byPairs = PlainPlantAbsorption(now + frame * 7);
         ASSERT_EQ(byGrid, byPairs) << "frame " << frame;
         for (int s = 0; s < kSubstanceCount; ++s) {
-            ASSERT_EQ(grid->particleCount[s], substanceTables.particleCount[s]) << "frame " << frame;
-            ASSERT_EQ(std::memcmp(grid->particles[s], substanceTables.particles[s],
-                                  sizeof(Particle) * substanceTables.particleCount[s]),
+            ASSERT_EQ(grid->particleCount[s], sim.substances.particleCount[s]) << "frame " << frame;
+            ASSERT_EQ(std::memcmp(grid->particles[s], sim.substances.particles[s],
+                                  sizeof(Particle) * sim.substances.particleCount[s]),
                       0)
                 << "frame " << frame << " substance " << s;
         }

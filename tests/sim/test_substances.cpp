@@ -1,5 +1,6 @@
 // Particles, pellets and food: feeding and its refusal, drift and bounce,
 // muddiness, cleaning the water.
+#include "sim/sim_state.h"
 #include "sim_world.h"
 
 namespace {
@@ -12,14 +13,14 @@ TEST_F(Substances, MuddinessCountsOnlyFloatingParticles) {
         ResetSubstances();
         for (int k = 0; k < c.floating; ++k) AddParticle(k % 10, 1, 1, 1);
         for (int k = 0; k < c.held; ++k) AddParticle(k % 10, 1, 1, 1, 0);
-        substanceTables.pelletCount = 1;   // pellets make no mud either
-        substanceTables.pellets[0] = {};
-        substanceTables.pellets[0].active = 1;
-        substanceTables.foodRecipe[0][3] = 900;
+        sim.substances.pelletCount = 1;   // pellets make no mud either
+        sim.substances.pellets[0] = {};
+        sim.substances.pellets[0].active = 1;
+        sim.substances.foodRecipe[0][3] = 900;
         UpdateSubstanceStats();
-        EXPECT_FLOAT_EQ(substanceTables.muddiness, c.muddiness) << c.floating << " floating";
-        EXPECT_EQ(substanceTables.stats.floating, c.floating);
-        EXPECT_EQ(substanceTables.stats.totalSubstance, c.floating + c.held + 900);
+        EXPECT_FLOAT_EQ(sim.substances.muddiness, c.muddiness) << c.floating << " floating";
+        EXPECT_EQ(sim.substances.stats.floating, c.floating);
+        EXPECT_EQ(sim.substances.stats.totalSubstance, c.floating + c.held + 900);
     }
 }
 
@@ -27,28 +28,28 @@ TEST_F(Substances, AnEmptyRecipeFillsThePelletTableAndNothingElse) {
     int fed = 0;
     while (Feed()) ++fed;
     EXPECT_EQ(fed, kMaxPellets);
-    EXPECT_EQ(substanceTables.pelletCount, kMaxPellets);
+    EXPECT_EQ(sim.substances.pelletCount, kMaxPellets);
     UpdateSubstanceStats();
-    EXPECT_EQ(substanceTables.stats.totalSubstance, 0);
-    EXPECT_EQ(substanceTables.stats.activePellets, kMaxPellets);
+    EXPECT_EQ(sim.substances.stats.totalSubstance, 0);
+    EXPECT_EQ(sim.substances.stats.activePellets, kMaxPellets);
 }
 
 TEST_F(Substances, FeedingReusesAnEatenPlaceBeforeGrowing) {
     for (int k = 0; k < 4; ++k) ASSERT_EQ(Feed(), 1);
-    substanceTables.pellets[1].active = 0;
-    substanceTables.currentRecipe = 7;
+    sim.substances.pellets[1].active = 0;
+    sim.substances.currentRecipe = 7;
     ASSERT_EQ(Feed(), 1);
-    EXPECT_EQ(substanceTables.pelletCount, 4);
-    EXPECT_EQ(substanceTables.pellets[1].active, 1);
-    EXPECT_EQ(substanceTables.pellets[1].recipe, 7);
+    EXPECT_EQ(sim.substances.pelletCount, 4);
+    EXPECT_EQ(sim.substances.pellets[1].active, 1);
+    EXPECT_EQ(sim.substances.pellets[1].recipe, 7);
     ASSERT_EQ(Feed(), 1);
-    EXPECT_EQ(substanceTables.pelletCount, 5);
+    EXPECT_EQ(sim.substances.pelletCount, 5);
 }
 
 TEST_F(Substances, FedPelletsStartInsideTheTankAndAlwaysMove) {
     for (int k = 0; k < 2000; ++k) ASSERT_EQ(Feed(), 1);
     for (int k = 0; k < 2000; ++k) {
-        const FoodPellet& p = substanceTables.pellets[k];
+        const FoodPellet& p = sim.substances.pellets[k];
         EXPECT_TRUE(p.x >= 0 && p.x < 400 && p.y >= 0 && p.y < 400 && p.z >= 0 && p.z < 400);
         EXPECT_FALSE(p.vx == 0 && p.vy == 0 && p.vz == 0);
         EXPECT_TRUE(p.vx >= -1 && p.vx <= 1 && p.vy >= -1 && p.vy <= 1 && p.vz >= -1 && p.vz <= 1);
@@ -58,17 +59,17 @@ TEST_F(Substances, FedPelletsStartInsideTheTankAndAlwaysMove) {
 TEST_F(Substances, FeedRefusesBeforeAnyChange) {
     // Substance 3: 9990 particles, one pellet of 4 in the water, and the new
     // pellet would bring 7 more: 10001 > 10000.
-    substanceTables.foodRecipe[0][3] = 4;
+    sim.substances.foodRecipe[0][3] = 4;
     ASSERT_EQ(Feed(), 1);
     for (int k = 0; k < 9990; ++k) AddParticle(3, 5, 5, 5, k % 2 ? kFloating : 0);
-    substanceTables.foodRecipe[1][3] = 7;
-    substanceTables.currentRecipe = 1;
+    sim.substances.foodRecipe[1][3] = 7;
+    sim.substances.currentRecipe = 1;
     const uint32_t before = RandomState();
     EXPECT_EQ(Feed(), 0);
     EXPECT_EQ(RandomState(), before);
-    EXPECT_EQ(substanceTables.pelletCount, 1);
+    EXPECT_EQ(sim.substances.pelletCount, 1);
     // Exactly 10000 still fits.
-    substanceTables.foodRecipe[1][3] = 6;
+    sim.substances.foodRecipe[1][3] = 6;
     EXPECT_EQ(Feed(), 1);
 }
 
@@ -94,14 +95,14 @@ TEST_F(Substances, OnlyFloatingParticlesAndActivePelletsDrift) {
     AddParticle(2, 20, 20, 20, 0);
     ASSERT_EQ(Feed(), 1);
     ASSERT_EQ(Feed(), 1);
-    FoodPellet eaten = substanceTables.pellets[1];
-    substanceTables.pellets[1].active = 0;
-    const FoodPellet active = substanceTables.pellets[0];
+    FoodPellet eaten = sim.substances.pellets[1];
+    sim.substances.pellets[1].active = 0;
+    const FoodPellet active = sim.substances.pellets[0];
     MoveParticlesAndPellets();
-    EXPECT_EQ(substanceTables.particles[2][0].x, 11);
-    EXPECT_EQ(substanceTables.particles[2][1].x, 20);
-    EXPECT_EQ(substanceTables.pellets[0].x, active.x + active.vx);
-    EXPECT_EQ(substanceTables.pellets[1].x, eaten.x);
+    EXPECT_EQ(sim.substances.particles[2][0].x, 11);
+    EXPECT_EQ(sim.substances.particles[2][1].x, 20);
+    EXPECT_EQ(sim.substances.pellets[0].x, active.x + active.vx);
+    EXPECT_EQ(sim.substances.pellets[1].x, eaten.x);
 }
 
 TEST_F(Substances, CleaningStopsWhenOneParticleIsLeft) {
@@ -122,9 +123,9 @@ TEST_F(Substances, CleaningStopsWhenOneParticleIsLeft) {
         AddParticle(6, 1, 1, 1);
         CleanWater();
         std::vector<int> left;
-        for (int j = 0; j < substanceTables.particleCount[4]; ++j) left.push_back(substanceTables.particles[4][j].holder);
+        for (int j = 0; j < sim.substances.particleCount[4]; ++j) left.push_back(sim.substances.particles[4][j].holder);
         EXPECT_EQ(left, c.left) << c.holders.size() << " particles";
-        EXPECT_EQ(substanceTables.particleCount[6], 1);
+        EXPECT_EQ(sim.substances.particleCount[6], 1);
     }
 }
 
@@ -133,9 +134,9 @@ TEST_F(Substances, RemovingAParticleKeepsTheOthersInOrder) {
     RemoveParticle(1, 1);
     RemoveParticle(1, 3);   // the former place 4
     RemoveParticle(1, 3);   // beyond the count: nothing
-    ASSERT_EQ(substanceTables.particleCount[1], 3);
-    EXPECT_EQ(substanceTables.particles[1][0].x, 0);
-    EXPECT_EQ(substanceTables.particles[1][1].x, 2);
-    EXPECT_EQ(substanceTables.particles[1][2].x, 3);
+    ASSERT_EQ(sim.substances.particleCount[1], 3);
+    EXPECT_EQ(sim.substances.particles[1][0].x, 0);
+    EXPECT_EQ(sim.substances.particles[1][1].x, 2);
+    EXPECT_EQ(sim.substances.particles[1][2].x, 3);
 }
 }  // namespace

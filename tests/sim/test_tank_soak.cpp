@@ -6,6 +6,7 @@
 
 #include "sim/creature_metabolism.h"
 #include "sim/plants.h"
+#include "sim/sim_state.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_passes.h"
@@ -17,29 +18,29 @@ struct TankSoak : SimWorld {
 
     void Furnish() {
         Populate(kMaxCreatures);
-        for (const Creature& c : creatureTables.creatures) reservedSlots.insert(c.patternSlot);
+        for (const Creature& c : sim.creatures.creatures) reservedSlots.insert(c.patternSlot);
         ResetTank(false);
-        tankScenery.floorSeed = 17;
+        sim.scenery.floorSeed = 17;
         BuildFloor(true);
         const int now = TankClockNow();
         for (int k = 0; k < 10; ++k) {
-            Plant& p = tankScenery.plants[tankScenery.plantCount++];
-            p = tankScenery.plantTemplates[k * 2];
+            Plant& p = sim.scenery.plants[sim.scenery.plantCount++];
+            p = sim.scenery.plantTemplates[k * 2];
             p.x = 20 + 36 * k;
             p.z = 400 - rnd(300);
             p.plantTime = now - rnd(4000);
         }
         PlacePlantsOnFloor();
         for (int k = 0; k < 6; ++k)
-            tankScenery.stones[tankScenery.stoneCount++] = {rnd(400), 300 + rnd(100), rnd(400), 24 + rnd(432),
+            sim.scenery.stones[sim.scenery.stoneCount++] = {rnd(400), 300 + rnd(100), rnd(400), 24 + rnd(432),
                                                             128 + rnd(512), rnd(256), {}};
         for (int m = 0; m < 10; ++m)
-            for (int s = 0; s < kSubstanceCount; ++s) substanceTables.foodRecipe[m][s] = rnd(6);
+            for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[m][s] = rnd(6);
     }
 
     void FeedSome(int pellets) {
-        for (int k = 0; k < pellets && substanceTables.pelletCount < kMaxPellets; ++k) {
-            substanceTables.currentRecipe = rnd(10);
+        for (int k = 0; k < pellets && sim.substances.pelletCount < kMaxPellets; ++k) {
+            sim.substances.currentRecipe = rnd(10);
             if (!Feed()) break;
         }
     }
@@ -47,7 +48,7 @@ struct TankSoak : SimWorld {
     // Free-slot count, the slots themselves, holders inside the table and
     // every count inside its limits.
     void CheckInvariants(int frame) {
-        const CreatureTables& c = creatureTables;
+        const CreatureTables& c = sim.creatures;
         ASSERT_GE(c.creatureCount, 0) << frame;
         ASSERT_LE(c.creatureCount, kMaxCreatures) << frame;
         ASSERT_EQ(c.freeSlotTop, kMaxCreatures - c.creatureCount) << frame;
@@ -61,7 +62,7 @@ struct TankSoak : SimWorld {
                         std::isfinite(x.pos[2]))
                 << frame;
         }
-        const SubstanceTables& t = substanceTables;
+        const SubstanceTables& t = sim.substances;
         int strays = 0;
         for (int s = 0; s < kSubstanceCount; ++s) {
             ASSERT_GE(t.particleCount[s], 0);
@@ -75,8 +76,8 @@ struct TankSoak : SimWorld {
         ASSERT_EQ(strays, 0) << "frame " << frame;
         ASSERT_GE(t.pelletCount, 0);
         ASSERT_LE(t.pelletCount, kMaxPellets);
-        ASSERT_LE(tankScenery.plantCount, kMaxPlants);
-        ASSERT_LE(tankScenery.stoneCount, kMaxStones);
+        ASSERT_LE(sim.scenery.plantCount, kMaxPlants);
+        ASSERT_LE(sim.scenery.stoneCount, kMaxStones);
     }
 };
 
@@ -89,30 +90,30 @@ TEST_F(TankSoak, AHundredThousandFramesKeepEveryTableConsistent) {
     int eatenPellets = 0, lowest = kMaxCreatures, extinctAt = -1, arrived = 0;
     for (int frame = 0; frame < 100000; ++frame) {
         headless::Advance(10);
-        const int before = creatureTables.creatureCount;
+        const int before = sim.creatures.creatureCount;
         int activeBefore = 0;
-        for (int p = 0; p < substanceTables.pelletCount; ++p) activeBefore += substanceTables.pellets[p].active;
+        for (int p = 0; p < sim.substances.pelletCount; ++p) activeBefore += sim.substances.pellets[p].active;
         const TankPassCounts counts = RunTankPasses(TankClockNow(), 0, nullptr);
         births += counts.born;
         absorbed += counts.absorbed;
-        deaths += before + counts.born - creatureTables.creatureCount;
+        deaths += before + counts.born - sim.creatures.creatureCount;
         int activeAfter = 0;
-        for (int p = 0; p < substanceTables.pelletCount; ++p) activeAfter += substanceTables.pellets[p].active;
+        for (int p = 0; p < sim.substances.pelletCount; ++p) activeAfter += sim.substances.pellets[p].active;
         eatenPellets += activeBefore - activeAfter;
-        lowest = std::min(lowest, creatureTables.creatureCount);
-        if (creatureTables.creatureCount == 0 && extinctAt < 0) extinctAt = frame;
+        lowest = std::min(lowest, sim.creatures.creatureCount);
+        if (sim.creatures.creatureCount == 0 && extinctAt < 0) extinctAt = frame;
         CheckInvariants(frame);
         if (HasFatalFailure()) return;
         if (frame % 200 == 0) FeedSome(30);
         if (frame % 9000 == 4500) {
-            const int i = rnd(std::max(creatureTables.creatureCount, 1));
-            if (i < creatureTables.creatureCount) creatureTables.creatures[i].state ^= 1;
+            const int i = rnd(std::max(sim.creatures.creatureCount, 1));
+            if (i < sim.creatures.creatureCount) sim.creatures.creatures[i].state ^= 1;
         }
         if (frame % 25000 == 24999) CleanWater();
         // Newcomers keep a thinned tank alive, as arrivals through a door would.
-        if (creatureTables.creatureCount < 10) {
+        if (sim.creatures.creatureCount < 10) {
             Creature newcomer;
-            CreateRandomCreature(newcomer, 2, creatureTables.freeSlots[creatureTables.freeSlotTop - 1], 400, 350);
+            CreateRandomCreature(newcomer, 2, sim.creatures.freeSlots[sim.creatures.freeSlotTop - 1], 400, 350);
             PlaceNewCreature(newcomer);
             ++arrived;
         }
@@ -126,16 +127,16 @@ TEST_F(TankSoak, AHundredThousandFramesKeepEveryTableConsistent) {
     EXPECT_GT(deaths, 0);
     EXPECT_GT(absorbed, 0);
     std::printf("births %ld, deaths %ld, pellets eaten %d, absorbed %ld, fewest creatures %d, last %d, extinct at %d, arrived %d\n",
-                births, deaths, eatenPellets, absorbed, lowest, creatureTables.creatureCount, extinctAt, arrived);
+                births, deaths, eatenPellets, absorbed, lowest, sim.creatures.creatureCount, extinctAt, arrived);
 }
 // At the end of every turn of the interaction pass: the counts the pass
 // works with are the counts in the tables.
 int tallyMismatches = 0;
 bool CompareTallies(int) {
-    for (int i = 0; i < creatureTables.creatureCount; ++i)
+    for (int i = 0; i < sim.creatures.creatureCount; ++i)
         for (int s = 0; s < kSubstanceCount; ++s) {
-            int scanned = creatureTables.creatures[i].stomach[s];
-            for (int j = 0; j < substanceTables.particleCount[s]; ++j) scanned += substanceTables.particles[s][j].holder == i;
+            int scanned = sim.creatures.creatures[i].stomach[s];
+            for (int j = 0; j < sim.substances.particleCount[s]; ++j) scanned += sim.substances.particles[s][j].holder == i;
             tallyMismatches += HeldCount(i, s) != scanned;
         }
     return false;
@@ -153,7 +154,7 @@ TEST_F(TankSoak, CarriedCountsInsideThePassesMatchTheTables) {
         if (frame % 50 == 0) FeedSome(40);
     }
     for (int s = 0; s < kSubstanceCount; ++s)
-        for (int j = 0; j < substanceTables.particleCount[s]; ++j) held += substanceTables.particles[s][j].holder >= 0;
+        for (int j = 0; j < sim.substances.particleCount[s]; ++j) held += sim.substances.particles[s][j].holder >= 0;
     EXPECT_EQ(tallyMismatches, 0);
     EXPECT_GT(held, 0);
 }

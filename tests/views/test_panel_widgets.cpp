@@ -1,6 +1,7 @@
 // Gauges, food-mix icons and the stone pile under a point.
 #include "world_fixture.h"
 
+#include "sim/sim_state.h"
 #include "gfx/pattern_table.h"
 #include "sim/blobs.h"
 #include "sim/particles.h"
@@ -45,9 +46,9 @@ TEST_F(PanelWidgets, GaugesDrawFiveCopiesPerUnitOnTheirSide) {
 
 TEST_F(PanelWidgets, MixIconsStackASubstanceInItsColumn) {
     int saved[kSubstanceCount];
-    for (int s = 0; s < kSubstanceCount; ++s) saved[s] = substanceTables.foodRecipe[20][s];
-    for (int s = 0; s < kSubstanceCount; ++s) substanceTables.foodRecipe[20][s] = 0;
-    substanceTables.foodRecipe[20][0] = 3;
+    for (int s = 0; s < kSubstanceCount; ++s) saved[s] = sim.substances.foodRecipe[20][s];
+    for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[20][s] = 0;
+    sim.substances.foodRecipe[20][0] = 3;
     int icon = -1;
     BuildMixIcon(&icon, 20);
     ASSERT_GE(icon, 0);
@@ -80,7 +81,7 @@ TEST_F(PanelWidgets, MixIconsStackASubstanceInItsColumn) {
     EXPECT_EQ(drawn(icon), drawn(reference));
     PatFree(reference);
     PatFree(icon);
-    for (int s = 0; s < kSubstanceCount; ++s) substanceTables.foodRecipe[20][s] = saved[s];
+    for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[20][s] = saved[s];
 }
 
 TEST_F(PanelWidgets, PointerPositionsFollowTheBufferScale) {
@@ -100,7 +101,7 @@ TEST_F(PanelWidgets, PointerPositionsFollowTheBufferScale) {
 }
 
 TEST_F(PanelWidgets, StoneTopIsTheDomeOfTheNearestStone) {
-    TankScenery& t = tankScenery;
+    TankScenery& t = sim.scenery;
     int savedCount = t.stoneCount;
     t.stoneCount = 0;
     EXPECT_EQ(StoneTopAt(100, 100), 0);

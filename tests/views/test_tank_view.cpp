@@ -1,6 +1,7 @@
 // One frame of the tank view: what moves, what is drawn, and the panel.
 #include "world_fixture.h"
 
+#include "sim/sim_state.h"
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
 #include "sim/particles.h"
@@ -13,13 +14,13 @@
 namespace {
 struct TankView : WorldFixture {
     void SetUp() override {
-        substanceTables.showSubstances = 0;
-        for (int s = 0; s < kSubstanceCount; ++s) substanceTables.particleCount[s] = 0;
-        substanceTables.pelletCount = 0;
-        creatureTables.creatureCount = 50;
+        sim.substances.showSubstances = 0;
+        for (int s = 0; s < kSubstanceCount; ++s) sim.substances.particleCount[s] = 0;
+        sim.substances.pelletCount = 0;
+        sim.creatures.creatureCount = 50;
     }
     void AddFloating(int substance, int x, int y, int z) {
-        Particle& p = substanceTables.particles[substance][substanceTables.particleCount[substance]++];
+        Particle& p = sim.substances.particles[substance][sim.substances.particleCount[substance]++];
         p.x = x; p.y = y; p.z = z;
         p.vx = 1; p.vy = 0; p.vz = 0;
         p.sprite = kSubstanceIcon + substance;
@@ -27,30 +28,30 @@ struct TankView : WorldFixture {
     }
     int Solids() const {
         int active = 0;
-        for (int i = 0; i < creatureTables.creatureCount; ++i) active += creatureTables.creatures[i].state == 1;
-        return active + tankScenery.plantCount + tankScenery.stoneCount + kFloorStrips;
+        for (int i = 0; i < sim.creatures.creatureCount; ++i) active += sim.creatures.creatures[i].state == 1;
+        return active + sim.scenery.plantCount + sim.scenery.stoneCount + kFloorStrips;
     }
 };
 
 TEST_F(TankView, HiddenSubstancesStillMoveButAreNotDrawn) {
     AddFloating(3, 100, 100, 100);
-    substanceTables.currentRecipe = 0;
+    sim.substances.currentRecipe = 0;
     ASSERT_EQ(Feed(), 1);
-    const FoodPellet before = substanceTables.pellets[0];
+    const FoodPellet before = sim.substances.pellets[0];
     TankStep(&screen(), TankClockNow());
-    EXPECT_NE(substanceTables.particles[3][0].x, 100);   // it drifted
-    const FoodPellet& after = substanceTables.pellets[0];
+    EXPECT_NE(sim.substances.particles[3][0].x, 100);   // it drifted
+    const FoodPellet& after = sim.substances.pellets[0];
     EXPECT_TRUE(after.x != before.x || after.y != before.y || after.z != before.z || !after.active);
     EXPECT_EQ(viewState.drawList.count, Solids());       // no door exists yet: only the solids
 
-    substanceTables.showSubstances = 1;
+    sim.substances.showSubstances = 1;
     TankStep(&screen(), TankClockNow());
     EXPECT_GE(viewState.drawList.count, Solids() + 1);
 }
 
 TEST_F(TankView, DeepCreaturesAreDrawnSmallerTowardTheMiddle) {
-    creatureTables.creatureCount = 1;
-    Creature& c = creatureTables.creatures[0];
+    sim.creatures.creatureCount = 1;
+    Creature& c = sim.creatures.creatures[0];
     c.state = 1;
     c.pos[0] = 100; c.pos[1] = 100; c.pos[2] = 399.5f;
     for (float& v : c.swimGene) v = 0;   // it stays where it is
@@ -69,7 +70,7 @@ TEST_F(TankView, DeepCreaturesAreDrawnSmallerTowardTheMiddle) {
 }
 
 TEST_F(TankView, AnEmptyTankShowsOnlyTheCountsInItsPanel) {
-    creatureTables.creatureCount = 0;
+    sim.creatures.creatureCount = 0;
     viewState.showInfo = 1;
     TankStep(&screen(), TankClockNow());
     const std::vector<uint8_t> with = Pixels();
@@ -86,35 +87,35 @@ TEST_F(TankView, AnEmptyTankShowsOnlyTheCountsInItsPanel) {
     EXPECT_EQ(changed(205, 41, 400, 60), 0);    // no stomach or vitality lines or gauges
     EXPECT_GT(changed(210, 61, 330, 75), 0);    // count to new tank
     EXPECT_GT(changed(10, 20, 140, 72), 0);     // the food and muddiness lines
-    creatureTables.creatureCount = 50;
+    sim.creatures.creatureCount = 50;
     viewState.showInfo = 1;
 }
 
 TEST_F(TankView, AFullDrawListIsNeverOverrun) {
     // Every table at its limit with substances shown asks for more than twice
     // the list's places; the solids still all enter.
-    substanceTables.showSubstances = 1;
+    sim.substances.showSubstances = 1;
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < kParticlesPerSubstance; ++j) AddFloating(s, (j * 7) % 400, (j * 13) % 400, (j * 3) % 400);
-    substanceTables.pelletCount = kMaxPellets;
+    sim.substances.pelletCount = kMaxPellets;
     for (int k = 0; k < kMaxPellets; ++k) {
-        FoodPellet& p = substanceTables.pellets[k];
+        FoodPellet& p = sim.substances.pellets[k];
         p = FoodPellet{};
         p.x = p.y = p.z = 200;
         p.vx = 1;
         p.recipe = k % 10;
         p.active = 1;
     }
-    const int plants = tankScenery.plantCount, stones = tankScenery.stoneCount;
-    for (int i = 0; i < kMaxStones; ++i) tankScenery.stones[i] = Stone{20 + i * 3, 390, 30 + i * 3, 469, 256, 0, {}};
-    tankScenery.stoneCount = kMaxStones;
+    const int plants = sim.scenery.plantCount, stones = sim.scenery.stoneCount;
+    for (int i = 0; i < kMaxStones; ++i) sim.scenery.stones[i] = Stone{20 + i * 3, 390, 30 + i * 3, 469, 256, 0, {}};
+    sim.scenery.stoneCount = kMaxStones;
     TankStep(&screen(), TankClockNow());
     const DrawList& list = viewState.drawList;
     EXPECT_EQ(list.count, kDrawListSize);
     int stonesDrawn = 0;
     for (int k = 0; k < list.count; ++k) stonesDrawn += list.items[k].pattern == 469;
     EXPECT_EQ(stonesDrawn, kMaxStones);
-    tankScenery.plantCount = plants;
-    tankScenery.stoneCount = stones;
+    sim.scenery.plantCount = plants;
+    sim.scenery.stoneCount = stones;
 }
 }  // namespace

@@ -1,0 +1,28 @@
+// Everything the simulation keeps between frames, in one record, so that a
+// test or a new world starts from a clean state with one assignment.
+#pragma once
+#include <cstdint>
+
+#include "sim/creature.h"
+#include "sim/held_tally.h"
+#include "sim/particles.h"
+#include "sim/plant_absorption.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_grid.h"
+#include "sim/tank_scenery.h"
+
+struct SimState {
+    CreatureTables creatures;
+    SubstanceTables substances;
+    TankScenery scenery;
+    TankGrid grid;
+    TankClockState clock;
+    uint32_t randomState = 1;        // the one generator's state
+    HeldTally heldTally;             // counts cached while a pass runs
+    AbsorptionScratch absorption;    // scratch of the plant pass
+};
+extern SimState sim;
+
+// Starts the simulation from a clean record. The record is megabytes, too big
+// for a temporary on the stack, so it is built anew in place.
+void ResetSimState();
