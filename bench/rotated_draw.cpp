@@ -2,6 +2,7 @@
 // turned, beside the same sprite drawn by the unrotated scaled copy.
 #include <benchmark/benchmark.h>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/rotated_draw.h"
 #include "gfx/vexel.h"

@@ -2,6 +2,7 @@
 // re-making the text pattern at the label's size, rendering and drawing it.
 #include <benchmark/benchmark.h>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/vexel.h"
@@ -20,7 +21,7 @@ void BM_DrawTextLabel(benchmark::State& state) {
     }
     VexelEnd(&v);
     PatFreeFrom(0);
-    textState = TextState{};
+    gfx.text = TextState{};
 }
 BENCHMARK(BM_DrawTextLabel)->Arg(11)->Arg(64);
 }  // namespace

@@ -1,8 +1,8 @@
 #include "app/tank_app.h"
 
 #include "app/new_world.h"
-#include "app/screen_mode.h"
 #include "gfx/dar_archive.h"
+#include "gfx/gfx_state.h"
 #include "gfx/text_draw.h"
 #include "platform/platform.h"
 #include "sim/random.h"
@@ -31,7 +31,7 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
     pausePicture = -1;
     VexelInitEx(&screen, handle);
     if (handle) {
-        VexelSize(&screen, screenWidth, screenHeight, 0, &palette);
+        VexelSize(&screen, gfx.screenWidth, gfx.screenHeight, 0, &palette);
         VexelClear(&screen, 0);
         SeedRandom((uint32_t)plat::WallSeconds());
         SoundInit(nullptr, handle);
@@ -76,8 +76,8 @@ void TankApp::RunView(DeviceContext) { ::RunView(&screen); }
 
 bool TankApp::SetScreenMode(bool fullScreen) {
     if (fullScreen) {
-        screenWidth = 640;
-        screenHeight = 480;
+        gfx.screenWidth = 640;
+        gfx.screenHeight = 480;
         VexelSize(&screen, 640, 480, 0, nullptr);
         if (VexelScreenMode(&screen, 1)) {
             SetStyle(Style() & ~StyleCaption);
@@ -85,8 +85,8 @@ bool TankApp::SetScreenMode(bool fullScreen) {
             return true;
         }
     }
-    screenWidth = 400;
-    screenHeight = 550;
+    gfx.screenWidth = 400;
+    gfx.screenHeight = 550;
     VexelSize(&screen, 400, 550, 0, nullptr);
     VexelScreenMode(&screen, 0);
     SetStyle(Style() | StyleCaption);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 
 namespace blit {
@@ -34,7 +35,7 @@ inline uint32_t RunHeader(const uint8_t* at) {
 struct RowShape {
     int imageWidth, pitch;
     explicit RowShape(const BlitParams& p)
-        : imageWidth(patternTable.slots[p.pattern].width), pitch(patternTable.slots[p.pattern].pitch) {}
+        : imageWidth(gfx.patterns.slots[p.pattern].width), pitch(gfx.patterns.slots[p.pattern].pitch) {}
 };
 
 inline int Min(int a, int b) { return a < b ? a : b; }

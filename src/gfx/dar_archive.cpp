@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/vexel.h"
 #include "gfx/vexel_error.h"
@@ -67,7 +68,7 @@ bool ReadEntry(const uint8_t* a, size_t size, size_t at, bool sizeWord, Entry* e
 
 // The source record an archive takes: the lowest free one above 0, or the next.
 int FreeSourceRecord() {
-    const PatternTable& t = patternTable;
+    const PatternTable& t = gfx.patterns;
     for (int i = 1; i < t.sourceCount; ++i)
         if (t.sources[i].refCount == 0) return i;
     return t.sourceCount;
@@ -110,7 +111,7 @@ int PatEnterArchive(int first, int count, const uint8_t* a, size_t size, const v
     const int record = FreeSourceRecord();
     if (record >= kPatternSources) return 0;
 
-    PatternTable& t = patternTable;
+    PatternTable& t = gfx.patterns;
     for (int k = 0; k < n; ++k) PatFree(first + k);
     if (t.slotCount < first + n) {
         for (int k = t.slotCount; k < first + n; ++k) t.slots[k] = PatternSlot{};
@@ -145,7 +146,7 @@ int PatEnterArchive(int first, int count, const uint8_t* a, size_t size, const v
 
 int PatEntryDAR(int first, int count, void* module, const char* name, const char* type, const uint8_t** loaded) {
     if (loaded) *loaded = nullptr;
-    if (!screenLibrary.resourceModule) screenLibrary.resourceModule = module;
+    if (!gfx.screen.resourceModule) gfx.screen.resourceModule = module;
     if (first + count > kPatternSlots) {
         VexelError(-2, "PatEntryDAR");
         count = kPatternSlots - first;

@@ -1,17 +1,18 @@
 // The logical palette built from a colour table, and the colour cube.
+#include "gfx/gfx_state.h"
 #include "gfx/vexel.h"
 
 void BuildIdentityPalette(RgbQuad* table, int writeBack) {
-    LogPalette& pal = screenLibrary.logicalPalette;
+    LogPalette& pal = gfx.screen.logicalPalette;
     pal.version = 0x300;
     pal.count = 256;
     // An 8-bit desktop in a window keeps twenty colours of its own; a deeper
     // display (or a full-screen surface) takes the whole table.
-    const int s = screenLibrary.displayBitsPerPixel <= 8 && !screenLibrary.fullScreenOwner ? 10 : 0;
+    const int s = gfx.screen.displayBitsPerPixel <= 8 && !gfx.screen.fullScreenOwner ? 10 : 0;
     if (s == 10) {
         for (int k = 0; k < 20; ++k) {
             const int i = k < 10 ? k : 236 + k;
-            const RgbQuad& c = screenLibrary.staticColours[k];
+            const RgbQuad& c = gfx.screen.staticColours[k];
             pal.entries[i] = PaletteEntry{c.red, c.green, c.blue, 0};
             if (writeBack) {
                 table[i].red = c.red;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx/blitter_walks.h"
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 
 const int8_t SineTable[256] = {
@@ -61,7 +62,7 @@ void PatDraw(const DrawTarget* target, const PatternDraw* draw) {
     if (!target || !draw) return;
     const int n = draw->pattern;
     if (n < 0 || n >= kPatternSlots) return;
-    const PatternSlot& s = patternTable.slots[n];
+    const PatternSlot& s = gfx.patterns.slots[n];
     // A slot whose rows could not be built has nothing to draw from.
     if (!s.header || !s.rows) return;
 

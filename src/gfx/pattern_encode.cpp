@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/vexel_error.h"
 
@@ -51,8 +52,8 @@ void Report(const char* format, const PatternSlot& s) {
 }  // namespace
 
 int PatBuildDAR(int slot) {
-    if (slot < 0 || slot >= patternTable.slotCount) return 0;
-    PatternSlot& s = patternTable.slots[slot];
+    if (slot < 0 || slot >= gfx.patterns.slotCount) return 0;
+    PatternSlot& s = gfx.patterns.slots[slot];
     if (!s.header || !s.dib) return 0;
     BitmapInfoHeader h;
     std::memcpy(&h, s.header, sizeof h);

@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/gfx_state.h"
 #include "gfx/vexel_error.h"
 
-PatternTable patternTable = {{}, 0, {{0, SourceOwnMemory, nullptr, nullptr}}, 1};
-
 namespace {
-PatternSlot& Slot(int n) { return patternTable.slots[n]; }
+PatternSlot& Slot(int n) { return gfx.patterns.slots[n]; }
 
-bool InUse(int slot) { return slot >= 0 && slot < patternTable.slotCount && Slot(slot).header; }
+bool InUse(int slot) { return slot >= 0 && slot < gfx.patterns.slotCount && Slot(slot).header; }
 
 int DibStride(int width) { return (width + 3) & ~3; }
 int RunRowPitch(int width) { return (width + 7) & ~3; }
@@ -26,7 +25,7 @@ void ReportSize(int code, const char* format, int a, int b) {
 // Drops one reference to the slot's source record; the highest records whose
 // counts reached 0 are given back so a later archive can take their numbers.
 void ReleaseSource(PatternSlot& s) {
-    PatternTable& t = patternTable;
+    PatternTable& t = gfx.patterns;
     PatSource& src = t.sources[s.source];
     if (src.refCount > 0) --src.refCount;
     if (src.refCount == 0 && s.source != 0 && s.source == t.sourceCount - 1) {
@@ -39,7 +38,7 @@ void ReleaseSource(PatternSlot& s) {
 void LeaveArchive(PatternSlot& s) {
     ReleaseSource(s);
     s.source = 0;
-    ++patternTable.sources[0].refCount;
+    ++gfx.patterns.sources[0].refCount;
 }
 
 void WriteHeader(uint8_t* block, int width, int rows, const RgbQuad* colours) {
@@ -57,7 +56,7 @@ void WriteHeader(uint8_t* block, int width, int rows, const RgbQuad* colours) {
 // archive's bytes are read-only and are never drawn into.
 bool TakeOwnRows(int slot) {
     PatternSlot& s = Slot(slot);
-    if (patternTable.sources[s.source].kind != SourceArchive || !s.rows) return true;
+    if (gfx.patterns.sources[s.source].kind != SourceArchive || !s.rows) return true;
     size_t bytes = (size_t)s.pitch * s.bufferRows;
     uint8_t* rows = (uint8_t*)std::malloc(bytes ? bytes : 1);
     uint8_t* header = s.dib ? nullptr : (uint8_t*)std::malloc(kHeaderBlockBytes);
@@ -154,7 +153,7 @@ int TargetFromDIB(DrawTarget* target, const BitmapInfoHeader* header, uint8_t* b
 }
 
 int PatAlloc2(DrawTarget* target, int slot, int width, int height, const RgbQuad* colours, int fill, int key) {
-    PatternTable& t = patternTable;
+    PatternTable& t = gfx.patterns;
     if (slot < 0) slot = t.slotCount;
     if (slot >= kPatternSlots) return -1;
     // A slot's sizes are 16-bit; anything that does not fit one is as unusable
@@ -229,7 +228,7 @@ int PatFinish(const DrawTarget* target, int slot) {
     PatternSlot& s = Slot(slot);
     if (s.rows && target->base == s.rows) {
         if (s.dib) {
-            const PatSource& src = patternTable.sources[s.source];
+            const PatSource& src = gfx.patterns.sources[s.source];
             if (src.kind == SourceArchive) {
                 std::free(s.header);
                 s.header = const_cast<uint8_t*>(src.base) + 8;
@@ -254,7 +253,7 @@ int PatMakeDIB(int slot) {
     PatternSlot& s = Slot(slot);
     if (s.dib) return 1;
     uint8_t* oldHeader = s.header;
-    bool ownHeader = patternTable.sources[s.source].kind != SourceArchive;
+    bool ownHeader = gfx.patterns.sources[s.source].kind != SourceArchive;
     if (!PatAllocMem(PatColours(slot), slot, s.key, s.bufferRows, 0)) {
         s.header = oldHeader;
         return 0;
@@ -274,7 +273,7 @@ void PatRebuildDAR(int slot) {
     if (!InUse(slot)) return;
     PatternSlot& s = Slot(slot);
     if (!s.dib) return;
-    if (patternTable.sources[s.source].kind == SourceArchive) {
+    if (gfx.patterns.sources[s.source].kind == SourceArchive) {
         LeaveArchive(s);   // the archive's rows stay where they are
     } else {
         std::free(s.rows);
@@ -284,7 +283,7 @@ void PatRebuildDAR(int slot) {
 }
 
 void PatFree(int slot) {
-    PatternTable& t = patternTable;
+    PatternTable& t = gfx.patterns;
     if (!InUse(slot)) return;
     PatternSlot& s = Slot(slot);
     bool own = t.sources[s.source].kind != SourceArchive;
@@ -301,7 +300,7 @@ void PatFree(int slot) {
 
 void PatFreeFrom(int first) {
     if (first < 0) first = 0;
-    for (int n = patternTable.slotCount - 1; n >= first; --n) PatFree(n);
+    for (int n = gfx.patterns.slotCount - 1; n >= first; --n) PatFree(n);
 }
 
 void CopyRows(uint8_t* dst, int dstStep, const uint8_t* src, int srcStep, int widthBytes, int rows) {

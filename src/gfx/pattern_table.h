@@ -59,15 +59,14 @@ struct PatternSlot {
     const char* name;     // the entry's name inside the archive, or null
 };
 
-// The process-wide pattern state in one record, so a test resets it in one line
-// (after PatFreeFrom(0) has returned the memory).
+// The pattern slots and their sources; a test resets them in one line (after
+// PatFreeFrom(0) has returned the memory).
 struct PatternTable {
-    PatternSlot slots[kPatternSlots];
-    int slotCount;        // 1 + highest slot in use, 0 when none
-    PatSource sources[kPatternSources];
-    int sourceCount;      // 1 + highest record in use, never below 1
+    PatternSlot slots[kPatternSlots] = {};
+    int slotCount = 0;        // 1 + highest slot in use, 0 when none
+    PatSource sources[kPatternSources] = {{0, SourceOwnMemory, nullptr, nullptr}};
+    int sourceCount = 1;      // 1 + highest record in use, never below 1
 };
-extern PatternTable patternTable;
 
 // The colour table of a slot in use (header + the header's first 32-bit word).
 const RgbQuad* PatColours(int slot);

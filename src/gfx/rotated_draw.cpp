@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/vexel.h"
 
 namespace {
 
-struct SineQuarter {
-    bool built = false;
-    int32_t entries[65];
-};
-SineQuarter sineQuarter;
-
 void BuildSineQuarter() {
     for (int i = 0; i <= 64; ++i)
-        sineQuarter.entries[i] = static_cast<int32_t>(std::sin(i * M_PI / 128) * 524288 + 1.0) / 2;
-    sineQuarter.built = true;
+        gfx.sineQuarter.entries[i] = static_cast<int32_t>(std::sin(i * M_PI / 128) * 524288 + 1.0) / 2;
+    gfx.sineQuarter.built = true;
 }
 
 // a * b / c in 64 bits, rounded to nearest (halves away from zero).
@@ -39,9 +34,9 @@ struct Strip {
 }  // namespace
 
 int32_t RotationSine(int angle) {
-    if (!sineQuarter.built) BuildSineQuarter();
+    if (!gfx.sineQuarter.built) BuildSineQuarter();
     const int h = angle & 63;
-    const int32_t s = sineQuarter.entries[(angle & 0x40) ? 64 - h : h];
+    const int32_t s = gfx.sineQuarter.entries[(angle & 0x40) ? 64 - h : h];
     return (angle & 0x80) ? -s : s;
 }
 
@@ -49,7 +44,7 @@ void VexelPatDrawRotated(VEXEL* v, int x, int y, int pattern, int hx, int hy, in
     DrawTarget src;
     if (n <= 0 || !v || pattern < 0 || pattern >= kPatternSlots || !PatOpen(&src, pattern)) return;
     const int64_t W = src.width, H = src.height;
-    const int key = patternTable.slots[pattern].key;
+    const int key = gfx.patterns.slots[pattern].key;
     const int64_t kc = RotationSine(angle + 64), ks = RotationSine(angle);
 
     // Corners in 1/1024 pixel: the source's top-left lands at p0, its width

@@ -6,6 +6,12 @@
 
 struct VEXEL;
 
+// A quarter wave of sines, built on first use.
+struct SineQuarter {
+    bool built = false;
+    int32_t entries[65];
+};
+
 // Draws `pattern` so that its point (hx, hy) lands on (x, y) of `v`, turned
 // clockwise on screen by `angle` (1/256 turn, low 8 bits used) and enlarged by
 // 256 / n (n > 0). Each destination pixel takes the nearest source pixel; the

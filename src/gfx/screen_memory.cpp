@@ -6,11 +6,6 @@
 #include "platform/platform.h"
 
 namespace {
-int MemoryLock(VEXEL* v) { return v && v->pixels ? 1 : 0; }
-void MemoryUnlock(VEXEL*) {}
-DrawTarget* MemoryGetDC(VEXEL* v) { return v && v->pixels ? &v->drawing : nullptr; }
-void MemoryReleaseDC(VEXEL*) {}
-
 // Keeps a copy rectangle inside both sizes; false when nothing is left.
 bool ClipCopy(int& x, int& y, int& w, int& h, int& sx, int& sy, int srcWidth, int srcHeight, int dstWidth,
               int dstHeight) {
@@ -26,6 +21,12 @@ bool ClipCopy(int& x, int& y, int& w, int& h, int& sx, int& sy, int srcWidth, in
 }
 
 int Scaled(int value, int scale) { return scale == 0 ? value / 2 : value * scale; }
+}  // namespace
+
+int MemoryLock(VEXEL* v) { return v && v->pixels ? 1 : 0; }
+void MemoryUnlock(VEXEL*) {}
+DrawTarget* MemoryGetDC(VEXEL* v) { return v && v->pixels ? &v->drawing : nullptr; }
+void MemoryReleaseDC(VEXEL*) {}
 
 int MemoryBlt(int, int x, int y, int w, int h, VEXEL* src, int sx, int sy) {
     if (!src || !src->pixels) return 0;
@@ -50,7 +51,3 @@ void MemoryCopy(VEXEL* dst, int x, int y, int w, int h, VEXEL* src, int sx, int 
     CopyRows(dst->pixels + dst->row0Offset + (std::ptrdiff_t)y * dst->rowStep + x, dst->rowStep,
              src->pixels + src->row0Offset + (std::ptrdiff_t)sy * src->rowStep + sx, src->rowStep, w, h);
 }
-}  // namespace
-
-const ScreenOps memoryScreenOps = {MemoryLock, MemoryUnlock, MemoryGetDC, MemoryReleaseDC, MemoryBlt, MemoryCopy};
-ScreenOps screenOps = memoryScreenOps;

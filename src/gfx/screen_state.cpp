@@ -4,8 +4,6 @@
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 
-int FullScreenActive = 0;
-
 // The caller has the clipboard for its window; the buffer goes on it only
 // when that window's structure owns full screen.
 void ScreenCopyToClipboardIfOwner(SimpleWindow* window) {

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/text_font.h"
 #include "gfx/vexel.h"
 
-TextState textState;
 
 void TextDraw2(DrawTarget* t, TextSize* font, int x, int y, const char* text, int colour) {
     if (!t || !text) return;
@@ -22,8 +22,8 @@ int TextToPattern(TextSize* font, const char* text, int colour) {
     const RgbQuad* first = PatColours(0);
     if (first) std::memcpy(colours, first, sizeof colours);
     DrawTarget target{};
-    const int n = PatAlloc2(&target, textState.textPattern, cx + 16, cy + 16, first ? colours : nullptr, 0, 0);
-    textState.textPattern = n;
+    const int n = PatAlloc2(&target, gfx.text.textPattern, cx + 16, cy + 16, first ? colours : nullptr, 0, 0);
+    gfx.text.textPattern = n;
     if (n >= 0) TextDraw2(&target, font, 0, 0, text, colour);
     PatFinish(&target, n);
     return n;

@@ -9,7 +9,6 @@ struct VEXEL;
 struct TextState {
     int textPattern = -1;   // the text pattern's slot; -1 until the first label
 };
-extern TextState textState;
 
 // Draws `text` in `font` into `t` in colour `colour`: the glyphs of the cell
 // whose top-left is (x, y) land one row lower, at (x, y + 1); nothing outside

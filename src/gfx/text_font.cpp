@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gfx/gfx_state.h"
 #include "gfx/vexel_error.h"
 #include "platform/platform.h"
 
@@ -31,26 +32,17 @@ struct TextSize {
 
 namespace {
 
-struct TextFonts {
-    bool tried = false;
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    int cellUnits = 0;               // ascent + descent in font units
-    int ascentUnits = 0;
-    TextSize* sizes[kMaxTextHeight + 1] = {};
-};
-TextFonts fonts;
 
 bool LoadFace() {
-    if (fonts.tried) return fonts.face != nullptr;
-    fonts.tried = true;
+    if (gfx.fonts.tried) return gfx.fonts.face != nullptr;
+    gfx.fonts.tried = true;
     size_t bytes = 0;
     const uint8_t* data = plat::ResourceFind("FONT", "DEJAVUSANS", &bytes);
     if (!data || bytes == 0) {
         VexelError(-1, "TextFont DEJAVUSANS");
         return false;
     }
-    if (FT_Init_FreeType(&fonts.library) != 0) {
+    if (FT_Init_FreeType(&gfx.fonts.library) != 0) {
         VexelError(-3, "TextFont");
         return false;
     }
@@ -58,24 +50,24 @@ bool LoadFace() {
     // both directions; in monochrome that snaps stems to whole pixels and gives
     // the cleanest small glyphs.
     FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
-    FT_Property_Set(fonts.library, "truetype", "interpreter-version", &interpreter);
-    if (FT_New_Memory_Face(fonts.library, data, static_cast<FT_Long>(bytes), 0, &fonts.face) != 0) {
+    FT_Property_Set(gfx.fonts.library, "truetype", "interpreter-version", &interpreter);
+    if (FT_New_Memory_Face(gfx.fonts.library, data, static_cast<FT_Long>(bytes), 0, &gfx.fonts.face) != 0) {
         VexelError(-4, "TextFont DEJAVUSANS");
-        FT_Done_FreeType(fonts.library);
-        fonts.library = nullptr;
-        fonts.face = nullptr;
+        FT_Done_FreeType(gfx.fonts.library);
+        gfx.fonts.library = nullptr;
+        gfx.fonts.face = nullptr;
         return false;
     }
     // A GDI cell is the Windows ascent plus descent of the OS/2 table.
-    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(fonts.face, FT_SFNT_OS2));
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(gfx.fonts.face, FT_SFNT_OS2));
     if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
-        fonts.ascentUnits = os2->usWinAscent;
-        fonts.cellUnits = os2->usWinAscent + os2->usWinDescent;
+        gfx.fonts.ascentUnits = os2->usWinAscent;
+        gfx.fonts.cellUnits = os2->usWinAscent + os2->usWinDescent;
     } else {
-        fonts.ascentUnits = fonts.face->ascender;
-        fonts.cellUnits = fonts.face->ascender - fonts.face->descender;
+        gfx.fonts.ascentUnits = gfx.fonts.face->ascender;
+        gfx.fonts.cellUnits = gfx.fonts.face->ascender - gfx.fonts.face->descender;
     }
-    if (fonts.cellUnits <= 0) fonts.cellUnits = fonts.ascentUnits = fonts.face->units_per_EM;
+    if (gfx.fonts.cellUnits <= 0) gfx.fonts.cellUnits = gfx.fonts.ascentUnits = gfx.fonts.face->units_per_EM;
     return true;
 }
 
@@ -84,9 +76,9 @@ void LoadGlyph(TextSize* size, unsigned char code) {
     g.loaded = true;
     FT_Activate_Size(size->ftSize);
     // Bytes are taken as Latin-1; a code the face lacks shows its missing-glyph box.
-    FT_UInt index = FT_Get_Char_Index(fonts.face, code);
-    if (FT_Load_Glyph(fonts.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
-    FT_GlyphSlot slot = fonts.face->glyph;
+    FT_UInt index = FT_Get_Char_Index(gfx.fonts.face, code);
+    if (FT_Load_Glyph(gfx.fonts.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
+    FT_GlyphSlot slot = gfx.fonts.face->glyph;
     g.advance = static_cast<int16_t>((slot->advance.x + 32) >> 6);
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.pixel_mode != FT_PIXEL_MODE_MONO || bm.width == 0 || bm.rows == 0) return;
@@ -114,25 +106,25 @@ TextSize* TextSizeFor(int height) {
     if (height == 0) height = kDefaultTextHeight;
     if (height < 0) height = -height;
     if (height > kMaxTextHeight || !LoadFace()) return nullptr;
-    if (TextSize* cached = fonts.sizes[height]) return cached;
+    if (TextSize* cached = gfx.fonts.sizes[height]) return cached;
     auto* size = new TextSize;
-    if (FT_New_Size(fonts.face, &size->ftSize) != 0) {
+    if (FT_New_Size(gfx.fonts.face, &size->ftSize) != 0) {
         delete size;
         return nullptr;
     }
     FT_Activate_Size(size->ftSize);
     // Scale the em so that the cell comes out at exactly `height` pixels.
     FT_F26Dot6 em = static_cast<FT_F26Dot6>(
-        (static_cast<int64_t>(height) * 64 * fonts.face->units_per_EM + fonts.cellUnits / 2) / fonts.cellUnits);
-    if (FT_Set_Char_Size(fonts.face, 0, em, 72, 72) != 0) {
+        (static_cast<int64_t>(height) * 64 * gfx.fonts.face->units_per_EM + gfx.fonts.cellUnits / 2) / gfx.fonts.cellUnits);
+    if (FT_Set_Char_Size(gfx.fonts.face, 0, em, 72, 72) != 0) {
         FT_Done_Size(size->ftSize);
         delete size;
         return nullptr;
     }
     size->height = height;
-    size->ascent = static_cast<int>((static_cast<int64_t>(height) * fonts.ascentUnits + fonts.cellUnits / 2) /
-                                    fonts.cellUnits);
-    fonts.sizes[height] = size;
+    size->ascent = static_cast<int>((static_cast<int64_t>(height) * gfx.fonts.ascentUnits + gfx.fonts.cellUnits / 2) /
+                                    gfx.fonts.cellUnits);
+    gfx.fonts.sizes[height] = size;
     return size;
 }
 
@@ -180,11 +172,11 @@ void TextPaint(TextSize* size, const char* text, int length, const DrawTarget& t
 }
 
 void TextFontsRelease() {
-    for (TextSize*& size : fonts.sizes) {
+    for (TextSize*& size : gfx.fonts.sizes) {
         delete size;   // FT_Done_Face below releases the FreeType sizes
         size = nullptr;
     }
-    if (fonts.face) FT_Done_Face(fonts.face);
-    if (fonts.library) FT_Done_FreeType(fonts.library);
-    fonts = TextFonts{};
+    if (gfx.fonts.face) FT_Done_Face(gfx.fonts.face);
+    if (gfx.fonts.library) FT_Done_FreeType(gfx.fonts.library);
+    gfx.fonts = TextFonts{};
 }

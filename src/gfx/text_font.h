@@ -14,6 +14,17 @@ constexpr int kMaxTextHeight = 512;
 constexpr int kDefaultTextHeight = 16;   // the screen's own font, used where no height is chosen
 
 struct TextSize;   // one height of the face with its cached glyphs
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+struct TextFonts {
+    bool tried = false;
+    FT_LibraryRec_* library = nullptr;
+    FT_FaceRec_* face = nullptr;
+    int cellUnits = 0;               // ascent + descent in font units
+    int ascentUnits = 0;
+    TextSize* sizes[kMaxTextHeight + 1] = {};
+};
 
 // The size for a cell height (0 = the default height, a negative height counts
 // as its magnitude), or null when the font cannot be had or the height is above

@@ -43,27 +43,24 @@ struct VEXEL {
 
 // The six back-end routines; the whole table is swapped when the back-end
 // changes (and tests swap it to watch what presenting does).
-struct ScreenOps {
-    int (*lock)(VEXEL* v);
-    void (*unlock)(VEXEL* v);
-    DrawTarget* (*getDC)(VEXEL* v);
-    void (*releaseDC)(VEXEL* v);
-    int (*blt)(int dc, int x, int y, int w, int h, VEXEL* src, int sx, int sy);
-    void (*copy)(VEXEL* dst, int x, int y, int w, int h, VEXEL* src, int sx, int sy);
-};
-extern ScreenOps screenOps;
-extern const ScreenOps memoryScreenOps;
+// The memory back-end, the one every structure starts with.
+int MemoryLock(VEXEL* v);
+void MemoryUnlock(VEXEL* v);
+DrawTarget* MemoryGetDC(VEXEL* v);
+void MemoryReleaseDC(VEXEL* v);
+int MemoryBlt(int dc, int x, int y, int w, int h, VEXEL* src, int sx, int sy);
+void MemoryCopy(VEXEL* dst, int x, int y, int w, int h, VEXEL* src, int sx, int sy);
 
-inline int ScreenLock(VEXEL* v) { return screenOps.lock(v); }
-inline void ScreenUnlock(VEXEL* v) { screenOps.unlock(v); }
-inline DrawTarget* ScreenGetDC(VEXEL* v) { return screenOps.getDC(v); }
-inline void ScreenReleaseDC(VEXEL* v) { screenOps.releaseDC(v); }
-inline int ScreenBlt(int dc, int x, int y, int w, int h, VEXEL* src, int sx, int sy) {
-    return screenOps.blt(dc, x, y, w, h, src, sx, sy);
-}
-inline void ScreenCopy(VEXEL* dst, int x, int y, int w, int h, VEXEL* src, int sx, int sy) {
-    screenOps.copy(dst, x, y, w, h, src, sx, sy);
-}
+struct ScreenOps {
+    int (*lock)(VEXEL* v) = MemoryLock;
+    void (*unlock)(VEXEL* v) = MemoryUnlock;
+    DrawTarget* (*getDC)(VEXEL* v) = MemoryGetDC;
+    void (*releaseDC)(VEXEL* v) = MemoryReleaseDC;
+    int (*blt)(int dc, int x, int y, int w, int h, VEXEL* src, int sx, int sy) = MemoryBlt;
+    void (*copy)(VEXEL* dst, int x, int y, int w, int h, VEXEL* src, int sx, int sy) = MemoryCopy;
+};
+inline constexpr ScreenOps memoryScreenOps{};
+
 
 // ---- Library-wide screen state ----------------------------------------------
 struct SavedRect {
@@ -87,18 +84,24 @@ struct LogPalette {
 };
 
 struct ScreenLibrary {
-    int backEnd;
-    int initCount;
-    ScreenEntry* registered;     // grown and shrunk with realloc
-    int registeredCount;
-    VEXEL* fullScreenOwner;
-    LogPalette logicalPalette;
-    void* resourceModule;        // recorded by the first archive load
-    int displayBitsPerPixel;     // the display here is always deeper than 8 bits
-    RgbQuad staticColours[20];   // what an 8-bit display reserves: entries 0-9 and 246-255
-    int paletteHandles;          // palettes handed out by VexelSize
+    int backEnd = PlainDib;
+    int initCount = 0;
+    ScreenEntry* registered = nullptr;   // grown and shrunk with realloc
+    int registeredCount = 0;
+    VEXEL* fullScreenOwner = nullptr;
+    LogPalette logicalPalette = {0x300, 256, {}};
+    void* resourceModule = nullptr;      // recorded by the first archive load
+    int displayBitsPerPixel = 32;        // the display here is always deeper than 8 bits
+    // What an 8-bit desktop keeps for itself: entries 0-9 and 246-255.
+    RgbQuad staticColours[20] = {
+        {0x00, 0x00, 0x00, 0}, {0x00, 0x00, 0x80, 0}, {0x00, 0x80, 0x00, 0}, {0x00, 0x80, 0x80, 0},
+        {0x80, 0x00, 0x00, 0}, {0x80, 0x00, 0x80, 0}, {0x80, 0x80, 0x00, 0}, {0xC0, 0xC0, 0xC0, 0},
+        {0xC0, 0xDC, 0xC0, 0}, {0xF0, 0xCA, 0xA6, 0}, {0xF0, 0xFB, 0xFF, 0}, {0xA4, 0xA0, 0xA0, 0},
+        {0x80, 0x80, 0x80, 0}, {0x00, 0x00, 0xFF, 0}, {0x00, 0xFF, 0x00, 0}, {0x00, 0xFF, 0xFF, 0},
+        {0xFF, 0x00, 0x00, 0}, {0xFF, 0x00, 0xFF, 0}, {0xFF, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0xFF, 0},
+    };
+    int paletteHandles = 0;              // palettes handed out by VexelSize
 };
-extern ScreenLibrary screenLibrary;
 
 // ---- Operations -------------------------------------------------------------
 void VexelInitEx(VEXEL* v, int window);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/gfx_state.h"
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 
@@ -53,7 +54,7 @@ int VexelPatDraw(VEXEL* v, const PatternDraw* d) {
 int VexelBlitSetup(VEXEL* v, BlitParams* p) {
     const int n = p->pattern;
     if (n < 0 || n >= kPatternSlots) return 0;
-    const PatternSlot& s = patternTable.slots[n];
+    const PatternSlot& s = gfx.patterns.slots[n];
     if (!s.header || !s.rows) return 0;
     const int64_t xScale = p->xScale, yScale = p->yScale;
     const int64_t left = (int64_t)p->x - s.hotX, right = left + s.width * xScale / 256;

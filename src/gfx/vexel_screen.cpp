@@ -4,23 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/gfx_state.h"
 #include "gfx/screen_state.h"
 #include "gfx/vexel.h"
 #include "gfx/vexel_error.h"
 #include "platform/platform.h"
-
-ScreenLibrary screenLibrary = {
-    PlainDib, 0, nullptr, 0, nullptr, {0x300, 256, {}}, nullptr, 32,
-    {
-        // The twenty colours an 8-bit desktop keeps for itself.
-        {0x00, 0x00, 0x00, 0}, {0x00, 0x00, 0x80, 0}, {0x00, 0x80, 0x00, 0}, {0x00, 0x80, 0x80, 0},
-        {0x80, 0x00, 0x00, 0}, {0x80, 0x00, 0x80, 0}, {0x80, 0x80, 0x00, 0}, {0xC0, 0xC0, 0xC0, 0},
-        {0xC0, 0xDC, 0xC0, 0}, {0xF0, 0xCA, 0xA6, 0}, {0xF0, 0xFB, 0xFF, 0}, {0xA4, 0xA0, 0xA0, 0},
-        {0x80, 0x80, 0x80, 0}, {0x00, 0x00, 0xFF, 0}, {0x00, 0xFF, 0x00, 0}, {0x00, 0xFF, 0xFF, 0},
-        {0xFF, 0x00, 0x00, 0}, {0xFF, 0x00, 0xFF, 0}, {0xFF, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0xFF, 0},
-    },
-    0,
-};
 
 namespace {
 // Every instance of the program shares this one lock name.
@@ -38,14 +26,14 @@ struct HeldLock {
 };
 
 int FindEntry(const VEXEL* v) {
-    for (int i = 0; i < screenLibrary.registeredCount; ++i)
-        if (screenLibrary.registered[i].vexel == v) return i;
+    for (int i = 0; i < gfx.screen.registeredCount; ++i)
+        if (gfx.screen.registered[i].vexel == v) return i;
     return -1;
 }
 
 // A new structure takes the last free entry, or the list grows by one.
 bool Register(VEXEL* v) {
-    ScreenLibrary& lib = screenLibrary;
+    ScreenLibrary& lib = gfx.screen;
     for (int i = lib.registeredCount - 1; i >= 0; --i) {
         if (!lib.registered[i].vexel) {
             lib.registered[i] = ScreenEntry{v, {}, 0};
@@ -60,7 +48,7 @@ bool Register(VEXEL* v) {
 }
 
 bool Unregister(VEXEL* v) {
-    ScreenLibrary& lib = screenLibrary;
+    ScreenLibrary& lib = gfx.screen;
     int i = FindEntry(v);
     if (i < 0) return false;
     std::free(lib.registered[i].saved.pixels);
@@ -80,7 +68,7 @@ bool Unregister(VEXEL* v) {
 int PitchFor(int width) { return ((8 * width + 31) / 32) * 4; }
 
 void UpdateGeometry(VEXEL* v) {
-    if (screenLibrary.backEnd == DibSection) {
+    if (gfx.screen.backEnd == DibSection) {
         v->pixels = v->dibPixels;
         v->width = v->header.width;
         v->height = v->header.height < 0 ? -v->header.height : v->header.height;
@@ -102,16 +90,16 @@ void UpdateGeometry(VEXEL* v) {
 void LoadPalette(VEXEL* v, int pattern) {
     RgbQuad source[256];
     int writeBack = 1;
-    if (pattern >= 0 && pattern < patternTable.slotCount && patternTable.slots[pattern].header) {
+    if (pattern >= 0 && pattern < gfx.patterns.slotCount && gfx.patterns.slots[pattern].header) {
         std::memcpy(source, PatColours(pattern), sizeof source);
-        int kind = patternTable.sources[patternTable.slots[pattern].source].kind;
+        int kind = gfx.patterns.sources[gfx.patterns.slots[pattern].source].kind;
         writeBack = kind != SourceOwnMemory && kind != SourceArchive;
     } else {
         std::memcpy(source, v->colours, sizeof source);
     }
     BuildIdentityPalette(source, writeBack);
     for (int i = 0; i < 256; ++i) {
-        const PaletteEntry& e = screenLibrary.logicalPalette.entries[i];
+        const PaletteEntry& e = gfx.screen.logicalPalette.entries[i];
         v->colours[i] = RgbQuad{e.blue, e.green, e.red, 0};
     }
 }
@@ -127,17 +115,17 @@ void VexelInitEx(VEXEL* v, int window) {
         return;
     }
     if (!Register(v)) return;
-    ++screenLibrary.initCount;
+    ++gfx.screen.initCount;
     std::memset(v, 0, sizeof *v);
     v->window = window;
     v->self = v;
     v->orientation = 1;
     v->scale = 1;
-    if (screenLibrary.initCount == 1) {
+    if (gfx.screen.initCount == 1) {
         // Pixels in memory, presented through the platform: the one windowed
         // back-end there is.
-        screenLibrary.backEnd = DibSection;
-        screenOps = memoryScreenOps;
+        gfx.screen.backEnd = DibSection;
+        gfx.screenOps = memoryScreenOps;
         if (window) VexelScreenMode(v, 0x8001);
     }
 }
@@ -150,13 +138,13 @@ void VexelSize(VEXEL* v, int width, int height, int palettePattern, int* palette
     const int oldWidth = v->width, oldHeight = v->height;
     if (paletteOut || v->colours[255].blue == 0) {
         LoadPalette(v, palettePattern);
-        if (paletteOut) *paletteOut = ++screenLibrary.paletteHandles;
+        if (paletteOut) *paletteOut = ++gfx.screen.paletteHandles;
     }
     // A size of 0 only loads the palette; a negative or huge one cannot be a
     // buffer and is treated the same.
     if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return;
-    if (width == oldWidth && height == oldHeight && screenLibrary.backEnd != DibSection) return;
-    if (screenLibrary.fullScreenOwner == v) VexelScreenMode(v, 0);
+    if (width == oldWidth && height == oldHeight && gfx.screen.backEnd != DibSection) return;
+    if (gfx.screen.fullScreenOwner == v) VexelScreenMode(v, 0);
 
     const int newPitch = PitchFor(width);
     uint8_t* block = (uint8_t*)std::calloc((size_t)newPitch * height, 1);
@@ -195,8 +183,8 @@ int VexelScreenMode(VEXEL* v, unsigned flags) {
         return 0;
     }
     if (!(flags & 1)) {
-        if (screenLibrary.fullScreenOwner != v) {
-            FullScreenActive = 0;
+        if (gfx.screen.fullScreenOwner != v) {
+            gfx.fullScreenActive = 0;
             return 1;
         }
         return 0;
@@ -216,18 +204,18 @@ void VexelEnd(VEXEL* v) {
         v->dibPixels = nullptr;
         v->pixels = nullptr;
         v->drawing = DrawTarget{};
-        int wasCount = screenLibrary.initCount--;
+        int wasCount = gfx.screen.initCount--;
         if (wasCount <= 1) {
-            screenLibrary.initCount = 0;
+            gfx.screen.initCount = 0;
             PatFreeFrom(0);
-            screenLibrary.backEnd = PlainDib;
-            screenOps = memoryScreenOps;
+            gfx.screen.backEnd = PlainDib;
+            gfx.screenOps = memoryScreenOps;
         }
     }
     v->self = nullptr;
 }
 
-VEXEL* VexelFullScreenOwner() { return screenLibrary.fullScreenOwner; }
+VEXEL* VexelFullScreenOwner() { return gfx.screen.fullScreenOwner; }
 
 int VexelTarget(DrawTarget* t, VEXEL* v) {
     if (!t) return 0;

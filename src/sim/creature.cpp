@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/screen_mode.h"
+#include "gfx/gfx_state.h"
 #include "sim/creature_body.h"
 #include "sim/particles.h"
 #include "sim/random.h"
@@ -90,7 +90,7 @@ void ResetCreatures(bool keepSlots) {
     CreatureTables& t = sim.creatures;
     for (int i = 0; i < kMaxCreatures; ++i) {
         Creature& c = t.creatures[i];
-        CreateRandomCreature(c, 2, keepSlots ? c.patternSlot : -1, screenWidth, screenHeight - 200);
+        CreateRandomCreature(c, 2, keepSlots ? c.patternSlot : -1, gfx.screenWidth, gfx.screenHeight - 200);
         CentreCreatureSprite(c.patternSlot);
     }
     t.freeSlotTop = 0;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/screen_mode.h"
+#include "gfx/gfx_state.h"
 #include "sim/creature.h"
 #include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
@@ -110,7 +110,7 @@ void MotionPass() {
         };
         for (int s = i + 1; s <= i + k; ++s) steer(s, 1.0);
         for (int s = i + k + 1; s <= 2 * (i + k) + 1; ++s) steer(s, -0.1);
-        SwimStep(c, c.swimClock, screenWidth, screenHeight - 150);
+        SwimStep(c, c.swimClock, gfx.screenWidth, gfx.screenHeight - 150);
         c.heading = (int)std::floor(std::atan2(c.pos[1] - p0y, c.pos[0] - p0x) / 6.28318 * 256 + 128);
     }
 }

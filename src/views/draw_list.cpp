@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "app/screen_mode.h"
+#include "gfx/gfx_state.h"
 #include "gfx/rotated_draw.h"
 #include "gfx/vexel.h"
 
 void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle) {
-    float w = (float)screenWidth, h = (float)(screenHeight - 150);
+    float w = (float)gfx.screenWidth, h = (float)(gfx.screenHeight - 150);
     float cx = w / 2, cy = h / 2;
     float f = (h - depth) / h * 0.5f + 0.5f;
     e->size = f * size;

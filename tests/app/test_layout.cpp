@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/layout.h"
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 
 namespace {
@@ -15,18 +16,18 @@ struct Layout : ::testing::Test {
     }
     // A slot that looks loaded with the given size, without any memory behind it.
     void FakeSlot(int slot, int w, int h) {
-        saved = patternTable.slots[slot];
+        saved = gfx.patterns.slots[slot];
         savedSlot = slot;
-        savedCount = patternTable.slotCount;
-        if (patternTable.slotCount <= slot) patternTable.slotCount = slot + 1;
-        patternTable.slots[slot].header = fakeHeader;
-        patternTable.slots[slot].width = (int16_t)w;
-        patternTable.slots[slot].height = (int16_t)h;
+        savedCount = gfx.patterns.slotCount;
+        if (gfx.patterns.slotCount <= slot) gfx.patterns.slotCount = slot + 1;
+        gfx.patterns.slots[slot].header = fakeHeader;
+        gfx.patterns.slots[slot].width = (int16_t)w;
+        gfx.patterns.slots[slot].height = (int16_t)h;
     }
     void TearDown() override {
         if (savedSlot >= 0) {
-            patternTable.slots[savedSlot] = saved;
-            patternTable.slotCount = savedCount;
+            gfx.patterns.slots[savedSlot] = saved;
+            gfx.patterns.slotCount = savedCount;
         }
     }
     PlacedSprite table[kLayoutRecords];
@@ -50,7 +51,7 @@ TEST_F(Layout, PointsOnTheEdgeAreOutside) {
 
 TEST_F(Layout, AnUnloadedPatternHasNoHitArea) {
     const PlacedSprite& s = table[36];
-    ASSERT_EQ(patternTable.slots[s.pattern].header, nullptr);
+    ASSERT_EQ(gfx.patterns.slots[s.pattern].header, nullptr);
     for (int x = 90; x < 170; x += 3)
         for (int y = 430; y < 470; y += 3) EXPECT_EQ(s.HitTest(x, y), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "art_entries.h"
 #include "gfx/dar_archive.h"
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 
 namespace {
@@ -15,7 +16,7 @@ struct ArchiveReader : ::testing::Test {
 TEST_F(ArchiveReader, EntersAllAndDrawsEachPixelForPixel) {
     PatFreeFrom(0);
     ASSERT_EQ(PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr), 698);
-    EXPECT_EQ(patternTable.slotCount, 698);
+    EXPECT_EQ(gfx.patterns.slotCount, 698);
     art::Entries entries = art::DrawArchive();
     std::vector<uint8_t> buffer;
     for (int n = 0; n < 698; ++n) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "platform/headless/headless.h"
 
@@ -15,8 +16,8 @@ namespace gfxtest {
 
 inline void ResetPatterns() {
     PatFreeFrom(0);
-    patternTable = PatternTable{};
-    patternTable.sourceCount = 1;
+    gfx.patterns = PatternTable{};
+    gfx.patterns.sourceCount = 1;
     headless::Reset();
 }
 
@@ -116,7 +117,7 @@ inline RgbQuad ArchiveColour(int i) { return RgbQuad{(uint8_t)i, (uint8_t)(255 -
 // Entry from a slot's encoded rows (the encoder is tested on its own).
 inline ArchiveEntry EntryFromImage(const Image& im, int key, const std::string& name = "") {
     int n = MakeSlot(im, key);
-    const PatternSlot& s = patternTable.slots[n];
+    const PatternSlot& s = gfx.patterns.slots[n];
     ArchiveEntry e;
     e.width = im.width;
     e.rows = im.height;

@@ -1,6 +1,7 @@
 // Entering archives into slots: counts, limits, both header forms, bad
 // archives, and the archive's bytes used in place and never written.
 #include "gfx/dar_archive.h"
+#include "gfx/gfx_state.h"
 #include "platform/resource_table.h"
 
 #include "gfx_fixture.h"
@@ -27,7 +28,7 @@ struct DarArchiveTest : ::testing::Test {
         plat::ResourceOverride("DAR", "TEST_DAR", nullptr, 0);
     }
     void ExpectImage(int slot, const Image& im) {
-        const PatternSlot& s = patternTable.slots[slot];
+        const PatternSlot& s = gfx.patterns.slots[slot];
         Image got = Render(slot, im.width, im.height, 0, 0, s.hotX, s.hotY);
         EXPECT_EQ(got.px, im.px) << "slot " << slot;
     }
@@ -38,20 +39,20 @@ TEST_F(DarArchiveTest, EntersEveryEntryInPlace) {
     std::vector<uint8_t> a = BuildArchive(entries, 1);
     const std::vector<uint8_t> before = a;
     EXPECT_EQ(PatEnterArchive(0, 698, a.data(), a.size(), nullptr), 5) << "more asked than stored";
-    EXPECT_EQ(patternTable.slotCount, 5);
+    EXPECT_EQ(gfx.patterns.slotCount, 5);
     for (int i = 0; i < 5; ++i) ExpectImage(i, images[i]);
-    const PatternSlot& s0 = patternTable.slots[0];
+    const PatternSlot& s0 = gfx.patterns.slots[0];
     EXPECT_EQ(s0.header, a.data() + 8);
     EXPECT_EQ(s0.rows, a.data() + 1036 + 2 + 26);
     EXPECT_STREQ(s0.name, "first");
-    EXPECT_EQ(patternTable.slots[1].hotX, 2);
-    EXPECT_EQ(patternTable.slots[1].hotY, 1);
-    EXPECT_EQ(patternTable.slots[2].key, -1);
-    EXPECT_EQ(patternTable.slots[3].name, nullptr);
+    EXPECT_EQ(gfx.patterns.slots[1].hotX, 2);
+    EXPECT_EQ(gfx.patterns.slots[1].hotY, 1);
+    EXPECT_EQ(gfx.patterns.slots[2].key, -1);
+    EXPECT_EQ(gfx.patterns.slots[3].name, nullptr);
     EXPECT_EQ(PatColours(4)[77].red, ArchiveColour(77).red);
-    EXPECT_EQ(patternTable.sources[1].kind, SourceArchive);
-    EXPECT_EQ(patternTable.sources[1].refCount, 5);
-    EXPECT_EQ(patternTable.sourceCount, 2);
+    EXPECT_EQ(gfx.patterns.sources[1].kind, SourceArchive);
+    EXPECT_EQ(gfx.patterns.sources[1].refCount, 5);
+    EXPECT_EQ(gfx.patterns.sourceCount, 2);
 
     // New slots without colours take the archive's while it is the highest.
     DrawTarget t;
@@ -69,24 +70,24 @@ TEST_F(DarArchiveTest, EntersEveryEntryInPlace) {
     EXPECT_EQ(PatFinish(&t, 3), 1);
     EXPECT_EQ(Render(3, images[3].width, images[3].height, 0).At(1, 0), 98);
     EXPECT_EQ(a, before);
-    EXPECT_EQ(patternTable.sources[1].refCount, 3) << "redrawn slots are own memory now";
-    EXPECT_EQ(patternTable.slots[3].source, 0);
+    EXPECT_EQ(gfx.patterns.sources[1].refCount, 3) << "redrawn slots are own memory now";
+    EXPECT_EQ(gfx.patterns.slots[3].source, 0);
     PatFreeFrom(0);
     EXPECT_EQ(a, before);
-    EXPECT_EQ(patternTable.sourceCount, 1);
+    EXPECT_EQ(gfx.patterns.sourceCount, 1);
 }
 
 TEST_F(DarArchiveTest, FlagZeroHasShortHeadersWithoutHotSpotsOrNames) {
     std::vector<uint8_t> a = BuildArchive(entries, 0);
     EXPECT_EQ(PatEnterArchive(10, 5, a.data(), a.size(), nullptr), 5);
-    EXPECT_EQ(patternTable.slots[10].rows, a.data() + 1036 + 8);
+    EXPECT_EQ(gfx.patterns.slots[10].rows, a.data() + 1036 + 8);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(patternTable.slots[10 + i].hotX, 0);
-        EXPECT_EQ(patternTable.slots[10 + i].name, nullptr);
+        EXPECT_EQ(gfx.patterns.slots[10 + i].hotX, 0);
+        EXPECT_EQ(gfx.patterns.slots[10 + i].name, nullptr);
         ExpectImage(10 + i, images[i]);
     }
-    EXPECT_EQ(patternTable.slotCount, 15);
-    EXPECT_EQ(patternTable.slots[3].header, nullptr);
+    EXPECT_EQ(gfx.patterns.slotCount, 15);
+    EXPECT_EQ(gfx.patterns.slots[3].header, nullptr);
 }
 
 TEST_F(DarArchiveTest, EnteringOverSlotsInUseAndAboveTheCount) {
@@ -95,20 +96,20 @@ TEST_F(DarArchiveTest, EnteringOverSlotsInUseAndAboveTheCount) {
     PatAlloc2(&t, 2, 4, 4, nullptr, 0, 0);
     std::vector<uint8_t> a = BuildArchive(entries, 1);
     EXPECT_EQ(PatEnterArchive(2, 3, a.data(), a.size(), nullptr), 3);
-    EXPECT_EQ(patternTable.slotCount, 5);
-    EXPECT_EQ(patternTable.sources[0].refCount, 1) << "the slot under the archive was freed";
-    EXPECT_EQ(patternTable.slots[1].source, 0);
+    EXPECT_EQ(gfx.patterns.slotCount, 5);
+    EXPECT_EQ(gfx.patterns.sources[0].refCount, 1) << "the slot under the archive was freed";
+    EXPECT_EQ(gfx.patterns.slots[1].source, 0);
     ExpectImage(2, images[0]);
     ExpectImage(4, images[2]);
     // A second archive takes the next source record; freeing the first's
     // slots lets a third reuse its number.
     std::vector<uint8_t> b = BuildArchive(entries, 0);
     EXPECT_EQ(PatEnterArchive(20, 2, b.data(), b.size(), nullptr), 2);
-    EXPECT_EQ(patternTable.slots[20].source, 2);
+    EXPECT_EQ(gfx.patterns.slots[20].source, 2);
     for (int s = 2; s < 5; ++s) PatFree(s);
-    EXPECT_EQ(patternTable.sourceCount, 3);
+    EXPECT_EQ(gfx.patterns.sourceCount, 3);
     EXPECT_EQ(PatEnterArchive(30, 1, a.data(), a.size(), nullptr), 1);
-    EXPECT_EQ(patternTable.slots[30].source, 1);
+    EXPECT_EQ(gfx.patterns.slots[30].source, 1);
 }
 
 TEST_F(DarArchiveTest, TheLastSlotLimitIsReportedOnce) {
@@ -120,7 +121,7 @@ TEST_F(DarArchiveTest, TheLastSlotLimitIsReportedOnce) {
     EXPECT_EQ(loaded, a.data());
     ASSERT_EQ(headless::Boxes().size(), 1u);
     EXPECT_EQ(headless::Boxes()[0].text.rfind("PatEntryDAR:", 0), 0u);
-    EXPECT_EQ(patternTable.slotCount, 1280);
+    EXPECT_EQ(gfx.patterns.slotCount, 1280);
     ExpectImage(1279, images[1]);
     headless::Reset();
     EXPECT_EQ(PatEntryDAR(1280, 5, nullptr, "TEST_DAR", "DAR", &loaded), 0);
@@ -159,7 +160,7 @@ TEST_F(DarArchiveTest, BadArchivesEnterNothingOrOnlyTheirWholeEntries) {
         SCOPED_TRACE(k.what);
         ResetPatterns();
         EXPECT_EQ(PatEnterArchive(0, 698, k.bytes.data(), k.bytes.size(), nullptr), k.entered);
-        EXPECT_EQ(patternTable.slotCount, k.entered);
+        EXPECT_EQ(gfx.patterns.slotCount, k.entered);
         if (k.report) {
             ASSERT_EQ(headless::Boxes().size(), 1u);
             EXPECT_EQ(headless::Boxes()[0].text.rfind(k.report, 0), 0u) << headless::Boxes()[0].text;

@@ -1,6 +1,7 @@
 // PatDraw: placement, clipping, mirroring, scaling and the row modes.
 #include <climits>
 
+#include "gfx/gfx_state.h"
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -190,8 +191,8 @@ TEST_F(PatDrawTest, VerticalWaveStaysInsideTheImage) {
 TEST_F(PatDrawTest, HotSpotIsPlacedAtTheDrawPosition) {
     const Image im = RandomImage(8, 6, 4, kKey);
     const int n = MakeSlot(im, kKey);
-    patternTable.slots[n].hotX = 4;
-    patternTable.slots[n].hotY = 2;
+    gfx.patterns.slots[n].hotX = 4;
+    gfx.patterns.slots[n].hotY = 2;
     Image want = Expected(
         im, 20, 20, 200, 6, 8, 8, 6, [](int c) { return c; }, [](int r) { return r; });
     EXPECT_EQ(Drawn(20, 20, Draw(n, 10, 10)).px, want.px);
@@ -218,10 +219,10 @@ TEST_F(PatDrawTest, EmptyOrRowlessSlotsAndHugeScalesDrawNothingAndStayInBounds) 
     EXPECT_EQ(Drawn(16, 16, Draw(n, 0, 0, DrawScaledCopy, 0, 256)).px, blank.px);
     EXPECT_EQ(Drawn(16, 16, Draw(n, 0, 0, DrawScaledCopy, 256, -40)).px, blank.px);
     // a slot left without rows (its rebuild failed) is never read through them
-    uint8_t* rows = patternTable.slots[n].rows;
-    patternTable.slots[n].rows = nullptr;
+    uint8_t* rows = gfx.patterns.slots[n].rows;
+    gfx.patterns.slots[n].rows = nullptr;
     EXPECT_EQ(Drawn(16, 16, Draw(n, 0, 0)).px, blank.px);
-    patternTable.slots[n].rows = rows;
+    gfx.patterns.slots[n].rows = rows;
 }
 
 TEST_F(PatDrawTest, TheBlitterTableAliasesTheCopyBlitters) {

@@ -1,6 +1,7 @@
 // Slot numbering, the run encoder and decoder, and the open/finish cycle.
 #include <algorithm>
 
+#include "gfx/gfx_state.h"
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -27,24 +28,24 @@ TEST_F(PatternSlotsTest, NumberingWithMinusOneGapsAndFreeing) {
     EXPECT_EQ(Alloc(-1), 0);
     EXPECT_EQ(Alloc(-1), 1);
     EXPECT_EQ(Alloc(5), 5);
-    EXPECT_EQ(patternTable.slotCount, 6);
-    EXPECT_EQ(patternTable.slots[3].header, nullptr) << "numbers between stay empty";
+    EXPECT_EQ(gfx.patterns.slotCount, 6);
+    EXPECT_EQ(gfx.patterns.slots[3].header, nullptr) << "numbers between stay empty";
     EXPECT_EQ(Alloc(-1), 6) << "the number after the highest, not the gap";
     PatFree(1);
-    EXPECT_EQ(patternTable.slotCount, 7) << "freeing a lower slot leaves the count";
+    EXPECT_EQ(gfx.patterns.slotCount, 7) << "freeing a lower slot leaves the count";
     PatFree(6);
-    EXPECT_EQ(patternTable.slotCount, 6);
+    EXPECT_EQ(gfx.patterns.slotCount, 6);
     PatFree(5);
-    EXPECT_EQ(patternTable.slotCount, 1) << "past every empty slot below";
-    EXPECT_EQ(patternTable.sources[0].refCount, 1);
+    EXPECT_EQ(gfx.patterns.slotCount, 1) << "past every empty slot below";
+    EXPECT_EQ(gfx.patterns.sources[0].refCount, 1);
     PatFreeFrom(-4);
-    EXPECT_EQ(patternTable.slotCount, 0);
-    EXPECT_EQ(patternTable.sources[0].refCount, 0);
+    EXPECT_EQ(gfx.patterns.slotCount, 0);
+    EXPECT_EQ(gfx.patterns.sources[0].refCount, 0);
     // Allocating over a slot in use replaces it.
     EXPECT_EQ(Alloc(2, 8, 8), 2);
     EXPECT_EQ(Alloc(2, 3, 3), 2);
-    EXPECT_EQ(patternTable.slots[2].width, 3);
-    EXPECT_EQ(patternTable.sources[0].refCount, 1);
+    EXPECT_EQ(gfx.patterns.slots[2].width, 3);
+    EXPECT_EQ(gfx.patterns.sources[0].refCount, 1);
 }
 
 TEST_F(PatternSlotsTest, BadSizesAndNumbersAreRefused) {
@@ -59,7 +60,7 @@ TEST_F(PatternSlotsTest, BadSizesAndNumbersAreRefused) {
         EXPECT_EQ(headless::Boxes()[0].caption, "Vexel Error");
         EXPECT_EQ(headless::Boxes()[0].text.rfind(k.text, 0), 0u) << headless::Boxes()[0].text;
     }
-    EXPECT_EQ(patternTable.slotCount, 0);
+    EXPECT_EQ(gfx.patterns.slotCount, 0);
 }
 
 TEST_F(PatternSlotsTest, NullColoursComeFromTheHighestSlotInUse) {
@@ -77,11 +78,11 @@ TEST_F(PatternSlotsTest, EncodedRowsHaveTheRunPitch) {
     // No key pixel anywhere: one opaque run per row.
     Image solid{5, 3, std::vector<uint8_t>(15, 9)};
     int n = MakeSlot(solid, 0);
-    EXPECT_EQ(patternTable.slots[n].pitch, (5 + 7) & ~3);
+    EXPECT_EQ(gfx.patterns.slots[n].pitch, (5 + 7) & ~3);
     // A fully transparent row is a single header whose skip is the width.
     Image holes{6, 2, {0, 0, 0, 0, 0, 0, 1, 0, 2, 2, 0, 0}};
     n = MakeSlot(holes, 0);
-    const PatternSlot& s = patternTable.slots[n];
+    const PatternSlot& s = gfx.patterns.slots[n];
     uint32_t bottom[5], top;
     std::memcpy(bottom, s.rows, sizeof bottom);           // bottom row first
     std::memcpy(&top, s.rows + s.pitch, 4);
@@ -106,7 +107,7 @@ TEST_F(PatternSlotsTest, EncodeThenDrawReproducesTheImage) {
         Image back = Render(n, w, h, key < 0 ? 0 : (uint8_t)key);
         EXPECT_EQ(back.px, im.px);
         // and the DIB made back from the rows is the image again
-        const PatternSlot& s = patternTable.slots[n];
+        const PatternSlot& s = gfx.patterns.slots[n];
         if (key >= 0) {
             DrawTarget t;
             ASSERT_EQ(PatOpen(&t, n), 1);
@@ -168,7 +169,7 @@ TEST_F(PatternSlotsTest, EncodedRowsMatchAPixelByPixelEncoding) {
         }
         const int n = MakeSlot(im, key);
         ASSERT_GE(n, 0);
-        const PatternSlot& s = patternTable.slots[n];
+        const PatternSlot& s = gfx.patterns.slots[n];
         if (!anyKey) {
             EXPECT_EQ(s.pitch, (w + 7) & ~3);
         } else {
@@ -186,15 +187,15 @@ TEST_F(PatternSlotsTest, OpaqueRunSlotIsDrawnIntoDirectly) {
     DrawTarget t;
     int n = PatAlloc2(&t, -1, 3, 2, Colours(0), 5, -1);
     ASSERT_GE(n, 0);
-    EXPECT_EQ(t.base, patternTable.slots[n].rows);
+    EXPECT_EQ(t.base, gfx.patterns.slots[n].rows);
     t.base[t.offset + 0 * t.step + 1] = 42;   // top row, middle
     EXPECT_EQ(Render(n, 3, 2, 0).px, (std::vector<uint8_t>{5, 42, 5, 5, 5, 5})) << "drawable before finishing";
     PatMakeDIB(n);
-    ASSERT_NE(patternTable.slots[n].dib, nullptr);
+    ASSERT_NE(gfx.patterns.slots[n].dib, nullptr);
     t.base[t.offset + 1 * t.step + 2] = 43;
     EXPECT_EQ(PatFinish(&t, n), 1);
     // The DIB was rebuilt from the rows.
-    const PatternSlot& s = patternTable.slots[n];
+    const PatternSlot& s = gfx.patterns.slots[n];
     ASSERT_NE(s.dib, nullptr);
     EXPECT_EQ(s.dib[2], 43);                  // bottom row first in the DIB
     EXPECT_EQ(s.dib[4 + 1], 42);
@@ -207,10 +208,10 @@ TEST_F(PatternSlotsTest, FinishWithAForeignTargetChangesNothing) {
     DrawTarget foreign = t;
     foreign.base = other;
     EXPECT_EQ(PatFinish(&foreign, n), 0);
-    EXPECT_EQ(patternTable.slots[n].rows, nullptr);
+    EXPECT_EQ(gfx.patterns.slots[n].rows, nullptr);
     EXPECT_EQ(PatFinish(&t, 99), 0);
     EXPECT_EQ(PatFinish(&t, n), 1);
-    EXPECT_NE(patternTable.slots[n].rows, nullptr);
+    EXPECT_NE(gfx.patterns.slots[n].rows, nullptr);
 }
 
 TEST_F(PatternSlotsTest, DrawingIntoAFinishedSlotAndFinishingAgain) {

@@ -1,6 +1,7 @@
 // Presenting, clearing, the blitter path, the clipboard copy and palettes.
 #include "gfx/vexel.h"
 
+#include "gfx/gfx_state.h"
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -27,9 +28,9 @@ struct PresentTest : ::testing::Test {
         VexelInitEx(&v, 1);
     }
     void TearDown() override {
-        screenOps = memoryScreenOps;
+        gfx.screenOps = memoryScreenOps;
         VexelEnd(&v);
-        screenLibrary.displayBitsPerPixel = 32;
+        gfx.screen.displayBitsPerPixel = 32;
     }
     uint8_t& Pixel(int x, int y) { return v.pixels[v.row0Offset + y * v.rowStep + x]; }
 };
@@ -50,7 +51,7 @@ TEST_F(PresentTest, PresentsThroughThePlatformWithThePalette) {
 
 TEST_F(PresentTest, A640By480BufferIsOneBlt) {
     VexelSize(&v, 640, 480, 0, nullptr);
-    screenOps.blt = RecordBlt;
+    gfx.screenOps.blt = RecordBlt;
     VexelPresent(&v, 1, 0, 0);
     ASSERT_EQ(blts.size(), 1u);
     EXPECT_EQ(blts[0].w, 640);
@@ -63,7 +64,7 @@ TEST_F(PresentTest, AViewOriginWrapsAround) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 640; ++x) Pixel(x, y) = (uint8_t)(x % 251);
     v.viewX = 600;
-    screenOps.blt = RecordBlt;
+    gfx.screenOps.blt = RecordBlt;
     VexelPresent(&v, 1, 0, 0);
     // Compose the window from the blts.
     std::vector<int> window(640 * 4, -1);
@@ -94,9 +95,9 @@ TEST_F(PresentTest, PatternDrawAndBlitIntoTheBuffer) {
     VexelSize(&v, 20, 10, 0, nullptr);
     const Image im = RandomImage(6, 4, 12, 0);
     const int n = MakeSlot(im, 0);
-    patternTable.slots[n].hotX = 1;
-    patternTable.slots[n].hotY = 2;
-    screenOps.lock = CountLock;
+    gfx.patterns.slots[n].hotX = 1;
+    gfx.patterns.slots[n].hotY = 2;
+    gfx.screenOps.lock = CountLock;
     // Wholly outside: not even locked.
     for (int x : {-20, 21, 100}) VexelPatBlit(&v, x, 5, n, 256, blitterTable.entries[0], 0);
     VexelPatBlit(&v, 5, -3, n, 256, blitterTable.entries[0], 0);
@@ -153,27 +154,27 @@ TEST(CubeColour, Cases) {
 TEST(IdentityPalette, StaticColourDuplicatesOnAnEightBitDisplay) {
     RgbQuad table[256];
     for (int i = 0; i < 256; ++i) table[i] = RgbQuad{(uint8_t)i, (uint8_t)i, (uint8_t)i, 0};
-    const RgbQuad eight = screenLibrary.staticColours[8];
+    const RgbQuad eight = gfx.screen.staticColours[8];
     table[40] = table[90] = eight;
 
     RgbQuad deep[256];
     std::memcpy(deep, table, sizeof deep);
-    screenLibrary.displayBitsPerPixel = 32;
+    gfx.screen.displayBitsPerPixel = 32;
     BuildIdentityPalette(deep, 1);
-    EXPECT_EQ(screenLibrary.logicalPalette.entries[40].blue, eight.blue) << "deeper displays change nothing";
-    EXPECT_EQ(screenLibrary.logicalPalette.entries[3].flags, kPaletteNoCollapse);
+    EXPECT_EQ(gfx.screen.logicalPalette.entries[40].blue, eight.blue) << "deeper displays change nothing";
+    EXPECT_EQ(gfx.screen.logicalPalette.entries[3].flags, kPaletteNoCollapse);
 
-    screenLibrary.displayBitsPerPixel = 8;
+    gfx.screen.displayBitsPerPixel = 8;
     BuildIdentityPalette(table, 1);
-    const PaletteEntry* e = screenLibrary.logicalPalette.entries;
+    const PaletteEntry* e = gfx.screen.logicalPalette.entries;
     EXPECT_EQ(e[40].blue, eight.blue - 1);
     EXPECT_EQ(e[90].blue, eight.blue - 2);
     EXPECT_EQ(table[90].blue, eight.blue - 2) << "written back";
-    EXPECT_EQ(table[9].blue, screenLibrary.staticColours[9].blue) << "statics written back";
+    EXPECT_EQ(table[9].blue, gfx.screen.staticColours[9].blue) << "statics written back";
     // the statics come from the desktop and are not no-collapse
-    EXPECT_EQ(e[9].blue, screenLibrary.staticColours[9].blue);
+    EXPECT_EQ(e[9].blue, gfx.screen.staticColours[9].blue);
     EXPECT_EQ(e[9].flags, 0);
-    EXPECT_EQ(e[250].green, screenLibrary.staticColours[14].green);
+    EXPECT_EQ(e[250].green, gfx.screen.staticColours[14].green);
     EXPECT_EQ(e[100].flags, kPaletteNoCollapse);
 
     // Without writing back, a table's own entry 9 is what copies are told
@@ -185,5 +186,5 @@ TEST(IdentityPalette, StaticColourDuplicatesOnAnEightBitDisplay) {
     EXPECT_EQ(e[50].blue, 1);
     EXPECT_EQ(e[60].blue, 2);
     EXPECT_EQ(own[60].blue, 0) << "not written back";
-    screenLibrary.displayBitsPerPixel = 32;
+    gfx.screen.displayBitsPerPixel = 32;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/rotated_draw.h"
 #include "gfx/vexel.h"
@@ -23,11 +24,11 @@ protected:
         PatFreeFrom(0);
         VexelInitEx(&v, 0);
         VexelSize(&v, 160, 120, -1, nullptr);
-        screenOps.lock = CountingLock;
+        gfx.screenOps.lock = CountingLock;
         locks = 0;
     }
     void TearDown() override {
-        screenOps = memoryScreenOps;
+        gfx.screenOps = memoryScreenOps;
         VexelEnd(&v);
         PatFreeFrom(0);
     }

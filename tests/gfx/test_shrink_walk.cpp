@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gfx/blitter_walks.h"
+#include "gfx/gfx_state.h"
 #include "gfx/raster_ops_kinds.h"
 #include "gfx_fixture.h"
 
@@ -119,13 +120,13 @@ TEST_F(ShrinkWalk, DrawsWhatThePerPixelWalkDrew) {
             p.table = blend.data();
             p.width = width;
             p.rows = h;
-            p.srcStep = patternTable.slots[n].pitch;
+            p.srcStep = gfx.patterns.slots[n].pitch;
             p.dstStep = kStride;
             p.clipLeft = clipLeft;
             p.clipRight = clipRight;
             p.stipple = 0x5AC3F00Fu;
             BlitParams q = p;
-            p.src = q.src = patternTable.slots[n].rows;
+            p.src = q.src = gfx.patterns.slots[n].rows;
             p.dst = want.data() + kStride + kPad;
             q.dst = got.data() + kStride + kPad;
             walk.reference(&p);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_font.h"
@@ -17,14 +18,14 @@ protected:
     VEXEL v{};
     void SetUp() override {
         PatFreeFrom(0);
-        textState = TextState{};
+        gfx.text = TextState{};
         VexelInitEx(&v, 0);
         VexelSize(&v, 200, 100, -1, nullptr);
     }
     void TearDown() override {
         VexelEnd(&v);
         PatFreeFrom(0);
-        textState = TextState{};
+        gfx.text = TextState{};
     }
     uint8_t At(int x, int y) const { return v.pixels[v.row0Offset + y * v.rowStep + x]; }
     std::vector<uint8_t> Picture() const {
@@ -71,10 +72,10 @@ TEST_F(TextDraw, LabelGlyphsStartAtColumnXAndRowYPlusOne) {
 TEST_F(TextDraw, EmptyLabelDrawsNothing) {
     DrawTextLabel(&v, 10, 10, "", 16, 83);
     EXPECT_EQ(Picture(), std::vector<uint8_t>(200 * 100, 0));
-    const int n = textState.textPattern;
+    const int n = gfx.text.textPattern;
     ASSERT_GE(n, 0);   // the text pattern exists, 16 pixels wide and empty
-    EXPECT_EQ(patternTable.slots[n].width, 16);
-    EXPECT_EQ(patternTable.slots[n].height, 16 + 16);
+    EXPECT_EQ(gfx.patterns.slots[n].width, 16);
+    EXPECT_EQ(gfx.patterns.slots[n].height, 16 + 16);
 }
 
 TEST_F(TextDraw, LabelPastTheRightOrBottomClipEdgeIsCut) {
@@ -108,9 +109,9 @@ TEST_F(TextDraw, LabelPastTheRightOrBottomClipEdgeIsCut) {
 
 TEST_F(TextDraw, TwoLabelsInOneFrameBothAppear) {
     DrawTextLabel(&v, 5, 5, "View Subs", 10, 75);
-    const int first = textState.textPattern;
+    const int first = gfx.text.textPattern;
     DrawTextLabel(&v, 5, 50, "Freeze ALL", 11, 249);
-    EXPECT_EQ(textState.textPattern, first);   // one pattern serves every label
+    EXPECT_EQ(gfx.text.textPattern, first);   // one pattern serves every label
     int upper = 0, lower = 0;
     for (int y = 0; y < v.height; ++y)
         for (int x = 0; x < v.width; ++x) {
@@ -132,14 +133,14 @@ TEST_F(TextDraw, TextPatternIsTheTextWithAMarginOf16) {
     const int n = TextToPattern(size, "Statistics", 83);
     ASSERT_GE(n, 0);
     const Reference ref("Statistics", 18, 83);
-    const PatternSlot& slot = patternTable.slots[n];
+    const PatternSlot& slot = gfx.patterns.slots[n];
     EXPECT_EQ(slot.width, ref.cx + 16);
     EXPECT_EQ(slot.height, ref.cy + 16);
     EXPECT_EQ(slot.key, 0);
     ASSERT_NE(slot.rows, nullptr);   // finished: drawable
     // a later label at another size takes the same slot at its own size
     EXPECT_EQ(TextToPattern(TextSizeFor(64), "k e l v o r a", 83), n);
-    EXPECT_EQ(patternTable.slots[n].height, 64 + 16);
+    EXPECT_EQ(gfx.patterns.slots[n].height, 64 + 16);
 }
 
 TEST_F(TextDraw, FailuresDrawNothing) {
@@ -148,7 +149,7 @@ TEST_F(TextDraw, FailuresDrawNothing) {
     ASSERT_EQ(PatAlloc2(&t, kPatternSlots - 1, 1, 1, nullptr, 0, 0), kPatternSlots - 1);
     PatFinish(&t, kPatternSlots - 1);
     EXPECT_EQ(TextToPattern(TextSizeFor(11), "Clean", 75), -1);
-    EXPECT_EQ(textState.textPattern, -1);
+    EXPECT_EQ(gfx.text.textPattern, -1);
     DrawTextLabel(&v, 10, 10, "Clean", 11, 75);
     EXPECT_EQ(Picture(), std::vector<uint8_t>(200 * 100, 0));
     PatFreeFrom(0);
@@ -156,7 +157,7 @@ TEST_F(TextDraw, FailuresDrawNothing) {
     // A font that cannot be read: the text cannot be measured, and the text
     // pattern is left as it was.
     DrawTextLabel(&v, 10, 10, "Clean", 11, 75);
-    const int n = textState.textPattern, cleanWidth = Reference("Clean", 11, 75).cx + 16;
+    const int n = gfx.text.textPattern, cleanWidth = Reference("Clean", 11, 75).cx + 16;
     ASSERT_GE(n, 0);
     std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
     static const uint8_t junk[16] = {};
@@ -165,8 +166,8 @@ TEST_F(TextDraw, FailuresDrawNothing) {
     headless::Reset();
     EXPECT_EQ(TextToPattern(TextSizeFor(11), "View Info", 75), -1);
     DrawTextLabel(&v, 10, 10, "View Info", 11, 75);
-    EXPECT_EQ(textState.textPattern, n);
-    EXPECT_EQ(patternTable.slots[n].width, cleanWidth);
+    EXPECT_EQ(gfx.text.textPattern, n);
+    EXPECT_EQ(gfx.patterns.slots[n].width, cleanWidth);
     EXPECT_EQ(Picture(), std::vector<uint8_t>(200 * 100, 0));
     EXPECT_EQ(headless::Boxes().size(), 1u);
     plat::ResourceOverride("FONT", "DEJAVUSANS", nullptr, 0);

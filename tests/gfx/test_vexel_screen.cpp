@@ -1,5 +1,6 @@
 // Screen structures: initialising, sizing with the picture kept, ending, and
 // the self check.
+#include "gfx/gfx_state.h"
 #include "gfx/screen_state.h"
 #include "gfx/vexel.h"
 
@@ -27,8 +28,8 @@ TEST_F(VexelScreenTest, InitialiseSizeAndAddressPixels) {
     VexelInitEx(&v, 3);
     EXPECT_EQ(v.self, &v);
     EXPECT_EQ(v.scale, 1);
-    EXPECT_EQ(screenLibrary.backEnd, DibSection);
-    EXPECT_EQ(screenLibrary.initCount, 1);
+    EXPECT_EQ(gfx.screen.backEnd, DibSection);
+    EXPECT_EQ(gfx.screen.initCount, 1);
     EXPECT_TRUE(headless::Boxes().empty());
     VexelSize(&v, 10, 6, 0, nullptr);
     EXPECT_EQ(v.pitch, 12);
@@ -57,7 +58,7 @@ TEST_F(VexelScreenTest, SecondInitOnlyFillsAMissingWindow) {
     EXPECT_EQ(v.width, 8);
     VexelInitEx(&v, 4);
     EXPECT_EQ(v.window, 9);
-    EXPECT_EQ(screenLibrary.initCount, 1);
+    EXPECT_EQ(gfx.screen.initCount, 1);
 }
 
 TEST_F(VexelScreenTest, ResizingKeepsThePictureAtTheTopLeft) {
@@ -91,7 +92,7 @@ TEST_F(VexelScreenTest, PaletteComesFromThePatternAndIsLoadedOnce) {
     EXPECT_EQ(v.colours[10].blue, 11);
     EXPECT_EQ(v.colours[10].red, 245);
     EXPECT_EQ(v.colours[10].reserved, 0);
-    EXPECT_EQ(screenLibrary.logicalPalette.entries[10].flags, kPaletteNoCollapse);
+    EXPECT_EQ(gfx.screen.logicalPalette.entries[10].flags, kPaletteNoCollapse);
     // Loaded (entry 255's blue is set), a later size keeps it unless asked.
     for (auto& c : colours) c.green = 1;
     PatAlloc2(&t, 0, 2, 2, colours, 0, 0);
@@ -110,17 +111,17 @@ TEST_F(VexelScreenTest, TheLastEndFreesEveryPatternAndTheLibrary) {
     PatAlloc2(&t, 3, 4, 4, nullptr, 0, 0);
     VexelEnd(&second);
     EXPECT_EQ(second.self, nullptr);
-    EXPECT_EQ(patternTable.slotCount, 4) << "patterns live while a structure does";
-    EXPECT_EQ(screenLibrary.registeredCount, 1);
+    EXPECT_EQ(gfx.patterns.slotCount, 4) << "patterns live while a structure does";
+    EXPECT_EQ(gfx.screen.registeredCount, 1);
     VexelEnd(&v);
-    EXPECT_EQ(patternTable.slotCount, 0);
-    EXPECT_EQ(screenLibrary.initCount, 0);
-    EXPECT_EQ(screenLibrary.backEnd, PlainDib);
-    EXPECT_EQ(screenLibrary.registered, nullptr);
+    EXPECT_EQ(gfx.patterns.slotCount, 0);
+    EXPECT_EQ(gfx.screen.initCount, 0);
+    EXPECT_EQ(gfx.screen.backEnd, PlainDib);
+    EXPECT_EQ(gfx.screen.registered, nullptr);
     EXPECT_EQ(v.pixels, nullptr);
     // and a new start chooses the back-end again
     VexelInitEx(&v, 1);
-    EXPECT_EQ(screenLibrary.backEnd, DibSection);
+    EXPECT_EQ(gfx.screen.backEnd, DibSection);
 }
 
 TEST_F(VexelScreenTest, UninitialisedStructuresAreReported) {
@@ -152,9 +153,9 @@ TEST_F(VexelScreenTest, UninitialisedStructuresAreReported) {
 TEST_F(VexelScreenTest, ScreenModeWithoutFullScreen) {
     VexelInitEx(&v, 1);
     VexelSize(&v, 4, 4, 0, nullptr);
-    FullScreenActive = 1;
+    gfx.fullScreenActive = 1;
     EXPECT_EQ(VexelScreenMode(&v, 0), 1);
-    EXPECT_EQ(FullScreenActive, 0);
+    EXPECT_EQ(gfx.fullScreenActive, 0);
     EXPECT_EQ(VexelScreenMode(&v, 1), 0);
     EXPECT_EQ(VexelFullScreenOwner(), nullptr);
     DrawTarget* dc = ScreenGetDC(&v);

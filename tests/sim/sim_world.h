@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "platform/headless/headless.h"
 #include "sim/creature.h"
@@ -34,7 +35,7 @@ inline void InstallTestBlobs() {
 
 // The pixels of a slot, top row first.
 inline std::vector<uint8_t> SlotPixels(int slot) {
-    const PatternSlot& s = patternTable.slots[slot];
+    const PatternSlot& s = gfx.patterns.slots[slot];
     std::vector<uint8_t> pixels;
     if (!s.dib) return pixels;
     const int stride = (s.width + 3) & ~3;

@@ -2,6 +2,7 @@
 // drawn, and limbs in place of blobs where the genes say so.
 #include <cmath>
 
+#include "gfx/gfx_state.h"
 #include "sim/creature_body.h"
 #include "sim_world.h"
 
@@ -47,13 +48,13 @@ TEST_F(CreatureBody, TheSameGenomeGivesTheSameSpriteAndRadius) {
 
 TEST_F(CreatureBody, ANewSlotIsTakenWhenNoneIsGiven) {
     Creature c = RandomGenome(5);
-    const int before = patternTable.slotCount;
+    const int before = gfx.patterns.slotCount;
     BuildCreatureSprite(c, -1, 2);
     EXPECT_EQ(c.patternSlot, before);
-    EXPECT_EQ(patternTable.slots[before].width, 64);
+    EXPECT_EQ(gfx.patterns.slots[before].width, 64);
     CentreCreatureSprite(c.patternSlot);
-    EXPECT_EQ(patternTable.slots[before].hotX, 32);
-    EXPECT_EQ(patternTable.slots[before].hotY, 32);
+    EXPECT_EQ(gfx.patterns.slots[before].hotX, 32);
+    EXPECT_EQ(gfx.patterns.slots[before].hotY, 32);
 }
 
 TEST_F(CreatureBody, ALimbNodeAtDepthZeroDrawsOnlyItsLimb) {

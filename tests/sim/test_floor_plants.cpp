@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/gfx_state.h"
 #include "sim/plants.h"
 #include "sim/sim_state.h"
 #include "sim/tank_floor.h"
@@ -50,8 +51,8 @@ TEST_F(FloorAndPlants, StripsAreDrawnOnceAndRedrawnInTheirSlots) {
     std::memcpy(strips, sim.scenery.floorStrips, sizeof strips);
     for (int k = 0; k < kFloorStrips; ++k) {
         ASSERT_GE(strips[k], 0);
-        EXPECT_EQ(patternTable.slots[strips[k]].width, 400);
-        EXPECT_EQ(patternTable.slots[strips[k]].height, 200);
+        EXPECT_EQ(gfx.patterns.slots[strips[k]].width, 400);
+        EXPECT_EQ(gfx.patterns.slots[strips[k]].height, 200);
         EXPECT_GT(PaintedPixels(strips[k]), 0);
     }
     // A strip shows the floor of its row: nothing above the highest cell.

@@ -1,4 +1,0 @@
-#include "app/screen_mode.h"
-
-int screenWidth = 400;
-int screenHeight = 550;
