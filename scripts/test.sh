@@ -4,6 +4,7 @@
 set -e
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+sh scripts/check_layers.sh
 JOBS=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

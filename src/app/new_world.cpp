@@ -1,6 +1,6 @@
 #include "app/new_world.h"
 
-#include "app/layout.h"
+#include "views/layout.h"
 #include "gfx/pattern_table.h"
 #include "platform/platform.h"
 #include "sim/creature.h"

@@ -72,7 +72,7 @@ void SimpleWindow::OnKeyUp(int key, intptr_t) {
     // In full screen the desktop's own screen copy cannot see the picture, so
     // Print Screen puts the back buffer on the clipboard instead.
     if (key != plat::KeySnapshot) return;
-    ScreenCopyToClipboardIfOwner(this);
+    ScreenCopyToClipboardIfOwner(handle);
 }
 void SimpleWindow::OnMenuCursor() {}
 void SimpleWindow::OnMenuClosed() {}

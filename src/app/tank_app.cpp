@@ -1,6 +1,7 @@
 #include "app/tank_app.h"
 
 #include "app/new_world.h"
+#include "app/simple_window.h"
 #include "gfx/dar_archive.h"
 #include "gfx/gfx_state.h"
 #include "gfx/text_draw.h"
@@ -8,6 +9,7 @@
 #include "sim/random.h"
 #include "sound/sound.h"
 #include "views/tank_view.h"
+#include "views/view_state.h"
 
 namespace {
 const char* const kTitle = "Kelvora Ver. 1.0";
@@ -72,7 +74,10 @@ int TankApp::OnFrame(DeviceContext dc, unsigned) {
     return 1;
 }
 
-void TankApp::RunView(DeviceContext) { ::RunView(&screen); }
+void TankApp::RunView(DeviceContext) {
+    viewState.systemCursorHidden = currentCursor == CursorNone;
+    ::RunView(&screen);
+}
 
 bool TankApp::SetScreenMode(bool fullScreen) {
     if (fullScreen) {

@@ -1,13 +1,12 @@
 #include "gfx/screen_state.h"
 
-#include "app/simple_window.h"
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 
 // The caller has the clipboard for its window; the buffer goes on it only
 // when that window's structure owns full screen.
-void ScreenCopyToClipboardIfOwner(SimpleWindow* window) {
+void ScreenCopyToClipboardIfOwner(int window) {
     VEXEL* owner = VexelFullScreenOwner();
-    if (!window || !owner || owner->window != window->Handle()) return;
+    if (!window || !owner || owner->window != window) return;
     VexelToClipboard(owner);
 }

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "sim/sim_state.h"
-#include "app/layout.h"
-#include "app/simple_window.h"
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 #include "sim/particles.h"
+#include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
+#include "views/layout.h"
 
 namespace {
 constexpr int kGaugePositive = 90;
@@ -91,8 +90,8 @@ Point ClickPointerPos(const VEXEL* v) {
     return p;
 }
 
-void DrawSoftwarePointer(VEXEL* v) {
-    if (currentCursor != CursorNone) return;
+void DrawSoftwarePointer(VEXEL* v, bool systemCursorHidden) {
+    if (!systemCursorHidden) return;
     Point p = PointerInBuffer(v);
     PatternDraw d{};
     d.flags = 0;

@@ -27,6 +27,6 @@ Point PointerInBuffer(const VEXEL* v);
 // (+4, +7), the tip of the pointer picture.
 Point ClickPointerPos(const VEXEL* v);
 // The software pointer (pattern 7), drawn only while the system cursor is hidden.
-void DrawSoftwarePointer(VEXEL* v);
+void DrawSoftwarePointer(VEXEL* v, bool systemCursorHidden);
 // The height above the tank bottom of the top of the stone pile at (x, z), or 0.
 int StoneTopAt(int x, int z);

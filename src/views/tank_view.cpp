@@ -312,7 +312,7 @@ void TankStep(VEXEL* v, int now) {
     if (s.showInfo == 1) DrawStatisticsPanel(v);
     DrawLabels(v);
     DrawMigrantCounts(v);
-    DrawSoftwarePointer(v);
+    DrawSoftwarePointer(v, viewState.systemCursorHidden);
     if (s.showMap == 1) DrawMap(v);
 }
 

@@ -1,7 +1,7 @@
 // What the views keep between frames: which view shows, the switches of the
 // tank view, the food-mix icons, the on-screen controls and the draw list.
 #pragma once
-#include "app/layout.h"
+#include "views/layout.h"
 #include "views/draw_list.h"
 
 constexpr int kMaxMixes = 100;
@@ -30,6 +30,9 @@ struct ViewState {
     int living = 0;
     int born = 0;
     int roomCount = 0;
+    // Told by the window before each frame: while the system cursor is hidden
+    // over the window, the views draw the pointer themselves.
+    bool systemCursorHidden = false;
 
     ViewState() {
         for (int& m : mixIcon) m = -1;

@@ -1,4 +1,4 @@
-#include "app/layout.h"
+#include "views/layout.h"
 
 #include <cmath>
 

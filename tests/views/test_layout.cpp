@@ -1,7 +1,7 @@
 // Hit rectangles of the on-screen controls.
 #include <gtest/gtest.h>
 
-#include "app/layout.h"
+#include "views/layout.h"
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 
