@@ -1,25 +1,42 @@
 #!/bin/sh
-# The real program opens its 400 x 550 window with the right title, and a
-# request to quit ends it with exit code 0.
+# The real program opens its 400 x 550 window with the right title on displays
+# of 16 and 24 bits a pixel, shows there the picture the headless backend
+# draws, and a request to quit ends it with exit code 0.
 set -u
 PROGRAM=$1
+SNAPSHOT=$(dirname "$PROGRAM")/kelvora_snapshot
 . "$(dirname "$0")/xvfb.inc"
-start_xvfb
-trap 'kill $APP 2>/dev/null; stop_xvfb' EXIT
-export SDL_AUDIODRIVER=dummy
-HOME_DIR=$(mktemp -d)
-HOME=$HOME_DIR "$PROGRAM" > "$HOME_DIR/out.log" 2>&1 &
-APP=$!
-fail() { echo "FAIL: $*"; cat "$HOME_DIR/out.log"; exit 1; }
+WORK=$(mktemp -d)
+trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-GEOMETRY=$(xdotool getwindowgeometry "$WIN")
-echo "$GEOMETRY" | grep -q "Geometry: 400x550" || fail "window is not 400x550: $GEOMETRY"
-sleep 1
-kill -0 $APP 2>/dev/null || fail "the program ended by itself"
-# SDL turns a termination request into a quit event: the window closes normally.
-kill -TERM $APP
-wait $APP
-CODE=$?
-[ "$CODE" -eq 0 ] || fail "exit code $CODE"
+# The panel's controls look the same from the first frame on, whatever the
+# world: the headless frame gives what the window must show there.
+"$SNAPSHOT" "$WORK/expected.png" 1 0 0 || fail "no headless frame from $SNAPSHOT"
+PANEL_PARTS="150x140+170+405 80x80+320+465 160x80+0+465"
+for part in $PANEL_PARTS; do
+    spread=$(identify -format "%[fx:standard_deviation]" "$WORK/expected.png[$part]")
+    awk "BEGIN { exit !($spread > 0.02) }" || fail "the headless panel at $part is flat ($spread): nothing to compare"
+done
+
+for depth in 16 24; do
+    start_xvfb "$depth"
+    start_program "$PROGRAM"
+    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "depth $depth: no window titled 'Kelvora Ver. 1.0'"
+    GEOMETRY=$(xdotool getwindowgeometry "$WIN")
+    echo "$GEOMETRY" | grep -q "Geometry: 400x550" || fail "depth $depth: window is not 400x550: $GEOMETRY"
+    sleep 1
+    kill -0 "$APP" 2>/dev/null || fail "depth $depth: the program ended by itself"
+    import -window "$WIN" "$WORK/shown-$depth.png" || fail "depth $depth: no screenshot"
+    for part in $PANEL_PARTS; do
+        # A 16-bit display keeps 5 or 6 bits of each channel: a few percent of difference.
+        differ=$(compare -metric AE -fuzz 5% "$WORK/shown-$depth.png[$part]" "$WORK/expected.png[$part]" null: 2>&1)
+        [ "$differ" = "0" ] || fail "depth $depth: $differ pixels of the panel at $part differ from the headless frame"
+    done
+    # SDL turns a termination request into a quit event: the window closes normally.
+    kill -TERM "$APP"
+    wait_exit 10 || fail "depth $depth: the program did not end on SIGTERM"
+    [ "$EXIT_CODE" -eq 0 ] || fail "depth $depth: exit code $EXIT_CODE"
+    stop_program
+    stop_xvfb
+done
 echo "window test passed"

@@ -2,6 +2,7 @@
 // the 8-bit picture converted through its palette only when it is presented.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_pixels.h"
 
 namespace plat {
 namespace {
@@ -244,7 +246,8 @@ void Present(const uint8_t* row0, int rowStep, int width, int height, const uint
              int scale) {
     if (!w.window || !row0 || width <= 0 || height <= 0) return;
     SDL_Surface* surface = SDL_GetWindowSurface(w.window);
-    if (!surface || surface->format->BytesPerPixel != 4) return;
+    sdl::RowWriter writeRow = surface ? sdl::RowWriterFor(surface->format->BytesPerPixel) : nullptr;
+    if (!writeRow) return;
     const bool same = w.shownWidth == width && w.shownHeight == height && w.shownX == x && w.shownY == y &&
                       w.shownScale == scale && w.shownSurface == surface && !w.exposed &&
                       std::memcmp(w.shownPalette, palette, sizeof w.shownPalette) == 0;
@@ -258,8 +261,7 @@ void Present(const uint8_t* row0, int rowStep, int width, int height, const uint
         w.shownScale = scale;
         w.shownSurface = surface;
         w.exposed = false;
-        for (int i = 0; i < 256; ++i)
-            w.mapped[i] = SDL_MapRGB(surface->format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
+        sdl::MapPalette(surface->format, palette, w.mapped);
     }
     const int outW = scale == 0 ? width / 2 : width * scale;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
@@ -275,14 +277,8 @@ void Present(const uint8_t* row0, int rowStep, int width, int height, const uint
         for (int k = 0; k < rows; ++k) {
             int ty = y + top + k;
             if (ty < 0 || ty >= surface->h) continue;
-            uint32_t* out = (uint32_t*)((uint8_t*)surface->pixels + (size_t)ty * surface->pitch);
-            int left = x < 0 ? -x : 0, right = outW;
-            if (x + right > surface->w) right = surface->w - x;
-            if (scale == 1) {
-                for (int ox = left; ox < right; ++ox) out[x + ox] = w.mapped[src[ox]];
-            } else {
-                for (int ox = left; ox < right; ++ox) out[x + ox] = w.mapped[src[scale == 0 ? ox * 2 : ox / scale]];
-            }
+            uint8_t* row = (uint8_t*)surface->pixels + (size_t)ty * surface->pitch;
+            writeRow(row, x, src, x < 0 ? -x : 0, std::min(outW, surface->w - x), scale, w.mapped);
         }
         if (rows == 0) continue;
         SDL_Rect& last = bands[bandCount > 0 ? bandCount - 1 : 0];

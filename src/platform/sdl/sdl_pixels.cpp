@@ -1,0 +1,47 @@
+#include "platform/sdl/sdl_pixels.h"
+
+#include <bit>
+#include <cstring>
+
+namespace plat::sdl {
+namespace {
+// One pixel value into its bytes as the surface keeps them: 24-bit pixels
+// are the low three bytes of the value, in the machine's byte order.
+template <int Bytes>
+void Store(uint8_t* p, uint32_t value) {
+    if constexpr (Bytes == 2) {
+        uint16_t v = (uint16_t)value;
+        std::memcpy(p, &v, 2);
+    } else if constexpr (Bytes == 3) {
+        const bool little = std::endian::native == std::endian::little;
+        for (int i = 0; i < 3; ++i) p[i] = (uint8_t)(value >> (8 * (little ? i : 2 - i)));
+    } else {
+        std::memcpy(p, &value, 4);
+    }
+}
+
+template <int Bytes>
+void WriteRow(uint8_t* row, int x, const uint8_t* src, int from, int to, int scale, const uint32_t* mapped) {
+    if (scale == 1) {
+        for (int ox = from; ox < to; ++ox) Store<Bytes>(row + (ptrdiff_t)(x + ox) * Bytes, mapped[src[ox]]);
+    } else {
+        for (int ox = from; ox < to; ++ox)
+            Store<Bytes>(row + (ptrdiff_t)(x + ox) * Bytes, mapped[src[scale == 0 ? ox * 2 : ox / scale]]);
+    }
+}
+}  // namespace
+
+void MapPalette(const SDL_PixelFormat* format, const uint32_t* palette, uint32_t* mapped) {
+    for (int i = 0; i < 256; ++i)
+        mapped[i] = SDL_MapRGB(format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
+}
+
+RowWriter RowWriterFor(int bytesPerPixel) {
+    switch (bytesPerPixel) {
+        case 2: return WriteRow<2>;
+        case 3: return WriteRow<3>;
+        case 4: return WriteRow<4>;
+        default: return nullptr;
+    }
+}
+}  // namespace plat::sdl

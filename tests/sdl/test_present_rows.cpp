@@ -1,0 +1,61 @@
+// Picture rows land in window surfaces of every depth and channel order as
+// the palette's colours, byte for byte as SDL itself would fill those pixels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/sdl/sdl_pixels.h"
+
+namespace {
+TEST(PresentRows, EveryDepthShowsThePaletteColours) {
+    uint32_t palette[256];
+    for (uint32_t i = 0; i < 256; ++i) palette[i] = (i * 0x3B1F07u + 0x102030u) & 0xFFFFFFu;
+    uint8_t picture[16];
+    for (int i = 0; i < 16; ++i) picture[i] = (uint8_t)(i * 17 + 3);
+    const uint32_t formats[] = {SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_BGR565, SDL_PIXELFORMAT_RGB555,
+                                SDL_PIXELFORMAT_RGB24,  SDL_PIXELFORMAT_BGR24,  SDL_PIXELFORMAT_RGB888,
+                                SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ARGB8888};
+    struct Placement { int x, from, to, scale; } placements[] = {
+        {0, 0, 16, 1},    // one to one
+        {5, 2, 12, 1},    // part of a row, further right
+        {-3, 3, 16, 2},   // doubled, starting left of the surface
+        {1, 0, 8, 0},     // halved: every other picture pixel
+    };
+    for (uint32_t format : formats) {
+        for (const Placement& p : placements) {
+            const char* name = SDL_GetPixelFormatName(format);
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 1, 0, format);
+            SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 40, 1, 0, format);
+            ASSERT_TRUE(surface && expected) << name;
+            // Pixels outside the span keep what was there.
+            const uint32_t background = SDL_MapRGB(surface->format, 0x12, 0x34, 0x56);
+            SDL_FillRect(surface, nullptr, background);
+            SDL_FillRect(expected, nullptr, background);
+            for (int ox = p.from; ox < p.to; ++ox) {
+                uint32_t c = palette[picture[p.scale == 1 ? ox : p.scale == 0 ? ox * 2 : ox / p.scale]];
+                SDL_Rect pixel{p.x + ox, 0, 1, 1};
+                SDL_FillRect(expected, &pixel, SDL_MapRGB(expected->format, c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF));
+            }
+            uint32_t mapped[256];
+            plat::sdl::MapPalette(surface->format, palette, mapped);
+            plat::sdl::RowWriter write = plat::sdl::RowWriterFor(surface->format->BytesPerPixel);
+            ASSERT_NE(write, nullptr) << name;
+            write((uint8_t*)surface->pixels, p.x, picture, p.from, p.to, p.scale, mapped);
+            const int bytes = surface->format->BytesPerPixel;
+            for (int sx = 0; sx < surface->w; ++sx) {
+                EXPECT_EQ(std::memcmp((uint8_t*)surface->pixels + sx * bytes, (uint8_t*)expected->pixels + sx * bytes,
+                                      bytes),
+                          0)
+                    << name << ", picture at x " << p.x << ", scale " << p.scale << ": surface pixel " << sx;
+            }
+            SDL_FreeSurface(surface);
+            SDL_FreeSurface(expected);
+        }
+    }
+}
+
+TEST(PresentRows, DepthsWithoutAWriterAreRefused) {
+    EXPECT_EQ(plat::sdl::RowWriterFor(1), nullptr);
+    EXPECT_EQ(plat::sdl::RowWriterFor(8), nullptr);
+}
+}  // namespace
