@@ -9,8 +9,8 @@
 FrameWindow::FrameWindow(const char* className, const char* title, uint32_t style, int x, int y, int width,
                          int height, SimpleWindow* parent, const char* titleText_)
     : SimpleWindow(className, title, style, x, y, width, height, parent, nullptr, nullptr) {
-    stoppedCursor = cursorWhileStopped;
-    runningCursor = cursorWhileRunning;
+    stoppedCursor = appState.cursorWhileStopped;
+    runningCursor = appState.cursorWhileRunning;
     titleText = titleText_;
     if (handle) SetRunState(0, 1);
 }
@@ -18,7 +18,7 @@ FrameWindow::FrameWindow(const char* className, const char* title, uint32_t styl
 void FrameWindow::OnDestroy() { StopFrameClock(); }
 
 void FrameWindow::ShowCursor(int cursor) {
-    int previous = currentCursor;
+    int previous = appState.currentCursor;
     SetCursor(cursor);
     if (previous != cursor) OnCursorChanged();
 }
@@ -89,10 +89,10 @@ bool FrameWindow::StartFrameClock(unsigned period, unsigned interval, int runIna
     if (period == 0 && interval != 0) return false;
     runWhenInactive = runInactive;
     framePeriod = period;
-    if (interval == 0 && theApp) {
+    if (interval == 0 && appState.theApp) {
         timerInterval = 0;
         nextDue = (int)plat::Milliseconds();
-        if (theApp->AddIdleTask(IdleFrame, this)) return true;
+        if (appState.theApp->AddIdleTask(IdleFrame, this)) return true;
     }
     // The timer mode is not built: the program only runs the clock as an idle
     // task, so a full idle list (or a timer asked for) starts no clock.
@@ -101,7 +101,7 @@ bool FrameWindow::StartFrameClock(unsigned period, unsigned interval, int runIna
 
 void FrameWindow::StopFrameClock() {
     timerId = 0;
-    if (theApp) theApp->RemoveIdleTask(IdleFrame, this);
+    if (appState.theApp) appState.theApp->RemoveIdleTask(IdleFrame, this);
     framePeriod = 0;
 }
 

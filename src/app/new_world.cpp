@@ -41,6 +41,7 @@ const int kInitialMixes[10][kSubstances] = {
 }  // namespace
 
 void BuildNewWorld(int* creatureSlotTable) {
+    ResetViewState();
     ViewState& view = viewState;
     sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();
     sim.clock.timeOffset = 0;
@@ -58,17 +59,7 @@ void BuildNewWorld(int* creatureSlotTable) {
     int plantSlots[kPlantTemplates];
     for (int k = 0; k < kPlantTemplates; ++k) plantSlots[k] = sim.scenery.plantTemplates[k].patternSlot;
     SetUpLayout(view.layout, view.stonePatternTable, plantSlots);
-    view.viewMode = 0;
-    view.editorTab = 3;
-    view.dragState = 0;
-    view.listPage = 0;
-    view.selectedCreature = 0;
     sim.substances.currentRecipe = 0;
-    view.feedNumber = 0;
-    view.showInfo = 1;
-    view.showMap = 0;
-    view.autoMove = 0;
-    view.autoMoveMinutes = 1;
     for (int cell = 0; cell < kGridCells; ++cell) {
         sim.grid.arrivals[cell] = 0;
         sim.grid.tankExists[cell] = 0;
@@ -77,14 +68,9 @@ void BuildNewWorld(int* creatureSlotTable) {
     sim.grid.tankExists[CellIndex(4, 4, 4)] = 1;
     sim.grid.tankPopulation[CellIndex(4, 4, 4)] = 50;
     sim.grid.newTankCredit = 0;
-    view.creditBlink = 0;
-    view.foodListMode = 3;
     for (int m = 0; m < 10; ++m)
         for (int s = 0; s < kSubstances; ++s) sim.substances.foodRecipe[m][s] = kInitialMixes[m][s];
     view.mixCount = 10;
-    for (int m = 0; m < 10; ++m) {
-        view.mixIcon[m] = -1;
-        BuildMixIcon(&view.mixIcon[m], m);
-    }
+    for (int m = 0; m < 10; ++m) BuildMixIcon(&view.mixIcon[m], m);
 }
 

@@ -1,18 +1,16 @@
 #include "app/simple_app.h"
 
+#include "app/app_state.h"
 #include "app/simple_window.h"
 #include "platform/platform.h"
 
-SimpleApp* theApp = nullptr;
-void* theModule = nullptr;
-
 SimpleApp::SimpleApp(void* module_, void* previous) : module(module_), previousInstance(previous) {
-    theApp = this;
-    theModule = module_;
+    appState.theApp = this;
+    appState.theModule = module_;
 }
 
 SimpleApp::~SimpleApp() {
-    if (theApp == this) theApp = nullptr;
+    if (appState.theApp == this) appState.theApp = nullptr;
 }
 
 void SimpleApp::OnMainWindowDestroyed() { plat::PostQuit(0); }

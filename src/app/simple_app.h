@@ -39,7 +39,3 @@ public:
     int initialised = 0;
     SimpleWindow* mainWindow = nullptr;
 };
-
-// The one application object and the module handle, published by its constructor.
-extern SimpleApp* theApp;
-extern void* theModule;

@@ -3,20 +3,14 @@
 #include "app/simple_app.h"
 #include "gfx/screen_state.h"
 
-SimpleWindow* windowUnderConstruction = nullptr;
-SimpleWindow* windowObject = nullptr;
-int cursorWhileStopped = CursorArrow;
-int cursorWhileRunning = CursorNone;
-int currentCursor = CursorArrow;
-
 bool RegisterWindowClass(const char*, int, const char*, const char*, int, uint32_t) {
-    cursorWhileStopped = CursorArrow;
-    cursorWhileRunning = CursorNone;
+    appState.cursorWhileStopped = CursorArrow;
+    appState.cursorWhileRunning = CursorNone;
     return true;
 }
 
 void SetCursor(int cursor) {
-    currentCursor = cursor;
+    appState.currentCursor = cursor;
     plat::CursorShow(cursor != CursorNone);
 }
 
@@ -26,7 +20,7 @@ SimpleWindow::SimpleWindow(const char*, const char* title, uint32_t style_, int,
     inSizeMove = 0;
     palette = 0;
     style = style_;
-    windowUnderConstruction = this;
+    appState.windowUnderConstruction = this;
     // The program's window always has the back buffer's client size; a zero
     // size asks for the default, which is the same.
     int w = width > 0 ? width : 400, h = height > 0 ? height : 550;
@@ -37,14 +31,14 @@ SimpleWindow::SimpleWindow(const char*, const char* title, uint32_t style_, int,
         WindowProc({plat::MsgGetMinMaxInfo, 0, 0});
         WindowProc({plat::MsgCreate, 0, 0});
     }
-    if (windowUnderConstruction == this) windowUnderConstruction = nullptr;
-    if (theApp && !theApp->MainWindow()) theApp->SetMainWindow(this);
+    if (appState.windowUnderConstruction == this) appState.windowUnderConstruction = nullptr;
+    if (appState.theApp && !appState.theApp->MainWindow()) appState.theApp->SetMainWindow(this);
 }
 
 SimpleWindow::~SimpleWindow() {
-    if (windowObject == this) windowObject = nullptr;
-    if (windowUnderConstruction == this) windowUnderConstruction = nullptr;
-    if (theApp && theApp->MainWindow() == this) theApp->SetMainWindow(nullptr);
+    if (appState.windowObject == this) appState.windowObject = nullptr;
+    if (appState.windowUnderConstruction == this) appState.windowUnderConstruction = nullptr;
+    if (appState.theApp && appState.theApp->MainWindow() == this) appState.theApp->SetMainWindow(nullptr);
 }
 
 void SimpleWindow::OnDestroy() {}
@@ -141,7 +135,7 @@ intptr_t SimpleWindow::Dispatch() {
             return 0;
         case MsgDestroy:
             OnDestroy();
-            if (theApp && theApp->MainWindow() == this) theApp->OnMainWindowDestroyed();
+            if (appState.theApp && appState.theApp->MainWindow() == this) appState.theApp->OnMainWindowDestroyed();
             return 0;
         case MsgSize:
             return OnSize();
@@ -228,11 +222,11 @@ intptr_t SimpleWindow::Dispatch() {
 }
 
 intptr_t WindowProc(const plat::Message& m) {
-    SimpleWindow* w = windowObject;
+    SimpleWindow* w = appState.windowObject;
     if (!w) {
-        w = windowUnderConstruction;
-        windowUnderConstruction = nullptr;
-        windowObject = w;
+        w = appState.windowUnderConstruction;
+        appState.windowUnderConstruction = nullptr;
+        appState.windowObject = w;
     }
     if (!w) return 0;
     // A message handled inside another one replaces the current message; the
@@ -244,7 +238,7 @@ intptr_t WindowProc(const plat::Message& m) {
     w->wParam = m.wParam;
     w->lParam = m.lParam;
     intptr_t result = w->Dispatch();
-    if (windowObject == w) {
+    if (appState.windowObject == w) {
         w->message = oldMessage;
         w->wParam = oldW;
         w->lParam = oldL;

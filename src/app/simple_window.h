@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/app_state.h"
 #include "platform/platform.h"
 
 // A drawing context of the window. The desktop here needs none, so it is only
@@ -87,17 +88,7 @@ enum : uint32_t { StyleCaption = 0x00C00000, StyleSysMenu = 0x00080000, StyleMin
 // Every message of the main window enters here.
 intptr_t WindowProc(const plat::Message& m);
 
-// Set while a SimpleWindow constructor creates its window.
-extern SimpleWindow* windowUnderConstruction;
-// The object that owns the window (the window's extra bytes).
-extern SimpleWindow* windowObject;
-
 // Class registration: records the two cursors.
 bool RegisterWindowClass(const char* className, int cursor, const char* icon, const char* menuName, int background,
                          uint32_t classStyle);
-enum { CursorNone = 0, CursorArrow = 1 };
-extern int cursorWhileStopped;
-extern int cursorWhileRunning;
-// The cursor set last (CursorNone hides the system cursor over the client area).
-extern int currentCursor;
 void SetCursor(int cursor);

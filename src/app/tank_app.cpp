@@ -52,7 +52,7 @@ TankApp::~TankApp() {
 void TankApp::OnPaint(DeviceContext dc) { VexelPresent(&screen, dc, 0, 0); }
 
 void TankApp::OnCursorChanged() {
-    if (currentCursor == CursorNone) return;
+    if (appState.currentCursor == CursorNone) return;
     DeviceContext dc = GetDC();
     OnFrame(dc, 0);
     ReleaseDC(dc);
@@ -75,7 +75,7 @@ int TankApp::OnFrame(DeviceContext dc, unsigned) {
 }
 
 void TankApp::RunView(DeviceContext) {
-    viewState.systemCursorHidden = currentCursor == CursorNone;
+    viewState.systemCursorHidden = appState.currentCursor == CursorNone;
     ::RunView(&screen);
 }
 

@@ -39,3 +39,7 @@ struct ViewState {
     }
 };
 extern ViewState viewState;
+
+// Every view back to how a new world starts. The record holds the draw list,
+// too big for a temporary on the stack, so it is built anew in place.
+void ResetViewState();

@@ -1,0 +1,20 @@
+// What the application framework keeps process-wide, in one record.
+#pragma once
+
+class SimpleApp;
+class SimpleWindow;
+
+enum { CursorNone = 0, CursorArrow = 1 };
+
+struct AppState {
+    SimpleApp* theApp = nullptr;    // the one application object, published by its constructor
+    void* theModule = nullptr;      // its module handle
+    SimpleWindow* windowUnderConstruction = nullptr;   // set while a SimpleWindow constructor creates its window
+    SimpleWindow* windowObject = nullptr;              // the object that owns the window
+    // The two cursors the window class was registered with.
+    int cursorWhileStopped = CursorArrow;
+    int cursorWhileRunning = CursorNone;
+    // The cursor set last (CursorNone hides the system cursor over the client area).
+    int currentCursor = CursorArrow;
+};
+extern AppState appState;
