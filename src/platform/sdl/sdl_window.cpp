@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_pixels.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace plat {
 namespace {
@@ -142,6 +143,10 @@ void Translate(const SDL_Event& e) {
             if (code) push(code, MouseKeys(SDL_GetMouseState(nullptr, nullptr)), PackXY(e.button.x, e.button.y));
             break;
         }
+        case SDL_SYSWMEVENT:
+            // Destroyed by another program: the same path as our own destroy.
+            if (sdl::IsLossNotice(e)) WindowDestroy();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int key = KeyFromSdl(e.key.keysym.sym);
@@ -163,6 +168,7 @@ void Translate(const SDL_Event& e) {
 }  // namespace
 
 bool PeekMessage(Message* out) {
+    if (w.window && sdl::LostMeanwhile()) WindowDestroy();
     if (w.pending.empty() && w.videoReady) {
         SDL_Event e;
         while (w.pending.empty() && SDL_PollEvent(&e)) Translate(e);
@@ -194,6 +200,7 @@ bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool cap
     w.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                 clientWidth, clientHeight, flags);
     if (!w.window) return false;
+    sdl::WatchForLoss(w.window);
     w.clientWidth = clientWidth;
     w.clientHeight = clientHeight;
     return true;
