@@ -237,7 +237,15 @@ void CursorShow(bool shown) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
+// Over the window, the position of the last pointer event: it follows every
+// move, warps included (a tablet, a remote desktop, `xdotool mousemove`). The
+// desktop-wide position that SDL keeps is refreshed only by moves of a real
+// device, so it serves only while the pointer is elsewhere.
 void PointerPos(int* x, int* y) {
+    if (w.window && SDL_GetMouseFocus() == w.window) {
+        SDL_GetMouseState(x, y);
+        return;
+    }
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     if (w.window) SDL_GetWindowPosition(w.window, &wx, &wy);

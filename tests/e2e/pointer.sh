@@ -1,0 +1,36 @@
+#!/bin/sh
+# The pointer the program draws follows the pointer when it jumps (a warp, as
+# tablets, remote desktops and `xdotool mousemove` make), so a click acts where
+# the pointer is.
+set -u
+PROGRAM=$1
+. "$(dirname "$0")/xvfb.inc"
+WORK=$(mktemp -d)
+trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+start_xvfb
+start_program "$PROGRAM"
+WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
+sleep 1
+
+# white_at X Y: how many white pixels of the drawn pointer (an arrow, white
+# inside a black edge) lie in the box where its tip is at (X, Y). The water
+# around has none.
+white_at() {
+    other=$(compare -metric AE -fuzz 3% "$WORK/shown.png[20x26+$(($1 - 2))+$(($2 - 2))]" \
+        -size 20x26 xc:white null: 2>&1)
+    echo $((20 * 26 - other))
+}
+# The system pointer starts at the middle of the screen; the places below are
+# open water, away from it and from the texts.
+for place in "60 140" "330 220" "120 250"; do
+    set -- $place
+    xdotool mousemove --window "$WIN" "$1" "$2" || fail "xdotool cannot move the pointer"
+    sleep 0.3
+    import -window "$WIN" "$WORK/shown.png" || fail "no screenshot"
+    white=$(white_at "$1" "$2")
+    [ "$white" -ge 30 ] || fail "no drawn pointer at ($1, $2) after the pointer jumped there ($white white pixels)"
+done
+set -- 60 140
+white=$(white_at "$1" "$2")
+[ "$white" -lt 10 ] || fail "the drawn pointer stayed at ($1, $2) after the pointer left ($white white pixels)"
+echo "pointer test passed"
