@@ -6,9 +6,9 @@
 #include "gfx/screen_state.h"
 #include "gfx/vexel_activate.h"
 
-FrameWindow::FrameWindow(const char* className, const char* title, uint32_t style, int x, int y, int width,
+FrameWindow::FrameWindow(const char* className, const char* title, uint32_t windowStyle, int x, int y, int width,
                          int height, SimpleWindow* parent, const char* titleText_)
-    : SimpleWindow(className, title, style, x, y, width, height, parent, nullptr, nullptr) {
+    : SimpleWindow(className, title, windowStyle, x, y, width, height, parent, nullptr, nullptr) {
     stoppedCursor = appState.cursorWhileStopped;
     runningCursor = appState.cursorWhileRunning;
     titleText = titleText_;
