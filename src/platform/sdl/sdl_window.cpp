@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pixels.h"
 #include "platform/sdl/sdl_x11.h"
 
@@ -31,7 +32,7 @@ struct Window {
     std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
     bool cursorShown = true;
     bool videoReady = false;
-    SDL_Scancode keyScancodes[256] = {};   // SDL_SCANCODE_UNKNOWN is 0
+    sdl::KeyScancodes keyScancodes;        // mapped on the first poll and on every layout change
     bool keysMapped = false;
 };
 Window w;
@@ -46,50 +47,6 @@ bool VideoInit() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     w.videoReady = true;
     return true;
-}
-
-int KeyFromSdl(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return KeyA + (k - SDLK_a);
-    if (k >= SDLK_0 && k <= SDLK_9) return Key0 + (k - SDLK_0);
-    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyF1 + (k - SDLK_F1);
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return KeyNumpad0 + 1 + (k - SDLK_KP_1);
-    switch (k) {
-        case SDLK_KP_0: return KeyNumpad0;
-        case SDLK_BACKSPACE: return KeyBack;
-        case SDLK_TAB: return KeyTab;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyReturn;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return KeyShift;
-        case SDLK_LCTRL: case SDLK_RCTRL: return KeyControl;
-        case SDLK_ESCAPE: return KeyEscape;
-        case SDLK_SPACE: return KeySpace;
-        case SDLK_PAGEUP: return KeyPrior;
-        case SDLK_PAGEDOWN: return KeyNext;
-        case SDLK_END: return KeyEnd;
-        case SDLK_HOME: return KeyHome;
-        case SDLK_LEFT: return KeyLeft;
-        case SDLK_UP: return KeyUp;
-        case SDLK_RIGHT: return KeyRight;
-        case SDLK_DOWN: return KeyDown;
-        case SDLK_PRINTSCREEN: return KeySnapshot;
-        case SDLK_INSERT: return KeyInsert;
-        case SDLK_DELETE: return KeyDelete;
-        case SDLK_KP_MULTIPLY: return KeyMultiply;
-        case SDLK_KP_PLUS: return KeyAdd;
-        case SDLK_KP_MINUS: return KeySubtract;
-        case SDLK_KP_PERIOD: return KeyDecimal;
-        case SDLK_KP_DIVIDE: return KeyDivide;
-        default: return 0;
-    }
-}
-
-// The key under each virtual-key code: the first scancode whose key maps to it.
-void MapKeys() {
-    for (int sc = SDL_NUM_SCANCODES - 1; sc >= 0; --sc) {
-        SDL_Keycode k = SDL_GetKeyFromScancode((SDL_Scancode)sc);
-        int key = k != SDLK_UNKNOWN ? KeyFromSdl(k) : 0;
-        if (key > 0 && key < 256) w.keyScancodes[key] = (SDL_Scancode)sc;
-    }
-    w.keysMapped = true;
 }
 
 uintptr_t MouseKeys(uint32_t buttons) {
@@ -143,13 +100,16 @@ void Translate(const SDL_Event& e) {
             if (code) push(code, MouseKeys(SDL_GetMouseState(nullptr, nullptr)), PackXY(e.button.x, e.button.y));
             break;
         }
+        case SDL_KEYMAPCHANGED:
+            w.keysMapped = false;
+            break;
         case SDL_SYSWMEVENT:
             // Destroyed by another program: the same path as our own destroy.
             if (sdl::IsLossNotice(e)) WindowDestroy();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            int key = KeyFromSdl(e.key.keysym.sym);
+            int key = sdl::KeyFromSdl(e.key.keysym.sym);
             if (!key) break;
             int item = key - KeyF1;
             if (item >= 0 && item < (int)w.menuIds.size()) {
@@ -189,9 +149,11 @@ void PostQuit(int exitCode) { w.pending.push_back({MsgQuit, (uintptr_t)(intptr_t
 
 bool KeyHeld(int key) {
     if (!w.videoReady) return false;
-    if (!w.keysMapped) MapKeys();
-    if (key < 0 || key > 255 || w.keyScancodes[key] == SDL_SCANCODE_UNKNOWN) return false;
-    return SDL_GetKeyboardState(nullptr)[w.keyScancodes[key]] != 0;
+    if (!w.keysMapped) {
+        w.keyScancodes = sdl::MapKeyScancodes();
+        w.keysMapped = true;
+    }
+    return sdl::KeyHeldIn(w.keyScancodes, key, SDL_GetKeyboardState(nullptr));
 }
 
 bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool caption) {
