@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -32,19 +33,52 @@ struct Window {
     std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
     bool cursorShown = true;
     bool videoReady = false;
+    bool videoRefused = false;     // no display: said once, not tried again
     sdl::KeyScancodes keyScancodes;        // mapped on the first poll and on every layout change
     bool keysMapped = false;
 };
 Window w;
 const auto start = std::chrono::steady_clock::now();
 
+// SDL's drivers that show nothing: taken only when asked for by name in
+// SDL_VIDEODRIVER (a comma-separated list), as tests do.
+bool ShowsNothingUnasked(const char* driver) {
+    if (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0 &&
+        SDL_strcasecmp(driver, "evdev") != 0)
+        return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    std::string list = asked ? asked : "";
+    for (size_t at = 0; at <= list.size();) {
+        size_t end = std::min(list.find(',', at), list.size());
+        if (SDL_strcasecmp(list.substr(at, end - at).c_str(), driver) == 0) return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 bool VideoInit() {
     if (w.videoReady) return true;
+    if (w.videoRefused) return false;
     // The picture is converted by us and handed to the window as it is; a
     // renderer behind the window surface (often software OpenGL) would only
     // add copies, which cost more than everything else a frame does.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    bool ready = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    // Without a display SDL falls back to a driver that shows nothing, and
+    // the program would run unseen for ever.
+    if (ready && ShowsNothingUnasked(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ready = false;
+    }
+    if (!ready) {
+        const char* display = SDL_getenv("DISPLAY");
+        if (display && *display)
+            std::fprintf(stderr, "kelvora: cannot open display \"%s\"\n", display);
+        else
+            std::fprintf(stderr, "kelvora: cannot open display: DISPLAY is not set\n");
+        w.videoRefused = true;
+        return false;
+    }
     w.videoReady = true;
     return true;
 }
