@@ -140,9 +140,11 @@ void PatDraw(const DrawTarget* target, const PatternDraw* draw) {
         fraction = (int64_t)b.clippedRows * 256 % yScale;
     }
 
-    if ((flags & 0xC) == 0xC) {
+    // Only the stipple kind has a pattern; kind 7, which shares its two low
+    // kind bits, is a copy whatever the stipple says.
+    if ((flags & DrawKindBits) == DrawKindStipple) {
         if (draw->stipple == 0xFFFFFFFFu) {
-            flags &= ~0xCu;
+            flags &= ~DrawKindStipple;
         } else if (upsideDown) {
             b.stipple = RotateRight(ReverseBytes(draw->stipple), 8 * Mod4((int)visTop));
         } else {

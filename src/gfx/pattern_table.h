@@ -93,6 +93,10 @@ struct DrawTarget {
 enum PatDrawFlags : uint32_t {
     DrawMirror = 0x1,
     DrawScaleX = 0x2,
+    DrawKindBits = 0x1C,           // blitter kind, bits 2-4
+    DrawKindStipple = 0x0C,        // kind 3
+    DrawGapEnlarge = 0x20,
+    DrawBlitterBits = 0x3F,        // index into the blitter table
     DrawUpsideDown = 0x80,
     DrawScaleY = 0x100,            // row mode 1
     DrawWaveX = 0x200,             // row mode 2 (3 with DrawScaleY)

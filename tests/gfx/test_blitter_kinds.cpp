@@ -248,6 +248,31 @@ TEST_F(BlitterKinds, MirroredKindsDrawTheMirroredImageAtWholeFactors) {
             }
 }
 
+// Kind 7 is a copy kind, whatever the stipple: a solid stipple must not turn
+// it into another kind. One row of three pixels (the middle one transparent)
+// at x = 1 over colour 9, with a shape-filter table that would show if used.
+TEST_F(BlitterKinds, KindSevenCopiesWithAnyStipple) {
+    const int sprite = MakeSprite(3, 1, [](int x, int) { return x == 0 ? 5 : x == 1 ? 0 : 7; });
+    std::vector<uint8_t> table(kRopTableBytes);
+    for (int i = 0; i < kRopTableBytes; ++i) table[i] = static_cast<uint8_t>(100 + i % 50);
+    struct Case { uint32_t flags; int scale; uint8_t want[8]; } cases[] = {
+        {28, 256, {9, 5, 9, 7, 9, 9, 9, 9}},
+        {29, 256, {9, 7, 9, 5, 9, 9, 9, 9}},
+        {30, 512, {9, 5, 5, 9, 9, 7, 7, 9}},
+        {31, 512, {9, 7, 7, 9, 9, 5, 5, 9}},
+        {62, 512, {9, 5, 9, 9, 9, 7, 9, 9}},
+        {63, 512, {9, 7, 9, 9, 9, 5, 9, 9}},
+    };
+    for (const Case& c : cases)
+        for (uint32_t stipple : {0xFFFFFFFFu, 0xAA55AA55u}) {
+            SCOPED_TRACE(testing::Message() << "entry " << c.flags << " stipple " << std::hex << stipple);
+            Picture p(8, 1, true);
+            for (uint8_t& px : p.pixels) px = 9;
+            Put(p, sprite, {c.flags, 1, 0, c.scale, 256, table.data(), stipple});
+            EXPECT_EQ(p.pixels, std::vector<uint8_t>(c.want, c.want + 8));
+        }
+}
+
 TEST_F(BlitterKinds, TableKindsWithoutATableDrawNothing) {
     const int sprite = HoledSprite();
     for (uint32_t flags : {4u, 9u, 18u, 19u, 38u, 51u}) {
