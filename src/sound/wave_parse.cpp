@@ -31,8 +31,10 @@ int ParseWave(const uint8_t* data, size_t size, WaveFormat* format, const uint8_
     while (at + 8 <= end) {
         const uint8_t* chunk = data + at;
         uint32_t chunkSize = Read32(chunk + 4);
+        // The body must be there; its pad byte may be missing, which only
+        // the last chunk can lack, since a later chunk would need it.
+        if (chunkSize > end - at - 8) return 0;
         size_t padded = (size_t)chunkSize + (chunkSize & 1);
-        if (padded > end - at - 8) return 0;
         const uint8_t* body = chunk + 8;
         if (wantFormat && std::memcmp(chunk, "fmt ", 4) == 0) {
             if (chunkSize < 14) return 0;
