@@ -73,7 +73,8 @@ void LoadForMixer(SoundSlot& slot, int instances) {
     WaveFormat format;
     const uint8_t* samples;
     uint32_t length;
-    if (!slot.data || !ParseWave(slot.data, slot.dataSize, &format, &samples, &length) || format.formatTag != 1)
+    if (!slot.data || !ParseWave(slot.data, slot.dataSize, &format, &samples, &length) || format.formatTag != 1 ||
+        !WaveRatePlayable(format.samplesPerSec))
         return;
     slot.wave = plat::MixerLoadWave(samples, length, (int)format.samplesPerSec, format.channels, format.bitsPerSample);
     if (slot.wave >= 0) slot.instances = instances;

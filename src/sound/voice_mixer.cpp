@@ -85,8 +85,8 @@ double VoiceGain(int hundredthsOfDecibel) { return std::pow(10.0, hundredthsOfDe
 
 VoiceSource VoiceSourceFor(const WaveFormat& format, const uint8_t* pcm, uint32_t bytes) {
     bool playable = pcm && format.formatTag == 1 && (format.channels == 1 || format.channels == 2) &&
-                    (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.samplesPerSec >= 1000 &&
-                    format.samplesPerSec <= 192000 && bytes >= (uint32_t)format.channels * format.bitsPerSample / 8;
+                    (format.bitsPerSample == 8 || format.bitsPerSample == 16) && WaveRatePlayable(format.samplesPerSec) &&
+                    bytes >= (uint32_t)format.channels * format.bitsPerSample / 8;
     if (!playable) return {};
     return {pcm, bytes, (int)format.samplesPerSec, format.channels, format.bitsPerSample};
 }

@@ -75,3 +75,18 @@ TEST_F(SdlSoundTest, TheMixingLibraryPlaysThroughItsChannels) {
     SoundStop(6, -1);
     EXPECT_FALSE(plat::MixerPlaying(1));
 }
+
+// A wave claiming a rate of 1 Hz would be stretched 22,050 times by the
+// converter: past its int sizes at 6,200 bytes, to 700 MB at 4,096. Such a
+// wave is refused before converting; an ordinary one still loads.
+TEST_F(SdlSoundTest, TheMixingLibraryRefusesWavesThatConvertToGigabytes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(plat::MixerOpen());
+    std::vector<uint8_t> pcm(6200, 128);
+    EXPECT_EQ(plat::MixerLoadWave(pcm.data(), 6200, 1, 1, 8), -1);
+    EXPECT_EQ(plat::MixerLoadWave(pcm.data(), 4096, 1, 1, 8), -1);
+    int wave = plat::MixerLoadWave(pcm.data(), pcm.size(), 11025, 1, 8);
+    EXPECT_GE(wave, 0);
+    EXPECT_TRUE(plat::MixerFreeWave(wave));
+    plat::MixerClose();
+}

@@ -73,3 +73,20 @@ TEST_F(SoundTest, LoadSoundsFillsTheProgramsSlots) {
     for (int16_t v : headless::AudioCapture()) peak = std::max(peak, std::abs((int)v));
     EXPECT_GT(peak, 1000) << "the theme is heard";
 }
+
+// Both mixing back-ends take the same range of rates: a wave far below it
+// would be stretched to gigabytes on its way to the device.
+TEST_F(SoundTest, TheMixingBackEndsShareOneRangeOfRates) {
+    struct Case { int rate; bool plays; };
+    const Case cases[] = {{1, false}, {999, false}, {1000, true}, {192000, true}, {192001, false}};
+    for (int window : {1, 0}) {
+        for (const Case& c : cases) {
+            SoundEnd();
+            headless::Reset();
+            ASSERT_EQ(SoundInit(nullptr, window), window ? 3 : 2);
+            Provide("RATE.WAV", ConstantWave(4096, 1000, c.rate));
+            EXPECT_EQ(SoundLoad("RATE.WAV", 0, 7, 4), 1);
+            EXPECT_EQ(SoundPlay(7, 0) >= 0, c.plays) << "state " << soundTables.soundState << " rate " << c.rate;
+        }
+    }
+}

@@ -8,6 +8,10 @@
 namespace plat {
 namespace {
 enum { WaveCapacity = 64 };
+// The most a wave may take once converted to the device's format (about six
+// minutes of 22,050 Hz stereo). A wave claiming a tiny rate would otherwise be
+// stretched to gigabytes, past what the converter's int sizes can hold.
+constexpr uint64_t kMaxConvertedBytes = 64u << 20;
 struct Wave {
     Mix_Chunk* chunk = nullptr;
     Uint8* samples = nullptr;  // owned here: the chunk only borrows it
@@ -59,6 +63,13 @@ int MixerLoadWave(const uint8_t* pcm, size_t bytes, int rate, int channels, int 
         return -1;
     size_t frameBytes = (size_t)channels * (bits / 8);
     cvt.len = (int)(bytes / frameBytes * frameBytes);
+    // Sizes in 64 bits: the frames are below 2^28 and the rates below 2^31.
+    // The converter works in 32-bit float samples, so the bound is taken on
+    // that, and on the buffer it asks to work in.
+    const uint64_t outFrames = (uint64_t)(bytes / frameBytes) * (uint64_t)outRate / (uint64_t)rate + 1;
+    if (outFrames * (uint64_t)outChannels * sizeof(float) > kMaxConvertedBytes ||
+        (uint64_t)cvt.len * (uint64_t)cvt.len_mult > kMaxConvertedBytes)
+        return -1;
     cvt.buf = (Uint8*)SDL_malloc((size_t)cvt.len * cvt.len_mult);
     if (!cvt.buf) return -1;
     SDL_memcpy(cvt.buf, pcm, cvt.len);
