@@ -2,6 +2,7 @@
 // table for all images, then the entries back to back.
 #include "gfx/dar_archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "gfx/gfx_state.h"
@@ -23,6 +24,15 @@ uint16_t U16(const uint8_t* p) {
     std::memcpy(&v, p, 2);
     return v;
 }
+uint32_t U32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Larger than any sprite the program draws (the tank is 400 x 400), and small
+// enough that an image's DIB stays a few megabytes.
+constexpr int kMaxImageSide = 4096;
 
 struct Entry {
     size_t header;       // offset of the entry header
@@ -33,17 +43,31 @@ struct Entry {
     size_t rowsAt;       // offset of the run rows
 };
 
-// Reads entry at `at`; false when the entry is not wholly inside the archive
-// or its sizes cannot describe an image.
-bool ReadEntry(const uint8_t* a, size_t size, size_t at, bool sizeWord, Entry* e) {
+enum class EntryRead { Whole, Cut, Malformed };
+
+// Sizes every later step can rely on: PatMakeDIB allocates rows x width,
+// PatOpen writes an opaque image's pixels straight into its run rows (one
+// header and the width on every row), and PatDraw walks rows of `pitch`.
+bool SizesUsable(const Entry& e) {
+    if (e.width < 0 || e.rows < 0 || e.height < 0 || e.height > e.rows) return false;
+    if (e.width > kMaxImageSide || e.rows > kMaxImageSide || e.pitch % 4 != 0) return false;
+    if (e.width == 0 || e.rows == 0) return true;
+    const int rowBytes = e.key < 0 ? (e.width + 7) & ~3 : 4;   // an opaque run, or at least one header
+    return e.pitch >= rowBytes;
+}
+
+// Reads the entry at `at`: whole, cut off by the end of the archive, or with
+// sizes that cannot describe an image.
+EntryRead ReadEntry(const uint8_t* a, size_t size, size_t at, bool sizeWord, Entry* e) {
     size_t pos = at;
     int h = 8;
     if (sizeWord) {
-        if (size < 2 || pos > size - 2) return false;
+        if (size < 2 || pos > size - 2) return EntryRead::Cut;
         h = U16(a + pos);
         pos += 2;
     }
-    if (h < 8 || pos > size || (size_t)h > size - pos) return false;
+    if (h < 8) return EntryRead::Malformed;
+    if (pos > size || (size_t)h > size - pos) return EntryRead::Cut;
     const uint8_t* p = a + pos;
     e->header = pos;
     e->headerSize = h;
@@ -60,10 +84,29 @@ bool ReadEntry(const uint8_t* a, size_t size, size_t at, bool sizeWord, Entry* e
     }
     e->name = nullptr;
     if (h >= 16 && std::memchr(p + 15, 0, h - 15)) e->name = (const char*)(p + 15);
-    if (e->width < 0 || e->rows < 0 || e->height < 0 || e->height > e->rows) return false;
+    if (!SizesUsable(*e)) return EntryRead::Malformed;
     e->rowsAt = pos + h;
     const size_t bytes = (size_t)e->rows * e->pitch;
-    return bytes <= size - e->rowsAt;
+    return bytes <= size - e->rowsAt ? EntryRead::Whole : EntryRead::Cut;
+}
+
+// How many of the first n entries are whole, or -1 when the archive cannot be
+// read as one: an entry with unusable sizes, or a colour table that is not
+// where the slots' headers will look for it.
+int WholeEntries(const uint8_t* a, size_t size, int n, bool sizeWord) {
+    if (size < kEntriesStart) return 0;
+    if (U32(a + 8) != 4) return -1;
+    int whole = 0;
+    size_t at = kEntriesStart;
+    Entry e;
+    while (whole < n) {
+        EntryRead read = ReadEntry(a, size, at, sizeWord, &e);
+        if (read == EntryRead::Malformed) return -1;
+        if (read == EntryRead::Cut) break;
+        at = e.rowsAt + (size_t)e.rows * e.pitch;
+        ++whole;
+    }
+    return whole;
 }
 
 // The source record an archive takes: the lowest free one above 0, or the next.
@@ -90,20 +133,13 @@ int PatEnterArchive(int first, int count, const uint8_t* a, size_t size, const v
     }
     const bool sizeWord = a[5] == 1;
 
-    // Every entry is checked against the end of the archive before any slot
-    // changes; an archive cut short is entered up to its last whole entry.
-    int whole = 0;
-    if (size >= kEntriesStart) {
-        size_t at = kEntriesStart;
-        Entry e;
-        while (whole < n && ReadEntry(a, size, at, sizeWord, &e)) {
-            at = e.rowsAt + (size_t)e.rows * e.pitch;
-            ++whole;
-        }
-    }
+    // Every entry is checked before any slot changes: an archive with an
+    // entry that cannot be an image is refused whole, one cut short is
+    // entered up to its last whole entry.
+    const int whole = WholeEntries(a, size, n, sizeWord);
     if (whole < n) {
         VexelError(-7, "PatEntryDAR...");
-        n = whole;
+        n = std::max(whole, 0);
         if (n == 0) return 0;
     }
     // A full source table would leave the slots freed and nothing entered, so

@@ -147,6 +147,25 @@ TEST_F(DarArchiveTest, BadArchivesEnterNothingOrOnlyTheirWholeEntries) {
     std::vector<uint8_t> colours(good.begin(), good.begin() + 500);
     std::vector<uint8_t> tall = BuildArchive({entries[0]}, 1);
     tall[1036 + 2 + 12] = 90;      // height drawn above the rows stored
+    // The colour table said to start 0x20 bytes on: past the archive's end.
+    std::vector<uint8_t> farColours = {'D', 'A', 'R', ':', '8', 0, 1, 0, 0x20, 0, 0, 0};
+    farColours.resize(farColours.size() + 1024 + 8, 0);
+    // Field offsets of the first entry under flag 1: its size word, then the header.
+    auto withField = [](std::vector<uint8_t> a, int offset, int value) {
+        a[1036 + 2 + offset] = (uint8_t)value;
+        a[1036 + 2 + offset + 1] = (uint8_t)(value >> 8);
+        return a;
+    };
+    const std::vector<uint8_t> opaque = BuildArchive({entries[2]}, 1);   // 13 wide: pitch 20
+    const std::vector<uint8_t> narrow = withField(opaque, 4, 12);
+    const std::vector<uint8_t> oddPitch = withField(good, 4, entries[0].pitch + 2);
+    const std::vector<uint8_t> huge = withField(withField(withField(good, 0, 32767), 2, 32767), 4, 0);
+    const std::vector<uint8_t> wide = withField(good, 0, 4097);
+    const std::vector<uint8_t> noRuns = withField(good, 4, 0);            // rows of no bytes at all
+    std::vector<uint8_t> badLater = good;                                   // entry 0 is fine, entry 1 is not
+    const size_t second = 1036 + 2 + 26 + entries[0].runRows.size();
+    badLater[second + 2 + 4] = 2;
+    badLater[second + 2 + 5] = 0;
     const Case cases[] = {
         {"wrong magic", magic, 0, nullptr},
         {"unknown flag", flag, 0, "PatEntryDAR...:"},
@@ -155,6 +174,13 @@ TEST_F(DarArchiveTest, BadArchivesEnterNothingOrOnlyTheirWholeEntries) {
         {"more entries claimed than present", boasting, 5, "PatEntryDAR...:"},
         {"cut inside the colours", colours, 0, "PatEntryDAR...:"},
         {"height above the rows", tall, 0, "PatEntryDAR...:"},
+        {"colour table not after a 4-byte word", farColours, 0, "PatEntryDAR...:"},
+        {"opaque pitch shorter than its runs", narrow, 0, "PatEntryDAR...:"},
+        {"pitch not a multiple of 4", oddPitch, 0, "PatEntryDAR...:"},
+        {"32767 x 32767 with pitch 0", huge, 0, "PatEntryDAR...:"},
+        {"wider than any sprite", wide, 0, "PatEntryDAR...:"},
+        {"keyed rows of pitch 0", noRuns, 0, "PatEntryDAR...:"},
+        {"a bad entry after good ones", badLater, 0, "PatEntryDAR...:"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -162,13 +188,37 @@ TEST_F(DarArchiveTest, BadArchivesEnterNothingOrOnlyTheirWholeEntries) {
         EXPECT_EQ(PatEnterArchive(0, 698, k.bytes.data(), k.bytes.size(), nullptr), k.entered);
         EXPECT_EQ(gfx.patterns.slotCount, k.entered);
         if (k.report) {
-            ASSERT_EQ(headless::Boxes().size(), 1u);
-            EXPECT_EQ(headless::Boxes()[0].text.rfind(k.report, 0), 0u) << headless::Boxes()[0].text;
+            EXPECT_EQ(headless::Boxes().size(), 1u);
+            if (!headless::Boxes().empty()) {
+                EXPECT_EQ(headless::Boxes()[0].text.rfind(k.report, 0), 0u) << headless::Boxes()[0].text;
+            }
         } else {
             EXPECT_TRUE(headless::Boxes().empty());
         }
         for (int i = 0; i < k.entered; ++i) ExpectImage(i, images[i]);
     }
+}
+
+TEST_F(DarArchiveTest, ARefusedArchiveLeavesTheSlotsAsTheyWere) {
+    std::vector<uint8_t> a = BuildArchive(entries, 1);
+    ASSERT_EQ(PatEnterArchive(0, 5, a.data(), a.size(), nullptr), 5);
+    const Image mine = RandomImage(6, 4, 7, 0);
+    ASSERT_EQ(MakeSlot(mine, 0, 6), 6);
+    auto snapshot = [] {
+        std::vector<const void*> v = {(const void*)(intptr_t)gfx.patterns.slotCount,
+                                      (const void*)(intptr_t)gfx.patterns.sourceCount,
+                                      (const void*)(intptr_t)gfx.patterns.sources[1].refCount};
+        for (const PatternSlot& s : gfx.patterns.slots) v.insert(v.end(), {s.header, s.rows, s.dib});
+        return v;
+    };
+    const std::vector<const void*> before = snapshot();
+    std::vector<uint8_t> bad = BuildArchive(entries, 1);
+    bad[8] = 40;   // the colours of a bitmap header, but no bitmap header here
+    EXPECT_EQ(PatEnterArchive(2, 5, bad.data(), bad.size(), nullptr), 0);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(headless::Boxes().size(), 1u);
+    for (int i = 0; i < 5; ++i) ExpectImage(i, images[i]);
+    EXPECT_EQ(Render(6, mine.width, mine.height, 0).px, mine.px);
 }
 
 TEST_F(DarArchiveTest, MissingResourceIsReportedWithItsName) {
