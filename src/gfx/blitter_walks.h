@@ -297,13 +297,18 @@ void Scaled(BlitParams* p) {
                 if (next > 0 && next > c) {
                     const int lo = c < 0 ? 0 : (int)c;
                     const int hi = next > width ? width : (int)next;
-                    const int span = Gaps ? 1 : hi - lo;
-                    if (Mirror) {
-                        // the mirrored span, with a gap pixel at its left end
-                        // as the mirrored image drawn plainly would have it
-                        op.Fill(dst + (width - hi), src[k], span, width - hi);
-                    } else {
-                        op.Fill(dst + lo, src[k], span, lo);
+                    if (!Gaps) {
+                        if (Mirror) {
+                            op.Fill(dst + (width - hi), src[k], hi - lo, width - hi);
+                        } else {
+                            op.Fill(dst + lo, src[k], hi - lo, lo);
+                        }
+                    } else if (Mirror ? next <= width : c >= 0) {
+                        // Only the span's first column is drawn, and only when it
+                        // is visible: the left end of the mirrored span, as the
+                        // mirrored image drawn plainly would have it.
+                        const int first = Mirror ? width - hi : lo;
+                        op.Fill(dst + first, src[k], 1, first);
                     }
                     if (next >= width) return;
                 }

@@ -273,6 +273,41 @@ TEST_F(BlitterKinds, KindSevenCopiesWithAnyStipple) {
         }
 }
 
+// Enlarging with gaps puts each source pixel in the column where its span
+// starts; a pixel whose start is clipped away shows nowhere, even when the
+// rest of its span is visible. Pixels 5 6 7 over colour 9, 8 columns visible;
+// mirrored draws place the mirrored image (7 6 5) the same way.
+TEST_F(BlitterKinds, GapEnlargementClipsEachPixelByItsFirstColumn) {
+    const int sprite = MakeSprite(3, 1, [](int x, int) { return 5 + x; });
+    std::vector<uint8_t> convert(256);
+    for (int c = 0; c < 256; ++c) convert[c] = static_cast<uint8_t>(c + 100);
+    struct Case { uint32_t entry; int scale, x; uint8_t want[8]; } cases[] = {
+        // three columns a pixel: starts at x, x + 3, x + 6
+        {34, 768, 1, {9, 5, 9, 9, 6, 9, 9, 7}},
+        {34, 768, -1, {9, 9, 6, 9, 9, 7, 9, 9}},    // 5 starts at -1
+        {34, 768, -2, {9, 6, 9, 9, 7, 9, 9, 9}},
+        {34, 768, 3, {9, 9, 9, 5, 9, 9, 6, 9}},     // 7 starts at 9
+        {35, 768, 1, {9, 7, 9, 9, 6, 9, 9, 5}},
+        {35, 768, -1, {9, 9, 6, 9, 9, 5, 9, 9}},
+        {35, 768, 3, {9, 9, 9, 7, 9, 9, 6, 9}},
+        // two and a half columns a pixel: starts at x, x + 2, x + 5
+        {34, 640, -1, {9, 6, 9, 9, 7, 9, 9, 9}},
+        {34, 640, -2, {6, 9, 9, 7, 9, 9, 9, 9}},
+        {35, 640, -2, {6, 9, 9, 5, 9, 9, 9, 9}},
+        {34, 640, 4, {9, 9, 9, 9, 5, 9, 6, 9}},
+        // other kinds share the walk: convert adds 100
+        {42, 768, -1, {9, 9, 106, 9, 9, 107, 9, 9}},
+        {43, 768, -1, {9, 9, 106, 9, 9, 105, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry << " scale " << c.scale << " at " << c.x);
+        Picture p(8, 1, true);
+        for (uint8_t& px : p.pixels) px = 9;
+        Put(p, sprite, {c.entry, c.x, 0, c.scale, 256, convert.data()});
+        EXPECT_EQ(p.pixels, std::vector<uint8_t>(c.want, c.want + 8));
+    }
+}
+
 TEST_F(BlitterKinds, TableKindsWithoutATableDrawNothing) {
     const int sprite = HoledSprite();
     for (uint32_t flags : {4u, 9u, 18u, 19u, 38u, 51u}) {
