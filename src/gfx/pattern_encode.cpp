@@ -65,7 +65,9 @@ int PatBuildDAR(int slot) {
     int* listStart = nullptr;
     int pitch = 0;
     bool anyKey = false;
-    if (s.key >= 0) {
+    // A key outside 0..255 (0xFFFF is the usual "none") equals no pixel, so
+    // such an image, like one with a negative key, is all opaque runs.
+    if (s.key >= 0 && s.key <= 255) {
         list = (uint32_t*)std::malloc(sizeof(uint32_t) * ((size_t)(width / 2 + 1) * rows + 1));
         listStart = (int*)std::malloc(sizeof(int) * ((size_t)rows + 1));
         if (!list || !listStart) {
