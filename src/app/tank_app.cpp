@@ -112,15 +112,19 @@ void TankApp::InitialiseAllData() {
 
 int RunKelvora(void* module, void* previousInstance, int) {
     TankInstance app(module, previousInstance);
+    // A failed start tells the shell too: the exit code is not 0. The English
+    // line keeps each box legible where the desktop has no Japanese font.
     if (!app.initialised) {
-        plat::MessageBox("起動に失敗しました。", nullptr, plat::BoxOk, plat::IconError);
-        return 0;
+        plat::MessageBox("起動に失敗しました。\nStart-up failed.", nullptr, plat::BoxOk, plat::IconError);
+        return 1;
     }
     int result = 0;
     {
         TankApp window(-1, 0, nullptr);
         if (!window.Handle()) {
-            plat::MessageBox("ウィンドウが開かないよう", nullptr, plat::BoxOk, plat::IconError);
+            plat::MessageBox("ウィンドウが開かないよう\nThe window does not seem to open.", nullptr, plat::BoxOk,
+                             plat::IconError);
+            result = 1;
         } else {
             window.SetScreenMode(false);
             window.Show();

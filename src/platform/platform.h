@@ -91,6 +91,7 @@ void Flush();                     // hand pending drawing to the display
 enum { BoxOk = 0, BoxOkCancel = 1 };
 enum { IconNone = 0, IconError = 1, IconWarning = 2, IconInfo = 3, IconQuestion = 4 };
 enum { AnswerOk = 1, AnswerCancel = 2 };
+// A box with the error icon is also written to stderr by the real backend.
 int MessageBox(const char* text, const char* caption, int buttons, int icon);
 // A modal dialog with a caption, a label and an edit field of up to capacity-1
 // characters (prefilled from text); true on OK, with text replaced.

@@ -29,11 +29,11 @@ TEST(Startup, ADamagedArchiveEndsTheStartWithBothMessages) {
     plat::ResourceOverride("DAR", "QUORVAN_DAR", cut.data(), cut.size());
     int code = RunKelvora(nullptr, nullptr, 1);
     plat::ResourceOverride("DAR", "QUORVAN_DAR", nullptr, 0);
-    EXPECT_EQ(code, 0);
+    EXPECT_NE(code, 0) << "a failed start tells the shell";
     std::vector<std::string> texts = BoxTexts();
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[texts.size() - 2], "!PatEntryDAR");
-    EXPECT_EQ(texts.back(), "起動に失敗しました。");
+    EXPECT_EQ(texts.back(), "起動に失敗しました。\nStart-up failed.");
     EXPECT_EQ(headless::Boxes().back().icon, plat::IconError);
     EXPECT_FALSE(headless::Window().exists);   // no window was made
 }

@@ -338,6 +338,12 @@ int64_t WallSeconds() { return (int64_t)std::time(nullptr); }
 void Flush() {}
 
 int MessageBox(const char* text, const char* caption, int buttons, int icon) {
+    // An error is told on stderr as well: a box may not show (no display) or
+    // may go unseen, and a failed start must still say why.
+    if (icon == IconError) {
+        const bool captioned = caption && *caption;
+        std::fprintf(stderr, "kelvora: %s%s%s\n", captioned ? caption : "", captioned ? ": " : "", text ? text : "");
+    }
     SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, AnswerOk, "OK"};
     SDL_MessageBoxButtonData cancel{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, AnswerCancel, "Cancel"};
     SDL_MessageBoxButtonData list[2] = {ok, cancel};
