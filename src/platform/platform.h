@@ -137,6 +137,8 @@ bool JoyGetPos(int index, JoyPos* out);
 
 // ---- Named lock between processes -----------------------------------------
 // Released by the system when the holder dies, so a crash never blocks a start.
+// A lock held elsewhere is waited for about a second at most; -1 means no
+// lock, and the caller carries on without it.
 int NamedLockAcquire(const char* name);   // handle >= 0, or -1
 void NamedLockRelease(int handle);
 
