@@ -32,7 +32,7 @@ int BuildTileSheet() {
     return slot;
 }
 
-const int kInitialMixes[10][kSubstances] = {
+const int kInitialMixes[10][kSubstanceCount] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 0, 1, 0, 1, 0}, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1},
     {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, {1, 2, 3, 0, 1, 2, 3, 0, 1, 2}, {2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
     {3, 0, 1, 2, 3, 0, 1, 2, 3, 0}, {0, 1, 2, 3, 2, 1, 0, 1, 2, 3}, {1, 2, 3, 2, 1, 0, 1, 2, 3, 2},
@@ -69,7 +69,7 @@ void BuildNewWorld(int* creatureSlotTable) {
     sim.grid.tankPopulation[CellIndex(4, 4, 4)] = 50;
     sim.grid.newTankCredit = 0;
     for (int m = 0; m < 10; ++m)
-        for (int s = 0; s < kSubstances; ++s) sim.substances.foodRecipe[m][s] = kInitialMixes[m][s];
+        for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[m][s] = kInitialMixes[m][s];
     view.mixCount = 10;
     for (int m = 0; m < 10; ++m) BuildMixIcon(&view.mixIcon[m], m);
 }

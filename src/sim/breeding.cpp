@@ -116,11 +116,11 @@ void Breed(int i, int j, int n) {
         c.spareGene = CrossInt(a.spareGene, b.spareGene);
         c.litterSize = CrossInt(a.litterSize, b.litterSize);
         c.vitality = CrossReal(a.vitality, b.vitality);
-        for (int s = 0; s < kSubstances; ++s) {
+        for (int s = 0; s < kSubstanceCount; ++s) {
             c.adaptability[s] = CrossReal(a.adaptability[s], b.adaptability[s]);
             c.taste[s] = CrossReal(a.taste[s], b.taste[s]);
         }
-        for (int s = 0; s < kSubstances; ++s) c.stomach[s] = 0;
+        for (int s = 0; s < kSubstanceCount; ++s) c.stomach[s] = 0;
         std::snprintf(c.name, sizeof c.name, "NoName_%d", t.nameCounter);
         ++t.nameCounter;
         c.birthTime = TankClockNow();

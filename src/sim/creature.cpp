@@ -1,11 +1,13 @@
 #include "sim/creature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "gfx/gfx_state.h"
 #include "sim/creature_body.h"
+#include "sim/full_turn.h"
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
@@ -50,22 +52,22 @@ void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int d
     }
     c.driftGene = Uniform(0.004f);
     c.bodyGene[0] = Uniform(1);
-    for (int k = 1; k <= 15; ++k) c.bodyGene[k] = k % 3 == 0 ? Uniform(1) : Uniform(6.28318f);
-    c.bodyGene[16] = Uniform(6.28318f);
+    for (int k = 1; k <= 15; ++k) c.bodyGene[k] = k % 3 == 0 ? Uniform(1) : Uniform((float)kFullTurn);
+    c.bodyGene[16] = Uniform((float)kFullTurn);
     for (int j = 0; j < 6; ++j) {
-        c.bodyGene[17 + 3 * j] = Uniform(6.28318f);
+        c.bodyGene[17 + 3 * j] = Uniform((float)kFullTurn);
         c.bodyGene[18 + 3 * j] = Uniform(32, 32);
         c.bodyGene[19 + 3 * j] = Uniform(0.5f, 0.5f);
     }
-    c.bodyGene[35] = Uniform(6.28318f);
+    c.bodyGene[35] = Uniform((float)kFullTurn);
     c.spareGene = (int)std::floor(Uniform(31));
-    for (int s = 0; s < kSubstances; ++s) c.stomach[s] = 0;
+    for (int s = 0; s < kSubstanceCount; ++s) c.stomach[s] = 0;
     c.meatEating = Uniform(1);
     c.fertility = Uniform(0.1f);
     c.litterSize = (int)std::floor(Uniform(10));
     c.maxSize = (int)std::floor(Uniform(120)) + 128;
     c.vitality = 200;
-    for (int s = 0; s < kSubstances; ++s) {
+    for (int s = 0; s < kSubstanceCount; ++s) {
         c.adaptability[s] = Uniform(20, -10);
         c.taste[s] = Uniform(20, -10);
     }
@@ -78,10 +80,9 @@ void CopyCreature(Creature& destination, const Creature& source) {
 }
 
 int GrownSize(const Creature& c) {
-    double g = std::floor((double)c.age * c.growthRate * 0.01 / 7200 * 256);
-    if (g > c.maxSize) g = c.maxSize;
-    if (g < 10) g = 10;
-    return (int)g;
+    const double g = std::floor((double)c.age * c.growthRate * 0.01 / 7200 * 256);
+    // At most maxSize first, then at least 10: a maxSize below 10 still gives 10.
+    return (int)std::max(std::min(g, (double)c.maxSize), 10.0);
 }
 
 bool IsMature(const Creature& c) { return (double)c.age * c.growthRate >= 3000; }

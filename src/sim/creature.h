@@ -2,10 +2,10 @@
 // that hold the creatures of the current tank and those waiting at its walls,
 // and the stack of sprite slots no creature uses.
 #pragma once
+#include "sim/particles.h"
 
 constexpr int kMaxCreatures = 50;
 constexpr int kWalls = 6;
-constexpr int kSubstances = 10;
 
 class Creature {
 public:
@@ -35,12 +35,12 @@ public:
     int spareGene;
     float meatEating;
     float fertility;
-    float adaptability[kSubstances];
-    float taste[kSubstances];
+    float adaptability[kSubstanceCount];
+    float taste[kSubstanceCount];
     float vitality;
     int litterSize;
     int spareFlag;
-    int stomach[kSubstances];
+    int stomach[kSubstanceCount];
 };
 
 struct CreatureTables {

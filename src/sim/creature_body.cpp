@@ -7,6 +7,7 @@
 #include "sim/creature.h"
 #include "gfx/vexel.h"
 #include "sim/blobs.h"
+#include "sim/full_turn.h"
 
 namespace {
 constexpr int kSpriteSize = 64;
@@ -70,10 +71,10 @@ void DrawBodyNode(DrawTarget* target, const float* bg, int depth, int branches, 
             cx = Floor(std::cos(depth * (double)bg[7] / 2 + bg[8]) * sx * 14 + px);
             cy = Floor(std::sin(j * (double)bg[10] / branches + bg[11]) * sy * 14 + py);
         } else {
-            const double a1 = std::sin(j * (double)bg[16] / branches + bg[17]) * bg[15] * 6.28318 +
-                              std::sin(depth * (double)bg[13] / 2 + bg[14]) * bg[12] * 6.28318;
-            const double a2 = std::sin(j * (double)bg[10] / branches + bg[11]) * bg[9] * 6.28318 +
-                              std::sin(depth * (double)bg[7] / 2 + bg[8]) * bg[6] * 6.28318;
+            const double a1 = std::sin(j * (double)bg[16] / branches + bg[17]) * bg[15] * kFullTurn +
+                              std::sin(depth * (double)bg[13] / 2 + bg[14]) * bg[12] * kFullTurn;
+            const double a2 = std::sin(j * (double)bg[10] / branches + bg[11]) * bg[9] * kFullTurn +
+                              std::sin(depth * (double)bg[7] / 2 + bg[8]) * bg[6] * kFullTurn;
             const double a = a1 + a2;
             cx = Floor((px - Floor(cb * 16 / 256.0 * fx)) + std::cos(a) * (base * sx + cb * fx) * 14 / 256);
             cy = Floor((py - Floor(cb * 16 / 256.0 * fy)) + std::sin(a) * (base * sy + cb * fy) * 14 / 256);
@@ -93,13 +94,13 @@ void DrawLimb(DrawTarget* target, int x, int y, int base, int red, int green, in
     const double f2 = wave((p - r - R) * q * 0.01) * 4 / 2 + 0.5;
     const double f3 = wave((p - B) * q * 0.01) * 4 / 2 + 0.5;
     const double f4 = wave((r + p) * q * 0.01) * 4 / 2 + 0.5;
-    const double h1 = wave((G + p) * (r + q) * 0.01) * 6.28318 / 2;
-    const double h2 = wave((p - G) * r * q * 0.01) * 6.28318 / 2;
-    const double h3 = wave(r * p * 0.01) * 6.28318 / 2;
-    const double h4 = wave((p - r) * q * 0.01) * 6.28318 / 2;
+    const double h1 = wave((G + p) * (r + q) * 0.01) * kFullTurn / 2;
+    const double h2 = wave((p - G) * r * q * 0.01) * kFullTurn / 2;
+    const double h3 = wave(r * p * 0.01) * kFullTurn / 2;
+    const double h4 = wave((p - r) * q * 0.01) * kFullTurn / 2;
     const double ta = wave(r * q * p * 0.01) * 3 / 2 + 0.5;
     const double tf = wave((q - r) * p * 0.01) / 2;
-    const double th = wave(q * p * 0.01) * 6.28318 / 2;
+    const double th = wave(q * p * 0.01) * kFullTurn / 2;
     const int step = Floor(wave((r + p) * (r + q)) * 5 / 2) + 1;   // no 0.01 here
     const int pattern = CubeColour(red, green, blue);
 

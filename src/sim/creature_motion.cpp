@@ -1,20 +1,23 @@
 #include "sim/creature_motion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "gfx/gfx_state.h"
 #include "sim/creature.h"
+#include "sim/full_turn.h"
 #include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
 
 namespace {
-constexpr double K = 40.74369984626;   // 256 / 6.28318: radians to table steps
+constexpr double K = 40.74369984626;   // 256 / kFullTurn: radians to table steps
 constexpr int kHalfSprite = 32;
 
 struct SineTable {
     double value[256];
     SineTable() {
-        for (int m = 0; m < 256; ++m) value[m] = std::sin(2 * M_PI * m / 256);
+        for (int m = 0; m < 256; ++m) value[m] = std::sin(2 * std::numbers::pi * m / 256);
     }
 };
 const SineTable sineTable;
@@ -36,8 +39,7 @@ double TableSine(double v) {
 
 void SteerToward(Creature& c, double tx, double ty, double tz, int n, double w) {
     double delta[3] = {tx - c.pos[0], ty - c.pos[1], tz - c.pos[2]};
-    double d = std::pow(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2], 0.5);
-    if (d < 10) d = 10;
+    const double d = std::max(std::pow(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2], 0.5), 10.0);
     float f = SizeFactor(c);
     for (int a = 0; a < 3; ++a) c.pos[a] += f * (delta[a] / d * c.swimGene[18] * w * 10 / n);
 }
@@ -45,7 +47,7 @@ void SteerToward(Creature& c, double tx, double ty, double tz, int n, double w) 
 void SwimStep(Creature& c, float clock, int W, int H) {
     const float* M = c.swimGene;
     float f = SizeFactor(c);
-    double t = (int)std::floor(clock) % 1000 / 1000.0 * 6.28318;
+    double t = (int)std::floor(clock) % 1000 / 1000.0 * kFullTurn;
     double reach = c.radius * f;
     int l0 = (int)std::floor(c.prevPos[0] - reach), r0 = (int)std::floor(c.prevPos[0] + reach);
     int t0 = (int)std::floor(c.prevPos[1] - reach), b0 = (int)std::floor(c.prevPos[1] + reach);
@@ -111,6 +113,6 @@ void MotionPass() {
         for (int s = i + 1; s <= i + k; ++s) steer(s, 1.0);
         for (int s = i + k + 1; s <= 2 * (i + k) + 1; ++s) steer(s, -0.1);
         SwimStep(c, c.swimClock, gfx.screenWidth, gfx.screenHeight - 150);
-        c.heading = (int)std::floor(std::atan2(c.pos[1] - p0y, c.pos[0] - p0x) / 6.28318 * 256 + 128);
+        c.heading = (int)std::floor(std::atan2(c.pos[1] - p0y, c.pos[0] - p0x) / kFullTurn * 256 + 128);
     }
 }

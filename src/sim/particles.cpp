@@ -1,5 +1,7 @@
 #include "sim/particles.h"
 
+#include <algorithm>
+
 #include "sim/creature.h"
 #include "sim/held_tally.h"
 #include "sim/random.h"
@@ -106,8 +108,7 @@ void MoveParticlesAndPellets() {
 }
 
 float MuddinessOf(int floating) {
-    float m = (float)(floating - 500) / 5000;
-    return m < 0 ? 0 : m;
+    return std::max((float)(floating - 500) / 5000, 0.0f);
 }
 
 void UpdateSubstanceStats() {

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "gfx/vexel.h"
 #include "sim/blobs.h"
+#include "sim/full_turn.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
@@ -33,11 +34,11 @@ void CreatePlant(Plant& p, int slot, double a, double b, double c) {
     for (int n = 0; n < 2; ++n) {
         const double m = n + 1;
         const float red[3] = {(float)(S(a - b / c) * 5 / 2 + 25), (float)(S(c + b * a) * (0.2 * m) / 2),
-                              (float)(S(b * a - c) * 6.28318 / 2)};
+                              (float)(S(b * a - c) * kFullTurn / 2)};
         const float green[3] = {(float)(S(a * b * c) * 5 / 2 + 25), (float)(0.2 * m * S(b * a / c) / 2),
-                                (float)(S(c + a / b) * 6.28318 / 2)};
+                                (float)(S(c + a / b) * kFullTurn / 2)};
         const float blue[3] = {(float)(S(a / b - c) * 5 / 2 + 25), (float)(0.2 * m * S(c * (a / b)) / 2),
-                               (float)(S(a / b / c) * 6.28318 / 2)};
+                               (float)(S(a / b / c) * kFullTurn / 2)};
         std::memcpy(p.tint[0][n], red, sizeof red);
         std::memcpy(p.tint[1][n], green, sizeof green);
         std::memcpy(p.tint[2][n], blue, sizeof blue);
@@ -46,11 +47,11 @@ void CreatePlant(Plant& p, int slot, double a, double b, double c) {
     p.plantSize = 0;
     p.plantTime = (int)plat::WallSeconds();
     const double wiggle[15] = {
-        S(g + b + c) * 0.125 / 2 + 0.125, S(g + b - c) * 0.4 / 2 + 0.4,  S(g + b * c) * 6.28318 / 2,
-        S(g * b + c) * 0.125 / 2 + 0.125, S(b / c + g) * 1.6 / 2 + 1.6,  S(g - b + c) * 6.28318 / 2,
-        S(2 * a + b + c) * 0.125 / 2 + 0.125, S(2 * a + b - c) * 0.2 / 2 + 0.2, S(b * c + 2 * a) * 6.28318 / 2,
-        S(b * a + c) * 0.125 / 2 + 0.125, S(b / c + 2 * a) * 0.4 / 2 + 0.4, S(2 * a - b + c) * 6.28318 / 2,
-        S(g - b - c) * 2 / 2,             S(g - b * c) * 6.28318 / 2,     S(g - b / c) * 6.28318 / 2};
+        S(g + b + c) * 0.125 / 2 + 0.125, S(g + b - c) * 0.4 / 2 + 0.4,  S(g + b * c) * kFullTurn / 2,
+        S(g * b + c) * 0.125 / 2 + 0.125, S(b / c + g) * 1.6 / 2 + 1.6,  S(g - b + c) * kFullTurn / 2,
+        S(2 * a + b + c) * 0.125 / 2 + 0.125, S(2 * a + b - c) * 0.2 / 2 + 0.2, S(b * c + 2 * a) * kFullTurn / 2,
+        S(b * a + c) * 0.125 / 2 + 0.125, S(b / c + 2 * a) * 0.4 / 2 + 0.4, S(2 * a - b + c) * kFullTurn / 2,
+        S(g - b - c) * 2 / 2,             S(g - b * c) * kFullTurn / 2,     S(g - b / c) * kFullTurn / 2};
     for (int i = 0; i < 15; ++i) p.wiggle[i] = (float)wiggle[i];
 
     DrawTarget target;

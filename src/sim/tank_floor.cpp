@@ -7,6 +7,7 @@
 #include "gfx/pattern_table.h"
 #include "gfx/vexel.h"
 #include "sim/blobs.h"
+#include "sim/full_turn.h"
 #include "sim/random.h"
 #include "sim/tank_scenery.h"
 
@@ -21,8 +22,8 @@ void ComputeFloorShape(double* f, int seed) {
     f[1] = (std::sin(s + f[0]) + 1) * 0.5 / 2 + 0.5;
     f[2] = (std::sin(s + f[1]) + 1) * 10 / 2 + 10;
     f[3] = (std::sin(s + f[2]) + 1) * 5 / 2 + 5;
-    f[4] = (std::sin(s + f[3]) + 1) * 6.28318 / 2;
-    f[5] = (std::sin(s + f[4]) + 1) * 6.28318 / 2;
+    f[4] = (std::sin(s + f[3]) + 1) * kFullTurn / 2;
+    f[5] = (std::sin(s + f[4]) + 1) * kFullTurn / 2;
 }
 
 void ComputeTerrain(TankScenery& t) {

@@ -56,7 +56,7 @@ TEST_F(CreatureRecord, EveryGeneStaysInsideItsRange) {
         EXPECT_GE(c.litterSize, 0); EXPECT_LE(c.litterSize, 9);
         EXPECT_GE(c.maxSize, 128); EXPECT_LE(c.maxSize, 247);
         EXPECT_EQ(c.vitality, 200);
-        for (int s = 0; s < kSubstances; ++s) {
+        for (int s = 0; s < kSubstanceCount; ++s) {
             EXPECT_GE(c.adaptability[s], -10); EXPECT_LT(c.adaptability[s], 10);
             EXPECT_GE(c.taste[s], -10); EXPECT_LT(c.taste[s], 10);
             EXPECT_EQ(c.stomach[s], 0);
