@@ -68,13 +68,20 @@ void CreatePlant(Plant& p, int slot, double a, double b, double c) {
     if (canvas) PatFinish(canvas, p.patternSlot);
 }
 
+BranchSway SwayAfterBlob(const float* wiggle, int i, int k, double q) {
+    // The genes are stored as floats, but the sines take them in double.
+    double w[12];
+    std::copy(wiggle, wiggle + 12, w);
+    return {(std::sin(w[1] * i / 64 + w[2] * k) * w[0] + std::sin(w[4] * i / 64 + w[5] * k) * w[3]) * q,
+            (std::sin(w[7] * i / 64 + w[8] * k) * w[6] + std::sin(w[10] * i / 64 + w[11] * k) * w[9]) * q};
+}
+
 void DrawPlantBranch(DrawTarget* target, Plant& p, int d, int k, int x, int y, int w, int h, double q) {
     const float* R = p.tint[0][0];
     const float* G = p.tint[1][0];
     const float* B = p.tint[2][0];
-    const float* wg = p.wiggle;
-    const int step = Floor(S(p.tint[0][1][1] + k + d) * 10 / 2) + 1;   // only every step-th blob is drawn
-    const int n = Floor(S(p.tint[0][1][0] + k) * 224 / 2) + 32;
+    const int step = Floor(S((double)p.tint[0][1][1] + k + d) * 10 / 2) + 1;   // only every step-th blob is drawn
+    const int n = Floor(S((double)p.tint[0][1][0] + k) * 224 / 2) + 32;
     double sr = 0, sg = 0, sb = 0, dx = 0, dy = 0;
     int s = 0, H = 0;
     for (int i = 0; i < n; ++i) {
@@ -100,14 +107,15 @@ void DrawPlantBranch(DrawTarget* target, Plant& p, int d, int k, int x, int y, i
         p.extent[2] = std::max(p.extent[2], by);
         p.extent[3] = std::min(p.extent[3], by);
         if (i % step == 0) DrawScaledBlob(target, blob, bx, by, s, s);
-        dx += (std::sin(wg[1] * i / 64 + wg[2] * k) * wg[0] + std::sin(wg[4] * i / 64 + wg[5] * k) * wg[3]) * q;
-        dy += (std::sin(wg[7] * i / 64 + wg[8] * k) * wg[6] + std::sin(wg[10] * i / 64 + wg[11] * k) * wg[9]) * q;
+        const BranchSway sway = SwayAfterBlob(p.wiggle, i, k, q);
+        dx += sway.dx;
+        dy += sway.dy;
     }
     if (d == 0) return;
     // Each sub-branch starts at the tip of its parent with the tip's scale.
     const int tipX = Floor(x + dx);
     const int tipY = Floor(y - n / 2.0 * q - Floor(H * s / 256.0) + dy);
-    const int subBranches = Floor(S((double)wg[0] * k * d) * 4 / 2);
+    const int subBranches = Floor(S((double)p.wiggle[0] * k * d) * 4 / 2);
     for (int j = 0; j < subBranches; ++j) DrawPlantBranch(target, p, d - 1, j, tipX, tipY, w, h, s / 256.0);
 }
 
@@ -118,6 +126,12 @@ void MakePlantTemplates() {
 }
 
 double PlantGrownSize(const Plant& p) { return std::min((double)p.plantSize * 0.05, (double)p.plantMaxSize); }
+
+PlantPlacement PlantDrawPlacement(const Plant& p) {
+    const double g = p.boxSize;
+    const int w = PatternWidth(p.patternSlot), h = PatternHeight(p.patternSlot);
+    return {g, p.x - Floor(w / 2.0 * g / 256), p.y - Floor(h * g / 256), p.z};
+}
 
 PlantBox AbsorptionBox(const Plant& p) {
     const double m = PlantGrownSize(p) / 256;

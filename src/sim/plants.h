@@ -15,6 +15,19 @@ void DrawPlantBranch(DrawTarget* target, Plant& plant, int d, int k, int x, int 
 void MakePlantTemplates();
 // The size a plant is shown at: it stops growing at plantMaxSize.
 double PlantGrownSize(const Plant& plant);
+// Where a plant is drawn and how large: at the size of this frame's obstacle
+// box, its pattern centred over its foot.
+struct PlantPlacement {
+    double size;   // 256 = natural size
+    int x, y, depth;
+};
+PlantPlacement PlantDrawPlacement(const Plant& plant);
+// How far blob i of branch k moves the rest of the branch sideways and up,
+// with the branch scale q.
+struct BranchSway {
+    double dx, dy;
+};
+BranchSway SwayAfterBlob(const float* wiggle, int i, int k, double q);
 // The box a plant takes particles from, all bounds exclusive; it changes only
 // when the plant grows, so a pass over many particles takes it once.
 struct PlantBox {

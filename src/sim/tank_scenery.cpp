@@ -33,7 +33,7 @@ void RefreshObstacleBoxes() {
     TankScenery& t = sim.scenery;
     for (int i = 0; i < t.plantCount; ++i) {
         Plant& p = t.plants[i];
-        const double g = PlantGrownSize(p);
+        const double g = p.boxSize = PlantGrownSize(p);
         const int half = Floor(PatternWidth(p.patternSlot) / 4.0 * g / 256);
         p.box = {p.x + half, p.x - half, p.y - Floor(PatternHeight(p.patternSlot) * g / 256), p.y};
     }

@@ -29,6 +29,9 @@ public:
     float extentDistance = 0;   // largest squared distance of a blob from the centre
     int extent[4] = {};         // largest x, smallest x, largest y, smallest y
     ObstacleBox box = {};
+    // The grown size the box was made from. The plant is drawn at it too, so
+    // that it shows where creatures meet it although it grows in between.
+    double boxSize = 0;
     float wiggle[15] = {};
     float tint[3][2][3] = {};   // red, green, blue; two triples of amplitude, frequency, phase
 };

@@ -96,11 +96,8 @@ void AddCreatures() {
 void AddScenery(DrawList& list) {
     const TankScenery& t = sim.scenery;
     for (int i = 0; i < t.plantCount; ++i) {
-        const Plant& p = t.plants[i];
-        double g = PlantGrownSize(p);
-        int w = PatternWidth(p.patternSlot), h = PatternHeight(p.patternSlot);
-        list.Add(p.patternSlot, (float)g, p.x - (int)std::floor(w / 2.0 * g / 256), p.y - (int)std::floor(h * g / 256),
-                 p.z, 0, 0);
+        const PlantPlacement at = PlantDrawPlacement(t.plants[i]);
+        list.Add(t.plants[i].patternSlot, (float)at.size, at.x, at.y, at.depth, 0, 0);
     }
     for (int i = 0; i < t.stoneCount; ++i) {
         const Stone& s = t.stones[i];

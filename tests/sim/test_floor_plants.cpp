@@ -7,6 +7,7 @@
 #include "sim/plants.h"
 #include "sim/sim_state.h"
 #include "sim/tank_floor.h"
+#include "sim/tank_passes.h"
 #include "sim_world.h"
 
 namespace {
@@ -119,6 +120,37 @@ TEST_F(FloorAndPlants, GrowthStopsAtTheLargestSize) {
     EXPECT_EQ(p.box.right, 125);
     EXPECT_EQ(p.box.top, 290);
     EXPECT_EQ(p.box.bottom, 390);
+}
+
+TEST_F(FloorAndPlants, APlantIsDrawnAtTheSizeItsBoxWasMadeFrom) {
+    MakePlantTemplates();
+    Plant& p = PlantAt(100, 390, 100, 0);
+    p.plantTime = 0;
+    p.plantGrowth = 0.0625f;
+    p.plantMaxSize = 552;
+    auto frame = [](int now) { RunTankPasses(now, 0, [](int) { return false; }); };
+    frame(40960);   // grows to 2560: grown size 128
+    frame(43008);   // boxes from 128, then it grows on to 2688: 134.4
+    ASSERT_FLOAT_EQ(p.plantSize, 2688);
+    // The 128 x 128 sprite at 128/256: 64 wide and high, centred on its foot,
+    // its top where the box's top is.
+    const PlantPlacement at = PlantDrawPlacement(p);
+    EXPECT_DOUBLE_EQ(at.size, 128);
+    EXPECT_EQ(at.x, 100 - 32);
+    EXPECT_EQ(at.y, 390 - 64);
+    EXPECT_EQ(at.depth, 100);
+    EXPECT_EQ(p.box.top, at.y);
+    EXPECT_EQ(p.box.left, 100 - 16);
+}
+
+TEST_F(FloorAndPlants, BranchSwayIsInDoublePrecision) {
+    // Wiggle values a float holds exactly, so only the sines can differ.
+    const float wiggle[15] = {0.1875f, 0.625f, 3.25f, 0.125f, 2.5f, 5.5f, 0.25f, 0.375f, 1.75f, 0.15625f, 0.75f, 4.5f};
+    // dx = (sin(0.625 * 37 / 64 + 3.25 * 3) * 0.1875 + sin(2.5 * 37 / 64 + 5.5 * 3) * 0.125) * 0.5, and dy
+    // likewise from the second six, in double precision.
+    const BranchSway sway = SwayAfterBlob(wiggle, 37, 3, 0.5);
+    EXPECT_DOUBLE_EQ(sway.dx, -0.10854791835539346);
+    EXPECT_DOUBLE_EQ(sway.dy, -0.014572894258204738);
 }
 
 TEST_F(FloorAndPlants, AbsorptionBoundsAreStrict) {
