@@ -71,7 +71,7 @@ bool CanBreed(int i, int j) {
 }
 
 int LitterAfterRoom(int n, int count, int arrivalsHere) {
-    if (arrivalsHere + count + n > kTankCreatureLimit) n = kTankCreatureLimit - count - arrivalsHere;
+    if (arrivalsHere + count + n > kTankRoom) n = kTankRoom - count - arrivalsHere;
     return n;
 }
 

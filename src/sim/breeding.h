@@ -1,8 +1,8 @@
 // Two mature creatures that touch may breed: the litter, and the genes of a
 // child crossed bit by bit from both parents.
 #pragma once
+#include "sim/tank_grid.h"
 
-constexpr int kTankCreatureLimit = 40;   // counting those on their way in
 constexpr int kBirthsPerFrame = 20;
 
 bool CanBreed(int i, int j);

@@ -1,5 +1,6 @@
 #include "sim/tank_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sim/sim_state.h"
@@ -7,7 +8,6 @@
 #include "sim/particles.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
-
 
 bool NeighbourCell(int d, int* gx, int* gy, int* gz) {
     static const int step[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -21,8 +21,23 @@ bool NeighbourCell(int d, int* gx, int* gy, int* gz) {
 bool WallOpen(int d) {
     int gx, gy, gz;
     if (!NeighbourCell(d, &gx, &gy, &gz)) return false;
-    int cell = CellIndex(gx, gy, gz);
-    return sim.grid.tankExists[cell] && sim.grid.tankPopulation[cell] + sim.grid.arrivals[cell] < 50;
+    const int cell = CellIndex(gx, gy, gz);
+    return sim.grid.tankExists[cell] && sim.grid.tankPopulation[cell] + sim.grid.arrivals[cell] < kMaxCreatures;
+}
+
+int TankRoom(int cell) { return kTankRoom - sim.grid.tankPopulation[cell] - sim.grid.arrivals[cell]; }
+
+int RoomCount() {
+    // A new tank is offered while the world still has this much room spare.
+    constexpr int kRoomKeptSpare = 25;
+    int room = 0;
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if (sim.grid.tankExists[cell]) room += TankRoom(cell);
+    return std::max(room - kRoomKeptSpare, 0);
+}
+
+void GrantNewTankCredit() {
+    if (RoomCount() == 0) sim.grid.newTankCredit = 1;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The world's 9 x 9 x 9 grid of tanks. Only the current tank is simulated;
 // the others keep just these few numbers in memory.
 #pragma once
+#include "sim/creature.h"
 
 constexpr int kGridSize = 9;
 constexpr int kGridCells = kGridSize * kGridSize * kGridSize;
@@ -13,14 +14,29 @@ struct TankGrid {
     int newTankCredit = 0;
 };
 
+// A tank breeds up to 40 creatures, counting those on their way in; its
+// doors stay open to migrants until it would hold kMaxCreatures.
+constexpr int kTankRoom = 40;
+
 // Cell index of (gx, gy, gz); gy grows upward, gz toward the back.
 inline int CellIndex(int gx, int gy, int gz) { return 81 * gx + 9 * gy + gz; }
+
+// Room for babies in the tank of a cell: kTankRoom less its population and
+// the creatures on their way in.
+int TankRoom(int cell);
+// The room left in the world, as the statistics panel shows it: the summed
+// room of every tank less 25, and 0 once that runs out.
+int RoomCount();
+// A world whose room has run out (RoomCount 0) gives the user one new tank
+// to create. The credit is set to 1, not added to: a crowded world offers one
+// tank at a time, however many frames it stays crowded.
+void GrantNewTankCredit();
 
 // The neighbour of the current tank across wall d (0 +x, 1 -x, 2 +y, 3 -y,
 // 4 +z, 5 -z): false when it lies outside the grid.
 bool NeighbourCell(int d, int* gx, int* gy, int* gz);
 // The wall is open when the neighbour exists and has room (population plus
-// pending arrivals below 50).
+// pending arrivals below kMaxCreatures).
 bool WallOpen(int d);
 
 // The door check of creature i at the end of its turn: a creature in an open

@@ -50,9 +50,8 @@ void AddDoors(DrawList& list) {
     for (int d = 0; d < 6; ++d) {
         int gx, gy, gz;
         if (!NeighbourCell(d, &gx, &gy, &gz)) continue;
-        int cell = CellIndex(gx, gy, gz);
-        if (!sim.grid.tankExists[cell]) continue;
-        int open = sim.grid.tankPopulation[cell] + sim.grid.arrivals[cell] < 50 ? 1 : 0;
+        if (!sim.grid.tankExists[CellIndex(gx, gy, gz)]) continue;
+        const int open = WallOpen(d) ? 1 : 0;
         list.Add(doors[d].base + open, 384.0f, doors[d].x, doors[d].y, doors[d].depth, 0, 0);
     }
 }
@@ -231,18 +230,6 @@ void UpdateMuddySound(float muddiness) {
 }
 }  // namespace
 
-int RoomCount() {
-    int room = 0;
-    for (int cell = 0; cell < kGridCells; ++cell)
-        if (sim.grid.tankExists[cell]) room += 40 - sim.grid.tankPopulation[cell] - sim.grid.arrivals[cell];
-    room -= 25;
-    if (room < 1) {
-        room = 0;
-        sim.grid.newTankCredit = 1;
-    }
-    return room;
-}
-
 void DrawStatisticsPanel(VEXEL* v) {
     const SubstanceTables& st = sim.substances;
     const SubstanceStats& stats = st.stats;
@@ -282,15 +269,15 @@ void DrawStatisticsPanel(VEXEL* v) {
     Label(v, 97, 20, 10, kTextColour, "%4d", stats.activePellets);
     DrawTextLabel(v, 10, 30, "Total Floating Sb.:", 10, kTextColour);
     Label(v, 95, 30, 10, kTextColour, "%4d", floatingAndPellets);
-    int cell = CurrentCell();
     DrawTextLabel(v, 10, 60, "Space for Babies:", 10, kTextColour);
-    Label(v, 101, 60, 10, kTextColour, "%4d", 40 - sim.grid.tankPopulation[cell] - sim.grid.arrivals[cell]);
+    Label(v, 101, 60, 10, kTextColour, "%4d", TankRoom(CurrentCell()));
 }
 
 void TankStep(VEXEL* v, int now) {
     ViewState& s = viewState;
     DrawList& list = s.drawList;
     s.roomCount = RoomCount();
+    GrantNewTankCredit();
     list.count = 0;
     AddDoors(list);
     TankPassHooks drawing;

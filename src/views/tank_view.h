@@ -10,6 +10,3 @@ void DrawStatisticsPanel(VEXEL* v);
 // The view dispatcher every frame once the world exists: the current view,
 // the new-tank message, and the current tank's population.
 void RunView(VEXEL* v);
-// The summed room of all tanks less 25, as the panel shows it; grants a new
-// tank when it runs out.
-int RoomCount();
