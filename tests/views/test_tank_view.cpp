@@ -1,6 +1,8 @@
 // One frame of the tank view: what moves, what is drawn, and the panel.
 #include "world_fixture.h"
 
+#include <iterator>
+
 #include "sim/sim_state.h"
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
@@ -8,6 +10,7 @@
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
+#include "gfx/text_draw.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
 
@@ -49,24 +52,88 @@ TEST_F(TankView, HiddenSubstancesStillMoveButAreNotDrawn) {
     EXPECT_GE(viewState.drawList.count, Solids() + 1);
 }
 
-TEST_F(TankView, DeepCreaturesAreDrawnSmallerTowardTheMiddle) {
-    sim.creatures.creatureCount = 1;
-    Creature& c = sim.creatures.creatures[0];
-    c.state = 1;
-    c.pos[0] = 100; c.pos[1] = 100; c.pos[2] = 399.5f;
-    for (float& v : c.swimGene) v = 0;   // it stays where it is
-    TankStep(&screen(), TankClockNow());
+// The entries the tank view makes for what does not move: screen positions
+// and sizes worked out by hand with the factor (400 - depth) / 800 + 0.5,
+// pulling toward (200, 200).
+struct Expected {
+    const char* what;
+    int pattern;
+    float depth;
+    float x, y, size;
+    int rotated, angle;
+};
+
+const DrawItem* FindItem(int pattern, float depth) {
     const DrawList& list = viewState.drawList;
-    const DrawItem* item = nullptr;
     for (int k = 0; k < list.count; ++k)
-        if (list.items[k].pattern == c.patternSlot) item = &list.items[k];
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->rotated, 1);
-    const float f = (400 - item->depth) / 400 * 0.5f + 0.5f;
-    EXPECT_NEAR(item->size, 2.0f * c.size * f, 1e-3);
-    EXPECT_NEAR(item->x, 200 + f * (std::floor(c.pos[0]) - 200), 1e-3);
-    EXPECT_GE(item->depth, 360);   // swimming keeps it inside the walls at 32 and 368
-    EXPECT_LT(f, 0.55f);
+        if (list.items[k].pattern == pattern && list.items[k].depth == depth) return &list.items[k];
+    return nullptr;
+}
+
+void ExpectItems(const Expected* cases, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Expected& c = cases[i];
+        const DrawItem* item = FindItem(c.pattern, c.depth);
+        ASSERT_NE(item, nullptr) << c.what;
+        EXPECT_NEAR(item->x, c.x, 1e-3) << c.what;
+        EXPECT_NEAR(item->y, c.y, 1e-3) << c.what;
+        EXPECT_NEAR(item->size, c.size, 1e-3) << c.what;
+        EXPECT_EQ(item->rotated, c.rotated) << c.what;
+        EXPECT_EQ(item->angle, c.angle) << c.what;
+    }
+}
+
+TEST_F(TankView, StonesAndFloorStripsTakeThePerspectiveOfTheirDepth) {
+    sim.creatures.creatureCount = 0;
+    TankScenery& t = sim.scenery;
+    const int stones = t.stoneCount;
+    t.stones[0] = Stone{100, 300, 0, 470, 256, 64, {}};
+    t.stones[1] = Stone{100, 300, 200, 470, 256, 96, {}};
+    t.stones[2] = Stone{100, 300, 400, 470, 512, 128, {}};
+    t.stoneCount = 3;
+    TankStep(&screen(), TankClockNow());
+    // Floor strips are 200 high and stand on the bottom (y 200), strip k at
+    // depth floor(12.5 k).
+    const Expected cases[] = {
+        {"stone at the front", 470, 0, 100, 300, 256, 1, 64},
+        {"stone in the middle", 470, 200, 125, 275, 192, 1, 96},
+        {"stone at the back", 470, 400, 150, 250, 256, 1, 128},
+        {"floor strip 0", t.floorStrips[0], 0, 0, 200, 256, 0, 0},
+        {"floor strip 1", t.floorStrips[1], 12, 3, 200, 252.16f, 0, 0},        // factor 0.985
+        {"floor strip 16", t.floorStrips[16], 200, 50, 200, 192, 0, 0},
+        {"floor strip 31", t.floorStrips[31], 387, 96.75f, 200, 132.16f, 0, 0},  // factor 0.51625
+    };
+    ExpectItems(cases, std::size(cases));
+    t.stoneCount = stones;
+}
+
+TEST_F(TankView, DoorsStandOnTheWallsOfNeighbouringTanksOpenWhileTheyHaveRoom) {
+    sim.creatures.creatureCount = 0;
+    TankGrid& g = sim.grid;
+    const TankGrid saved = g;
+    auto tank = [&](int x, int y, int z, int population, int arrivals) {
+        g.tankExists[CellIndex(x, y, z)] = 1;
+        g.tankPopulation[CellIndex(x, y, z)] = population;
+        g.arrivals[CellIndex(x, y, z)] = arrivals;
+    };
+    tank(5, 4, 4, 0, 0);     // right, empty: open
+    tank(3, 4, 4, 50, 0);    // left, full: closed
+    tank(4, 5, 4, 30, 19);   // top, 49 with those on their way: open
+    tank(4, 4, 5, 30, 20);   // back, 50 with those on their way: closed
+    tank(4, 4, 3, 10, 0);    // front: open
+    TankStep(&screen(), TankClockNow());
+    // Doors are 384 wide at full size; the side ones at depth 200 get 0.75.
+    const Expected cases[] = {
+        {"right door", 645, 200, 302, 182, 288, 0, 0},
+        {"left door", 642, 200, 50, 182, 288, 0, 0},
+        {"top door", 647, 200, 182, 50, 288, 0, 0},
+        {"back door", 650, 400, 188, 188, 192, 0, 0},
+        {"front door", 653, 0, 176, 176, 384, 0, 0},
+    };
+    ExpectItems(cases, std::size(cases));
+    EXPECT_EQ(FindItem(648, 200), nullptr);   // no tank below: no bottom door
+    EXPECT_EQ(FindItem(649, 200), nullptr);
+    g = saved;
 }
 
 TEST_F(TankView, AnEmptyTankShowsOnlyTheCountsInItsPanel) {
@@ -117,5 +184,41 @@ TEST_F(TankView, AFullDrawListIsNeverOverrun) {
     EXPECT_EQ(stonesDrawn, kMaxStones);
     sim.scenery.plantCount = plants;
     sim.scenery.stoneCount = stones;
+}
+// The offer of a new tank blinks: drawn in every other frame while a credit
+// is there, in red at (0, 375), 24 high. A view that draws nothing (4 is no
+// view) leaves only the message in a cleared buffer.
+TEST_F(TankView, TheNewTankOfferBlinksWithItsWords) {
+    struct Case { int credit; const char* words; };
+    const Case cases[] = {
+        {1, "You can CREATE an another new tank!"},
+        {3, "You can CREATE 3 another new tanks!"},
+        {12, "You can CREATE 12 another new tanks!"},
+    };
+    viewState.viewMode = 4;
+    for (const Case& c : cases) {
+        VexelClear(&screen(), 0);
+        DrawTextLabel(&screen(), 0, 375, c.words, 24, 249);
+        const std::vector<uint8_t> message = Pixels();
+        const std::vector<uint8_t> blank(message.size(), 0);
+        ASSERT_NE(message, blank);
+        sim.grid.newTankCredit = c.credit;
+        std::vector<int> shown;
+        for (int frame = 0; frame < 6; ++frame) {
+            VexelClear(&screen(), 0);
+            RunView(&screen());
+            const std::vector<uint8_t> drawn = Pixels();
+            ASSERT_TRUE(drawn == message || drawn == blank) << c.words << ", frame " << frame;
+            shown.push_back(drawn == message);
+        }
+        for (int frame = 1; frame < 6; ++frame) EXPECT_NE(shown[frame], shown[frame - 1]) << c.words << ", frame " << frame;
+    }
+    sim.grid.newTankCredit = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        VexelClear(&screen(), 0);
+        RunView(&screen());
+        EXPECT_EQ(Pixels(), std::vector<uint8_t>(400 * 550, 0)) << "no credit, frame " << frame;
+    }
+    viewState.viewMode = 0;
 }
 }  // namespace
