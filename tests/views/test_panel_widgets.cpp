@@ -11,60 +11,79 @@
 namespace {
 struct PanelWidgets : WorldFixture {};
 
-// What DrawGauge must draw: `copies` copies of `pattern`, one pixel apart.
-std::vector<uint8_t> ExpectedGauge(int pattern, int x, int y, int scale, int copies, int direction) {
-    VexelClear(&WorldFixture::screen(), 0);
-    PatternDraw d{};
-    d.flags = DrawScaledCopyUpsideDown;
-    d.pattern = pattern;
-    d.xScale = d.yScale = scale;
-    d.y = y - (int)std::floor(PatternHeight(pattern) / 2.0 * scale / 256);
-    for (int k = 0; k < copies; ++k) {
-        d.x = x + direction * k + (int)std::floor(-PatternWidth(pattern) / 2.0 * scale / 256);
-        VexelPatDraw(&WorldFixture::screen(), &d);
+// A gauge is copies of one blob drawn upside down, one pixel apart. The
+// expected picture draws those copies at offsets worked out by hand for each
+// value: with scale 32 the 32 x 32 blob is 4 x 4, so every copy sits 2 left
+// of its step and 2 above the gauge's y; at scale 64 it is 4 and 4. The steps
+// are floor(direction x t x 10) for t = 0, 0.1, ... while t < |value| / 2.
+struct GaugeCase {
+    float value;
+    int scale;
+    int pattern;
+    int dy;
+    std::vector<int> dx;
+};
+
+TEST_F(PanelWidgets, GaugesDrawOneCopyPerTenthOnTheirSide) {
+    const GaugeCase cases[] = {
+        {0.0f, 32, 0, 0, {}},                          // nothing at all
+        {1.0f, 32, 90, -2, {-2, -1, 0, 1, 2}},         // five copies rightwards
+        {-1.0f, 32, 205, -2, {-2, -3, -4, -5, -6}},    // five red copies leftwards
+        {0.3f, 32, 90, -2, {-2, -1}},                  // 0.15 passes t = 0 and 0.1
+        {0.2f, 32, 90, -2, {-2}},                      // 0.1 is not above t = 0.1
+        {0.0001f, 32, 90, -2, {-2}},                   // any positive value shows a copy
+        {-0.0001f, 32, 205, -2, {-2}},
+        {1.0f, 64, 90, -4, {-4, -3, -2, -1, 0}},
+    };
+    const int x = 200, y = 100;
+    for (const GaugeCase& c : cases) {
+        VexelClear(&screen(), 0);
+        PatternDraw d{};
+        d.flags = DrawScaledCopyUpsideDown;
+        d.pattern = c.pattern;
+        d.xScale = d.yScale = c.scale;
+        d.y = y + c.dy;
+        for (int dx : c.dx) {
+            d.x = x + dx;
+            VexelPatDraw(&screen(), &d);
+        }
+        const std::vector<uint8_t> expected = Pixels();
+        VexelClear(&screen(), 0);
+        DrawGauge(&screen(), x, y, c.scale, c.value);
+        EXPECT_EQ(Pixels(), expected) << "value " << c.value << " scale " << c.scale;
     }
-    return WorldFixture::Pixels();
 }
 
-TEST_F(PanelWidgets, GaugesDrawFiveCopiesPerUnitOnTheirSide) {
-    VexelClear(&screen(), 0);
-    const std::vector<uint8_t> empty = Pixels();
-    DrawGauge(&screen(), 200, 100, 32, 0.0f);
-    EXPECT_EQ(Pixels(), empty);
-
-    std::vector<uint8_t> expected = ExpectedGauge(90, 200, 100, 32, 5, 1);
-    VexelClear(&screen(), 0);
-    DrawGauge(&screen(), 200, 100, 32, 1.0f);
-    EXPECT_EQ(Pixels(), expected);
-    EXPECT_NE(expected, empty);
-
-    expected = ExpectedGauge(205, 200, 100, 32, 5, -1);
-    VexelClear(&screen(), 0);
-    DrawGauge(&screen(), 200, 100, 32, -1.0f);
-    EXPECT_EQ(Pixels(), expected);
-}
-
-TEST_F(PanelWidgets, MixIconsStackASubstanceInItsColumn) {
+TEST_F(PanelWidgets, MixIconsPlaceColumnsAndRowsOfSubstances) {
     int saved[kSubstanceCount];
     for (int s = 0; s < kSubstanceCount; ++s) saved[s] = sim.substances.foodRecipe[20][s];
-    for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[20][s] = 0;
-    sim.substances.foodRecipe[20][0] = 3;
+    const int amounts[kSubstanceCount] = {3, 0, 0, 0, 1, 0, 0, 2, 0, 3};
+    for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[20][s] = amounts[s];
+    // Substances 0 to 4 stand in columns 16 apart, centred on y 25 - 2n;
+    // 5 to 9 lie in rows 6 apart, centred on x 40 - 8n. Half-size icons.
+    struct Copy { int pattern, x, y; };
+    const Copy copies[] = {
+        {565, 0, 13}, {565, 0, 19}, {565, 0, 25},   // substance 0, three units
+        {569, 64, 21},                              // substance 4, one unit
+        {572, 24, 17}, {572, 40, 17},               // substance 7, two units
+        {574, 16, 29}, {574, 32, 29}, {574, 48, 29},   // substance 9, three units
+    };
     int icon = -1;
     BuildMixIcon(&icon, 20);
     ASSERT_GE(icon, 0);
     ASSERT_EQ(PatternWidth(icon), 80);
     ASSERT_EQ(PatternHeight(icon), 40);
 
-    // The same three draws by hand into a fresh 80 x 40 pattern.
     DrawTarget t;
     int reference = PatAlloc2(&t, -1, 80, 40, PatColours(0), 0, 0);
     ASSERT_GE(reference, 0);
     PatternDraw d{};
     d.flags = DrawScaledCopy;
     d.xScale = d.yScale = 128;
-    d.pattern = kSubstanceIcon;
-    for (int y : {13, 19, 25}) {
-        d.y = y;
+    for (const Copy& c : copies) {
+        d.pattern = c.pattern;
+        d.x = c.x;
+        d.y = c.y;
         PatDraw(&t, &d);
     }
     PatFinish(&t, reference);
@@ -108,12 +127,31 @@ TEST_F(PanelWidgets, StoneTopIsTheDomeOfTheNearestStone) {
     t.stones[0] = Stone{100, 380, 100, 469, 256, 0, {}};
     t.stones[1] = Stone{300, 390, 300, 470, 256, 0, {}};
     t.stoneCount = 2;
-    const float r = PatternHeight(469) * 256 * 0.4f / 256;   // 12.8 for a 32-high stone
-    EXPECT_EQ(StoneTopAt(100, 100), (int)std::floor(r) + 400 - 380);
-    EXPECT_EQ(StoneTopAt(105, 100), (int)std::floor(std::sqrt(r * r - 25)) + 20);
-    EXPECT_EQ(StoneTopAt(100, 120), 0);   // 20 away in z: off the pile even inside its radius
-    EXPECT_EQ(StoneTopAt(100 + 13, 100), 0);   // outside the radius
-    EXPECT_EQ(StoneTopAt(298, 300), (int)std::floor(std::sqrt(r * r - 4)) + 10);   // the nearer stone decides
+    // A 32-high stone at scale 256 has radius 12.8; the pile top is
+    // floor(sqrt(12.8^2 - d^2)) above the stone's y, measured from the bottom at 400.
+    struct Case { int x, z, top; } cases[] = {
+        {100, 100, 12 + 20},    // on the centre: floor(12.8)
+        {105, 100, 11 + 20},    // 5 off: sqrt(163.84 - 25) = 11.78
+        {100, 112, 4 + 20},     // 12 off in z: sqrt(19.84) = 4.45
+        {100, 120, 0},          // 20 off: outside the radius
+        {112, 100, 4 + 20},
+        {113, 100, 0},          // 13 > 12.8: outside the radius
+        {298, 300, 12 + 10},    // the nearer stone decides: sqrt(163.84 - 4) = 12.64
+    };
+    for (const Case& c : cases) EXPECT_EQ(StoneTopAt(c.x, c.z), c.top) << c.x << "," << c.z;
+
+    // A stone four times as big (radius 51.2) reaches 20 away in z, but the
+    // pile ends there: only points less than 20 off in z stand on it.
+    t.stones[0] = Stone{100, 380, 100, 469, 1024, 0, {}};
+    t.stoneCount = 1;
+    const Case big[] = {
+        {100, 119, 47 + 20},   // sqrt(2621.44 - 361) = 47.54
+        {100, 81, 47 + 20},
+        {100, 120, 0},
+        {100, 80, 0},
+        {140, 100, 31 + 20},   // 40 off in x alone is fine: sqrt(1021.44) = 31.96
+    };
+    for (const Case& c : big) EXPECT_EQ(StoneTopAt(c.x, c.z), c.top) << c.x << "," << c.z;
     t.stoneCount = savedCount;
 }
 }  // namespace
