@@ -10,5 +10,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 scripts/build.sh build-sanitize -DKELVORA_WERROR=ON -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ctest --output-on-failure -j "$JOBS" -E '^e2e_')
+sh scripts/fuzz.sh all
 scripts/build.sh build -DKELVORA_WERROR=ON
 cd build && ctest --output-on-failure -j "$JOBS"

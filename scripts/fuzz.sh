@@ -1,0 +1,50 @@
+#!/bin/sh
+# Builds the fuzz targets of tests/fuzz/ with clang (libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer) into build-fuzz/ and runs them:
+#   sh scripts/fuzz.sh all            every target for its fixed number of runs
+#   sh scripts/fuzz.sh NAME SECONDS   one target for that long; what it learns
+#                                     is kept in build-fuzz/corpus/NAME
+# An input that fails is written to build-fuzz/findings/; make it a test.
+set -e
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DKELVORA_FUZZ=ON -DKELVORA_WERROR=ON -DKELVORA_TESTS=OFF -DKELVORA_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo > build-fuzz.build.log || { cat build-fuzz.build.log; exit 1; }
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p build-fuzz/findings
+
+# Runs of each target in the fixed run: about a minute each on the test machine.
+fixed_runs() {
+    case "$1" in
+        archive) echo 1500000 ;;
+        wave) echo 240000 ;;
+        *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
+    esac
+}
+
+fuzz() {
+    name=$1
+    shift
+    build-fuzz/tests/fuzz/fuzz_$name -timeout=20 -artifact_prefix=build-fuzz/findings/$name- "$@"
+}
+
+if [ "$1" = "all" ]; then
+    for source in tests/fuzz/*.cpp; do
+        name=$(basename "$source" .cpp)
+        runs=$(fixed_runs "$name")
+        # New inputs go to a scratch folder, so every fixed run starts from
+        # the seeds alone and runs the same way.
+        scratch=$(mktemp -d)
+        echo "fuzz_$name: $runs runs"
+        fuzz "$name" -runs="$runs" -seed=1 -print_final_stats=1 "$scratch" "tests/fuzz/corpus/$name" ||
+            { rm -rf "$scratch"; exit 1; }
+        rm -rf "$scratch"
+    done
+elif [ $# -eq 2 ] && [ -f "tests/fuzz/$1.cpp" ]; then
+    mkdir -p "build-fuzz/corpus/$1"
+    fuzz "$1" -max_total_time="$2" -print_final_stats=1 "build-fuzz/corpus/$1" "tests/fuzz/corpus/$1"
+else
+    echo "usage: sh scripts/fuzz.sh all | NAME SECONDS (NAME one of: $(ls tests/fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//' | tr '\n' ' '))" >&2
+    exit 1
+fi
