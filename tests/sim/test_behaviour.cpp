@@ -1,5 +1,6 @@
 // What creatures do each frame: metabolism and death, swimming and the walls,
 // touching, hunting, pellets, excretion and the interaction pass.
+#include <algorithm>
 #include <cmath>
 
 #include "sim/creature_interaction.h"
@@ -104,6 +105,56 @@ TEST_F(Behaviour, TheSineTableWrapsNegativeArguments) {
     EXPECT_DOUBLE_EQ(TableSine(256 * 7 + 64.9), 1.0);
     EXPECT_DOUBLE_EQ(TableSine(192), -1.0);
     EXPECT_NEAR(TableSine(32), std::sqrt(0.5), 1e-12);
+}
+
+TEST_F(Behaviour, SteeringPullsAlongTheLineToTheTargetScaledByGrowth) {
+    Spread(1);
+    Creature& c = sim.creatures.creatures[0];
+    c.swimGene[18] = 2;
+    c.maxSize = 256;
+    c.growthRate = 100;
+    // From (100, 100, 100), with 5 creatures in the tank: each axis moves by
+    // f * (d_axis / d * 2 * w * 10 / 5); d is at least 10.
+    struct Case { int age; double tx, ty, w; float x, y; };
+    const Case cases[] = {
+        {7200, 130, 140, 1, 102.4f, 103.2f},             // grown (f = 1), d = 50
+        {7200, 103, 104, 1, 101.2f, 101.6f},             // d = 5 counts as 10
+        {7200, 130, 140, -0.1, 99.76f, 99.68f},          // pushed away at a tenth
+        {0, 130, 140, 1, 100.09375f, 100.125f},          // newborn: f = 10 / 256
+    };
+    for (const Case& k : cases) {
+        c.age = k.age;
+        c.pos[0] = c.pos[1] = c.pos[2] = 100;
+        SteerToward(c, k.tx, k.ty, 100, 5, k.w);
+        EXPECT_FLOAT_EQ(c.pos[0], k.x) << k.tx << "," << k.ty << " w " << k.w << " age " << k.age;
+        EXPECT_FLOAT_EQ(c.pos[1], k.y);
+        EXPECT_FLOAT_EQ(c.pos[2], 100);
+    }
+}
+
+TEST_F(Behaviour, OneSwimStepFollowsTheTwoHarmonicsOfTheGenes) {
+    Spread(1);
+    Creature& c = sim.creatures.creatures[0];
+    c.age = 7200;   // grown to 256: f = 1
+    c.growthRate = 100;
+    c.maxSize = 256;
+    const float genes[19] = {0, 5, -3, 4, 2.5f, -6, 1.5f, 0.25f, 0.5f, 0.75f, 0.375f, 0.625f, 0.4375f,
+                             1, 2, 0.5f, 3, 1.5f, 2.5f};
+    std::copy(genes, genes + 19, c.swimGene);
+    c.swimSign[0] = 1;
+    c.swimSign[1] = -1;
+    c.swimSign[2] = 1;
+    c.impulseFrames = 0;
+    c.pos[0] = c.prevPos[0] = 200;
+    c.pos[1] = c.prevPos[1] = 150;
+    c.pos[2] = c.prevPos[2] = 180;
+    // Clock 250: t = a quarter of 6.28318. The first harmonic's table steps
+    // are 41, 22, 62 (u = 1.7268, 1.5247, 0.9892) and move it by 4, -2, -6;
+    // the second's are 82, 122, 101 and move it by -3, 0, 1.
+    SwimStep(c, 250, 400, 400);
+    EXPECT_EQ(c.pos[0], 201);
+    EXPECT_EQ(c.pos[1], 148);
+    EXPECT_EQ(c.pos[2], 175);
 }
 
 TEST_F(Behaviour, WallsHoldACreatureAt32And368AndTurnItBack) {

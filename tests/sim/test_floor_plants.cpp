@@ -46,6 +46,17 @@ TEST_F(FloorAndPlants, SeedZeroAlwaysGivesTheSameFloorNoLowerThanFive) {
     }
 }
 
+TEST_F(FloorAndPlants, TheFloorOfSeedFortyAtAFewPoints) {
+    // Seed 40: s = 2, f1 = 0.977324, f2 = 0.790883, f3 = 16.7178, f4 = 7.17162,
+    // f5 = 3.92844, f6 = 2.05035; each height the running sum along its row.
+    sim.scenery.floorSeed = 40;
+    BuildFloor(true);
+    struct Case { int column, row, height; };
+    const Case cases[] = {{0, 0, 17}, {79, 0, 19}, {25, 5, 13}, {10, 70, 18}, {79, 79, 31},
+                          {40, 40, 5}};   // the sum is -9 there: held at the lowest floor
+    for (const Case& c : cases) EXPECT_EQ(sim.scenery.terrain[c.column][c.row], c.height) << c.column << "," << c.row;
+}
+
 TEST_F(FloorAndPlants, StripsAreDrawnOnceAndRedrawnInTheirSlots) {
     ResetTank(false);
     int strips[kFloorStrips];
@@ -102,6 +113,19 @@ TEST_F(FloorAndPlants, TemplatesHaveTheirTraitsInRange) {
                 std::sin(3 * 0.15707949999999998) * 10 + 1);
     EXPECT_EQ(SlotPixels(again.patternSlot), SlotPixels(sim.scenery.plantTemplates[3].patternSlot));
     EXPECT_EQ(again.extentDistance, sim.scenery.plantTemplates[3].extentDistance);
+}
+
+TEST_F(FloorAndPlants, TemplateFiveHasTheTraitsOfItsGenome) {
+    // Template 5: a = sin(5 * 0.314159) * 10 + 1 = 11, b = 9.66025, c = 8.07106.
+    MakePlantTemplates();
+    const Plant& p = sim.scenery.plantTemplates[5];
+    EXPECT_EQ(p.plantColour[0], 77);    // floor((sin(b + c + a) + 1) * 50) + 50
+    EXPECT_EQ(p.plantColour[1], 101);   // sin(b + a - c)
+    EXPECT_EQ(p.plantColour[2], 142);   // sin(a + b * c)
+    EXPECT_FLOAT_EQ(p.plantGrowth, 0.0455551f);   // ((sin(a + b / c) + 1) * 0.4 + 0.2) * 0.1
+    EXPECT_EQ(p.branches, 9);                      // floor((sin(a - b + c) + 1) * 3) + 6
+    EXPECT_FLOAT_EQ(p.branchScale, 0.39168033f);   // (sin(a - b - c) + 1) * 0.25 + 0.25
+    EXPECT_EQ(p.plantMaxSize, 353);                // floor((sin(a - b * c) + 1) * 92) + 184
 }
 
 TEST_F(FloorAndPlants, GrowthStopsAtTheLargestSize) {
