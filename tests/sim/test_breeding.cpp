@@ -5,6 +5,7 @@
 
 #include "sim/breeding.h"
 #include "sim/sim_state.h"
+#include "sim/tank_clock.h"
 #include "sim_world.h"
 
 namespace {
@@ -38,21 +39,55 @@ TEST_F(Breeding, ZeroGenesHaveNoBitsToCrossOrFlip) {
     }
 }
 
-TEST_F(Breeding, CrossingStaysInsideTheBitWidthAndSometimesMutates) {
-    // 5 = 101 and 3 = 011: without a mutation the cut gives 1, 3, 5 or 7.
-    std::set<int> seen;
-    int mutated = 0;
-    for (uint32_t seed = 0; seed < 20000; ++seed) {
-        SeedRandom(seed);
-        const int v = CrossInt(5, 3);
-        ASSERT_GE(v, 0);
-        ASSERT_LE(v, 7);
-        seen.insert(v);
-        mutated += v % 2 == 0;
+TEST_F(Breeding, CrossingTakesTheTopBitsFromOneParentAndTheRestFromTheOther) {
+    // 45 = 101101 and 18 = 010010: six bits. Each seed's draws give the swap
+    // (floor(r * 10 / 32768) > 5 swaps), the cut c and the mutation draw.
+    struct Case { uint32_t seed; int want; };
+    const Case cases[] = {
+        {15, 18},      // no swap, cut 0: every bit from 18
+        {1, 42},       // no swap, cut 3: 101 from 45, 010 from 18
+        {2, 44},       // no swap, cut 5: 10110 from 45, 0 from 18
+        {16396, 29},   // swapped, cut 2: 01 from 18, 1101 from 45
+        {57386, 17},   // swapped, cut 4: 0100 from 18, 01 from 45
+        {41, 62},      // no swap, cut 4: 101110, then bit 4 mutates
+    };
+    for (const Case& c : cases) {
+        SeedRandom(c.seed);
+        EXPECT_EQ(CrossInt(45, 18), c.want) << "seed " << c.seed;
     }
-    EXPECT_EQ(seen.count(1) + seen.count(3) + seen.count(5) + seen.count(7), 4u);
-    EXPECT_GT(mutated, 0);
-    EXPECT_LT(mutated, 60);   // about one in a thousand, and only some flips show as even
+}
+
+TEST_F(Breeding, ARealGeneIsCrossedInFiveHundredthsWithTheSignOfItsTopBits) {
+    // -0.75 and 0.25 are 375 = 101110111 and 125 = 001111101 in 1/500.
+    struct Case { uint32_t seed; float want; };
+    const Case cases[] = {
+        {24, 0.25f},      // cut 0: all of 0.25, and its sign
+        {1, -0.762f},     // cut 5: 10111 from -0.75, 1101 from 0.25: 381
+        {2, -0.75f},      // cut 8: 10111011 and 1
+        {36891, -0.75f},  // swapped, cut 0: all of -0.75
+        {8198, 0.238f},   // swapped, cut 2: 00 from 0.25, so positive; 1110111 from -0.75: 119
+        {57386, 0.254f},  // swapped, cut 6: 001111 and 111: 127
+        {41, -1.002f},    // cut 6: 373, then bit 7 mutates: 501
+    };
+    for (const Case& c : cases) {
+        SeedRandom(c.seed);
+        EXPECT_FLOAT_EQ(CrossReal(-0.75f, 0.25f), c.want) << "seed " << c.seed;
+    }
+}
+
+TEST_F(Breeding, AboutOneGeneInAThousandMutatesByOneBitInsideItsWidth) {
+    // Equal parents change only by a mutation.
+    SeedRandom(2024);
+    int mutated = 0;
+    for (int k = 0; k < 100000; ++k) {
+        const int v = CrossInt(45, 45);
+        if (v == 45) continue;
+        ++mutated;
+        const int flip = v ^ 45;
+        ASSERT_TRUE(flip < 64 && (flip & (flip - 1)) == 0) << v;
+    }
+    EXPECT_GT(mutated, 70);    // 100 expected; a spread of 10
+    EXPECT_LT(mutated, 130);
 }
 
 TEST_F(Breeding, EqualRealGenesComeBackUnlessTheyMutate) {
@@ -126,46 +161,57 @@ TEST_F(Breeding, ImmatureOrUnluckyPartnersDoNotBreed) {
     for (int k = 0; k < 100; ++k) EXPECT_FALSE(CanBreed(0, 1));
 }
 
-TEST_F(Breeding, ChildrenOfEqualParentsCarryTheirGenesAndNewNames) {
+TEST_F(Breeding, AChildLandsNearTheMidpointAndKeepsTheFirstParentsUncrossedGenes) {
     Parents(2, 6);
     Creature& a = sim.creatures.creatures[0];
-    CopyCreature(sim.creatures.creatures[1], a);
-    sim.creatures.creatures[1].patternSlot = sim.creatures.creatures[0].patternSlot + 1;
-    a.stomach[3] = 9;
-    sim.creatures.nameCounter = 70;
-    const Creature parent = a;
-    Breed(0, 1, 2);
-    ASSERT_EQ(sim.creatures.creatureCount, 4);
-    EXPECT_EQ(sim.creatures.nameCounter, 72);
-    for (int k = 2; k < 4; ++k) {
-        const Creature& child = sim.creatures.creatures[k];
-        EXPECT_EQ(std::string(child.name), "NoName_" + std::to_string(68 + k));
-        EXPECT_EQ(child.age, 0);
-        EXPECT_EQ(child.stomach[3], 0);
-        EXPECT_EQ(child.maxSize, parent.maxSize);
-        EXPECT_EQ(child.patternSlot, sim.creatures.creatures[k].patternSlot);
-        EXPECT_NE(child.patternSlot, parent.patternSlot);
-        for (int d = 0; d < 3; ++d) EXPECT_NEAR(child.pos[d], parent.pos[d], 10.0f);
-        // Every crossed real is the parent's, quantised to 1/500; allow the
-        // rare mutation.
-        int differ = 0;
-        auto same = [&](float got, float want) {
-            const float q = (float)(std::floor(std::fabs((double)want) * 500) / 500 * (want < 0 ? -1 : 1));
-            differ += got != q;
-        };
-        same(child.growthRate, parent.growthRate);
-        for (int g = 0; g < 19; ++g) same(child.swimGene[g], parent.swimGene[g]);
-        for (int g = 0; g < 12; ++g) same(child.bodyGene[g], parent.bodyGene[g]);
-        for (int g = 18; g < 36; ++g) same(child.bodyGene[g], parent.bodyGene[g]);
-        for (int s = 0; s < 10; ++s) {
-            same(child.adaptability[s], parent.adaptability[s]);
-            same(child.taste[s], parent.taste[s]);
-        }
-        same(child.meatEating, parent.meatEating);
-        EXPECT_LE(differ, 1);
-        for (int g = 12; g < 18; ++g) EXPECT_EQ(child.bodyGene[g], parent.bodyGene[g]);   // not crossed
-        EXPECT_EQ(child.colour[0], parent.colour[0]);
-        EXPECT_EQ(child.litterSize, parent.litterSize);
+    Creature& b = sim.creatures.creatures[1];
+    a.pos[0] = 100, a.pos[1] = 200, a.pos[2] = 300;
+    b.pos[0] = 140, b.pos[1] = 100, b.pos[2] = 51;
+    for (int g = 12; g < 18; ++g) {
+        a.bodyGene[g] = 1.5f;
+        b.bodyGene[g] = 4.5f;
     }
+    b.maxSize = a.maxSize + 7;
+    a.stomach[3] = 9;
+    a.impulseFrames = 12;
+    a.swimClock = 40;
+    for (float& g : a.swimGene) g = 2;   // 1000 = 1111101000 in 1/500
+    for (float& g : b.swimGene) g = 0;
+    sim.creatures.nameCounter = 70;
+    headless::SetWallSeconds(1000500);
+    const Creature first = a;
+    SeedRandom(777);   // position draws 2575, 3391, 8067
+    Breed(0, 1, 3);
+    ASSERT_EQ(sim.creatures.creatureCount, 5);
+    // Midpoint (120, 150, 175.5), less 10, plus r * 20 / 32768 per axis.
+    const Creature& child = sim.creatures.creatures[2];
+    EXPECT_FLOAT_EQ(child.pos[0], 110 + 2575 * 20 / 32768.0f);
+    EXPECT_FLOAT_EQ(child.pos[1], 140 + 3391 * 20 / 32768.0f);
+    EXPECT_FLOAT_EQ(child.pos[2], 165.5f + 8067 * 20 / 32768.0f);
+    EXPECT_EQ(sim.creatures.nameCounter, 73);
+    int crossedAway = 0;
+    for (int k = 2; k < 5; ++k) {
+        const Creature& c = sim.creatures.creatures[k];
+        for (int d = 0; d < 3; ++d) {
+            EXPECT_GE(c.pos[d], (a.pos[d] + b.pos[d]) / 2 - 10);
+            EXPECT_LT(c.pos[d], (a.pos[d] + b.pos[d]) / 2 + 10);
+        }
+        EXPECT_EQ(std::string(c.name), "NoName_" + std::to_string(68 + k));
+        EXPECT_EQ(c.birthTime, TankClockNow());
+        EXPECT_EQ(c.age, 0);
+        EXPECT_EQ(c.stomach[3], 0);
+        EXPECT_EQ(c.impulseFrames, 0);
+        EXPECT_EQ(c.swimClock, 0);
+        EXPECT_EQ(c.maxSize, first.maxSize);
+        for (int g = 12; g < 18; ++g) EXPECT_EQ(c.bodyGene[g], 1.5f);   // not crossed
+        EXPECT_NE(c.patternSlot, first.patternSlot);
+        // Against a parent of 0, every crossed bit comes from 1000's bits.
+        for (float g : c.swimGene) {
+            const int fixed = (int)std::lround(g * 500);
+            EXPECT_EQ(fixed & ~1000, 0) << g;
+            crossedAway += fixed != 1000;
+        }
+    }
+    EXPECT_GT(crossedAway, 0);   // the genes are crossed, not copied
 }
 }  // namespace
