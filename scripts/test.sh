@@ -8,6 +8,8 @@ sh scripts/check_layers.sh
 JOBS=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks inside system libraries that we cannot free, listed one by one.
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp"
 scripts/build.sh build-sanitize -DKELVORA_WERROR=ON -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ctest --output-on-failure -j "$JOBS" -E '^e2e_')
 sh scripts/fuzz.sh all
