@@ -1,5 +1,6 @@
 #include "views/tank_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -220,8 +221,7 @@ void DrawMap(VEXEL* v) {
 
 void UpdateMuddySound(float muddiness) {
     if (muddiness > 0) {
-        int volume = (int)std::floor(muddiness * 20000) - 5000;
-        volume = volume < -10000 ? -10000 : volume > 0 ? 0 : volume;
+        const int volume = std::clamp((int)std::floor(muddiness * 20000) - 5000, -10000, 0);
         if (!SoundIsPlaying(kMuddySound, -1)) SoundPlay(kMuddySound, 1);
         SoundSetVolume(kMuddySound, volume, -1);
     } else if (SoundIsPlaying(kMuddySound, -1)) {
