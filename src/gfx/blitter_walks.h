@@ -16,6 +16,7 @@
 // `column` is the visible column (0 = the pixel at p.dst) of dst[0]; the
 // target's absolute column of visible column 0 is p.x + p.clipLeft.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -38,26 +39,35 @@ struct RowShape {
         : imageWidth(gfx.patterns.slots[p.pattern].width), pitch(gfx.patterns.slots[p.pattern].pitch) {}
 };
 
-inline int Min(int a, int b) { return a < b ? a : b; }
-inline int Max(int a, int b) { return a > b ? a : b; }
-inline int64_t Min64(int64_t a, int64_t b) { return a < b ? a : b; }
+// The one loop over a row's run headers. visit(column, pixels, count) sees
+// each run's opaque pixels with the image column of the first one (count as
+// stored: a visitor that needs it bounded by the image bounds it) and returns
+// false to end the row. The walk stops at image column `end`, at the row's
+// pitch, and at a header that could not belong to a well-formed row.
+template <class Visit>
+[[gnu::always_inline]] inline void EachRun(const uint8_t* row, const RowShape shape, int end, Visit&& visit) {
+    int offset = 0, column = 0;
+    while (column < end && offset + 4 <= shape.pitch) {
+        const uint32_t h = RunHeader(row + offset);
+        const int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
+        offset += 4;
+        if (count > shape.pitch - offset || skip + count == 0) return;
+        column += skip;
+        if (!visit(column, row + offset, count)) return;
+        column += count;
+        offset += (count + 3) & ~3;
+    }
+}
 
 // Calls visit(imageColumn, pixels, count) for the opaque pixels of the row that
 // fall inside image columns [first, end).
 template <class Visit>
 inline void WalkRow(const uint8_t* row, const RowShape shape, int first, int end, Visit&& visit) {
-    int offset = 0, column = 0;
-    while (column < end && offset + 4 <= shape.pitch) {
-        uint32_t h = RunHeader(row + offset);
-        int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
-        offset += 4;
-        if (count > shape.pitch - offset || skip + count == 0) break;
-        column += skip;
-        int a = Max(column, first), b = Min(column + count, end);
-        if (a < b) visit(a, row + offset + (a - column), b - a);
-        column += count;
-        offset += (count + 3) & ~3;
-    }
+    EachRun(row, shape, end, [first, end, &visit](int column, const uint8_t* pixels, int count) {
+        const int a = std::max(column, first), b = std::min(column + count, end);
+        if (a < b) visit(a, pixels + (a - column), b - a);
+        return true;
+    });
 }
 
 // The row loop every walk shares. The source and destination are kept in
@@ -104,7 +114,7 @@ template <class Op>
 void Plain(BlitParams* p) {
     const RowShape shape(*p);
     const Op op(*p);
-    const int first = p->clipLeft, end = Min(p->clipLeft + p->width, shape.imageWidth);
+    const int first = p->clipLeft, end = std::min(p->clipLeft + p->width, shape.imageWidth);
     EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
         WalkRow(row, shape, first, end, [=, &op](int column, const uint8_t* src, int n) {
             op.Run(dst + (column - first), src, n, column - first);
@@ -116,7 +126,7 @@ template <class Op>
 void Mirrored(BlitParams* p) {
     const RowShape shape(*p);
     const Op op(*p);
-    const int first = p->clipRight, end = Min(p->clipRight + p->width, shape.imageWidth);
+    const int first = p->clipRight, end = std::min(p->clipRight + p->width, shape.imageWidth);
     const int last = p->width - 1;
     EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
         WalkRow(row, shape, first, end, [=, &op](int column, const uint8_t* src, int n) {
@@ -188,19 +198,10 @@ struct ShrinkColumns {
 // whose pixels lie in image columns [a, b), with each column's pixel.
 template <class Columns>
 inline void ShrinkRow(const uint8_t* row, const RowShape shape, Columns&& columns) {
-    int offset = 0, image = 0;
-    while (image < shape.imageWidth && offset + 4 <= shape.pitch) {
-        uint32_t h = RunHeader(row + offset);
-        int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
-        offset += 4;
-        if (count > shape.pitch - offset || skip + count == 0) return;
-        image += skip;
-        const int end = Min(image + count, shape.imageWidth);
-        if (end <= image) return;
-        if (!columns(image, end, row + offset - image)) return;
-        image += count;
-        offset += (count + 3) & ~3;
-    }
+    EachRun(row, shape, shape.imageWidth, [&shape, &columns](int column, const uint8_t* pixels, int count) {
+        const int end = std::min(column + count, shape.imageWidth);
+        return end > column && columns(column, end, pixels - column);
+    });
 }
 
 // Draws of many rows read two tables made once per draw: the pixel of each
@@ -278,19 +279,11 @@ void Scaled(BlitParams* p) {
     const int64_t bias = xs;
     // captured by value: stores through dst may alias anything captured by reference
     EachRow(p, op, [=, &op](const uint8_t* row, uint8_t* dst) {
-        int offset = 0, image = 0;
-        int64_t pos = origin;
-        while (image < shape.imageWidth && offset + 4 <= shape.pitch) {
-            uint32_t h = RunHeader(row + offset);
-            int skip = (int)(h & 0xFFFF), count = (int)(h >> 16);
-            offset += 4;
-            if (count > shape.pitch - offset || skip + count == 0) return;
-            image += skip;
-            pos += skip * xs;
+        EachRun(row, shape, shape.imageWidth, [=, &op](int image, const uint8_t* src, int count) {
+            int64_t pos = origin + image * xs;
             int64_t c = (pos - xs + bias) >> 8;
-            if (c >= width) return;
-            const uint8_t* src = row + offset;
-            const int n = Min(count, shape.imageWidth - image);
+            if (c >= width) return false;
+            const int n = std::min(count, shape.imageWidth - image);
             for (int k = 0; k < n; ++k) {
                 const int64_t next = (pos + bias) >> 8;
                 pos += xs;
@@ -310,14 +303,12 @@ void Scaled(BlitParams* p) {
                         const int first = Mirror ? width - hi : lo;
                         op.Fill(dst + first, src[k], 1, first);
                     }
-                    if (next >= width) return;
+                    if (next >= width) return false;
                 }
                 c = next;
             }
-            pos += (int64_t)(count - n) * xs;
-            image += count;
-            offset += (count + 3) & ~3;
-        }
+            return true;
+        });
     });
 }
 
