@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -37,11 +38,15 @@ bool WritePng(const char* path, const uint8_t* pixels, int width, int height, co
         colours[i] = {(png_byte)(palette[i] >> 16), (png_byte)(palette[i] >> 8), (png_byte)palette[i]};
     std::vector<png_bytep> rows((size_t)height);
     for (int y = 0; y < height; ++y) rows[(size_t)y] = const_cast<png_bytep>(pixels + (size_t)y * width);
-    FILE* f = std::fopen(path, "wb");
+    // Written beside the old picture and moved over it only when complete, so
+    // a failed write leaves the old picture as it was.
+    const std::string partial = std::string(path) + ".part";
+    FILE* f = std::fopen(partial.c_str(), "wb");
     if (!f) return false;
     bool ok = WriteRows(f, rows.data(), width, height, colours);
     ok = std::fclose(f) == 0 && ok;
-    if (!ok) std::remove(path);   // no half-written picture left behind
+    ok = ok && std::rename(partial.c_str(), path) == 0;
+    if (!ok) std::remove(partial.c_str());
     return ok;
 }
 }  // namespace plat

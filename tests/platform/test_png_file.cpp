@@ -2,6 +2,8 @@
 // same indices and palette, and compressed as any program would write them.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -104,5 +106,27 @@ TEST(PngFile, WhatCannotBeWrittenIsRefused) {
     EXPECT_EQ(FileSize(path), -1) << "a refused picture leaves no file";
     std::string missingFolder = ::testing::TempDir() + "kelvora_no_such_folder/x.png";
     EXPECT_FALSE(plat::WritePng(missingFolder.c_str(), &pixel, 1, 1, palette.data()));
+}
+
+TEST(PngFile, AFailedWriteLeavesTheOldPicture) {
+    const std::vector<uint32_t> palette = TestPalette();
+    const std::vector<uint8_t> old(16, 3), fresh(16, 9);
+    const std::string path = ::testing::TempDir() + "kelvora_png_kept.png";
+    ASSERT_TRUE(plat::WritePng(path.c_str(), old.data(), 4, 4, palette.data()));
+    // The new picture cannot be started (a folder stands where it goes).
+    const std::string partial = path + ".part";
+    ASSERT_EQ(mkdir(partial.c_str(), 0700), 0);
+    EXPECT_FALSE(plat::WritePng(path.c_str(), fresh.data(), 4, 4, palette.data()));
+    rmdir(partial.c_str());
+    Decoded d;
+    ASSERT_TRUE(ReadPng(path, &d));
+    EXPECT_EQ(d.pixels, old);
+    // Once it can be written, the new picture replaces the old whole.
+    ASSERT_TRUE(plat::WritePng(path.c_str(), fresh.data(), 4, 4, palette.data()));
+    Decoded again;
+    ASSERT_TRUE(ReadPng(path, &again));
+    EXPECT_EQ(again.pixels, fresh);
+    EXPECT_EQ(FileSize(partial), -1);
+    std::remove(path.c_str());
 }
 }  // namespace
