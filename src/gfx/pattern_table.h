@@ -101,9 +101,25 @@ enum PatDrawFlags : uint32_t {
     DrawScaleY = 0x100,            // row mode 1
     DrawWaveX = 0x200,             // row mode 2 (3 with DrawScaleY)
     DrawWaveY = 0x400,             // row mode 4 (5 with DrawScaleY)
+    DrawWaveBits = 0x600,
+    DrawRowModeBits = 0x700,
     DrawScaledCopy = 0x102,
     DrawScaledCopyUpsideDown = 0x182,
 };
+
+// How a draw walks its rows: bits 8-10 of the flags.
+enum RowMode : int {
+    RowsPlain = 0,
+    RowsScaled = 1,                // vertical scale by yScale
+    RowsWaveX = 2,                 // horizontal wave
+    RowsWaveXStretched = 3,
+    RowsWaveY = 4,                 // vertical wave
+    RowsWaveYStretched = 5,
+    RowsNone = 6,                  // draws nothing
+    RowsStretchedWithGaps = 7,
+};
+constexpr int kRowModeShift = 8;
+constexpr RowMode RowModeOf(uint32_t flags) { return RowMode((flags & DrawRowModeBits) >> kRowModeShift); }
 
 struct PatternDraw {
     uint32_t flags;
