@@ -43,7 +43,9 @@ struct RowShape {
 // each run's opaque pixels with the image column of the first one (count as
 // stored: a visitor that needs it bounded by the image bounds it) and returns
 // false to end the row. The walk stops at image column `end`, at the row's
-// pitch, and at a header that could not belong to a well-formed row.
+// pitch, and at a header that could not belong to a well-formed row. Forced
+// inline: left to itself the compiler calls it out of line from the plain
+// walk, which costs a small sprite's copy a third of its time.
 template <class Visit>
 [[gnu::always_inline]] inline void EachRun(const uint8_t* row, const RowShape shape, int end, Visit&& visit) {
     int offset = 0, column = 0;
@@ -288,8 +290,8 @@ void Scaled(BlitParams* p) {
                 const int64_t next = (pos + bias) >> 8;
                 pos += xs;
                 if (next > 0 && next > c) {
-                    const int lo = c < 0 ? 0 : (int)c;
-                    const int hi = next > width ? width : (int)next;
+                    const int lo = (int)std::max<int64_t>(c, 0);
+                    const int hi = (int)std::min<int64_t>(next, width);
                     if (!Gaps) {
                         if (Mirror) {
                             op.Fill(dst + (width - hi), src[k], hi - lo, width - hi);

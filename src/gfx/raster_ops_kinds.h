@@ -2,6 +2,7 @@
 // small piece that the shared run walks of blitter_walks.h call; the table is
 // built from these once, so the kind costs no per-pixel decision.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -82,7 +83,7 @@ struct StippleOp {
         for (int k = 0; k < n; ++k)
             if (Set(column + k)) dst[k] = s;
     }
-    void EndRow(BlitParams& p) const { p.stipple = (p.stipple >> 8) | (p.stipple << 24); }
+    void EndRow(BlitParams& p) const { p.stipple = std::rotr(p.stipple, 8); }
 };
 
 }  // namespace blit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
@@ -11,7 +12,7 @@ namespace {
 
 void BuildSineQuarter() {
     for (int i = 0; i <= 64; ++i)
-        gfx.sineQuarter.entries[i] = static_cast<int32_t>(std::sin(i * M_PI / 128) * 524288 + 1.0) / 2;
+        gfx.sineQuarter.entries[i] = static_cast<int32_t>(std::sin(i * std::numbers::pi / 128) * 524288 + 1.0) / 2;
     gfx.sineQuarter.built = true;
 }
 

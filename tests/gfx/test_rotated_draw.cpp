@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "gfx/gfx_state.h"
@@ -110,7 +111,7 @@ TEST_F(RotatedDraw, EveryAngleSamplesTheInverseRotation) {
             SCOPED_TRACE(testing::Message() << k.w << "x" << k.h << " n " << k.n << " angle " << angle);
             Clear();
             VexelPatDrawRotated(&v, 80, 60, sprite, k.hx, k.hy, angle, k.n);
-            const double a = angle * 2 * M_PI / 256, c = std::cos(a), s = std::sin(a), f = k.n / 256.0;
+            const double a = angle * 2 * std::numbers::pi / 256, c = std::cos(a), s = std::sin(a), f = k.n / 256.0;
             int written = 0;
             for (int y = 0; y < v.height; ++y)
                 for (int x = 0; x < v.width; ++x) {
@@ -224,7 +225,7 @@ TEST(RotationSine, QuarterTableAndItsSymmetries) {
     EXPECT_EQ(RotationSine(128), 0);
     EXPECT_EQ(RotationSine(192), -262144);
     for (int a = 0; a < 256; ++a) {
-        EXPECT_NEAR(RotationSine(a) / 262144.0, std::sin(a * 2 * M_PI / 256), 1e-5) << a;
+        EXPECT_NEAR(RotationSine(a) / 262144.0, std::sin(a * 2 * std::numbers::pi / 256), 1e-5) << a;
         EXPECT_EQ(RotationSine(a + 256), RotationSine(a));
     }
 }
