@@ -248,3 +248,36 @@ TEST_F(PatDrawTest, TheBlitterTableAliasesTheCopyBlitters) {
             }
         }
 }
+
+// Row mode 3, the horizontal wave over a vertical stretch, worked by hand. The
+// image is 3 x 4, row r showing 10 (r + 1) + column. yScale 384 places 6 rows;
+// in drawing order (from the bottom) row j shows source row
+// floor(j * floor(256 rows / 384) / rows) from the bottom and is shifted by
+// (SineTable[64 j & 255] * 20) >> 7 with period 8: 0, 19, 0, -20, 0, 19.
+TEST_F(PatDrawTest, StretchedHorizontalWaveRowsWorkedByHand) {
+    Image im{3, 4, {10, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42}};
+    const int n = MakeSlot(im, kKey);
+    struct Row { int left, imageRow; };
+    struct Case { int x, canvasW, canvasH; std::vector<Row> rows; const char* what; } cases[] = {
+        // from the top: j = 5 ... 0; source rows 3, 2, 2, 1, 0, 0 from the bottom
+        {25, 50, 6, {{44, 0}, {25, 1}, {5, 1}, {25, 2}, {44, 3}, {25, 3}}, "inside"},
+        {18, 39, 6, {{37, 0}, {18, 1}, {-2, 1}, {18, 2}, {37, 3}, {18, 3}}, "cut at both sides"},
+        // two rows cut at the bottom: 4 rows left, starting at source row
+        // floor(2 * 256 / 384) = 1 and stepping floor(4 * 256 / 384) = 2 over 4
+        {25, 50, 4, {{5, 1}, {25, 1}, {44, 2}, {25, 2}}, "cut at the bottom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image want{c.canvasW, c.canvasH, std::vector<uint8_t>((size_t)c.canvasW * c.canvasH, 200)};
+        for (int y = 0; y < c.canvasH; ++y)
+            for (int k = 0; k < 3; ++k) {
+                const int x = c.rows[y].left + k;
+                if (x >= 0 && x < c.canvasW) want.px[(size_t)y * c.canvasW + x] = im.At(k, c.rows[y].imageRow);
+            }
+        PatternDraw d = Draw(n, c.x, 0, DrawScaleY | DrawWaveX, 256, 384);
+        d.waveAmplitude = 20;
+        d.wavePeriod = 8;
+        d.wavePhase = 0;
+        EXPECT_EQ(Drawn(c.canvasW, c.canvasH, d).px, want.px);
+    }
+}
