@@ -67,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (extra >= 0) PatFree(extra);
     }
     for (int n = 0; n < entered; ++n) {
+        // The DIB copy is made first for every kind, so finishing an opaque
+        // image's rows rebuilds it from them, and a keyed one is encoded anew.
+        PatMakeDIB(n);
         RedrawCorners(n);
         DrawEveryWay(n);
     }
