@@ -8,6 +8,7 @@
 #include "platform/resource_table.h"
 #include "sound/joystick.h"
 #include "sound/sound.h"
+#include "sound/sound_state.h"
 
 namespace {
 std::vector<uint8_t> LongTone() {
@@ -50,7 +51,7 @@ BENCHMARK(BM_MixBlock)->Arg(1)->Arg(8)->Arg(32);
 
 void BM_JoyRead(benchmark::State& state) {
     headless::Reset();
-    joyTables = JoyTables{};
+    sound.joy = JoyTables{};
     JoyState s;
     for (auto _ : state) benchmark::DoNotOptimize(JoyRead(0, &s));
 }

@@ -40,7 +40,6 @@ struct JoyTables {
     InputUser users[InputUserCount];
     JoyTables();
 };
-extern JoyTables joyTables;
 
 int JoyRead(int user, JoyState* out);
 void JoyUnload();

@@ -1,13 +1,11 @@
 #include "sound/joystick_user.h"
 
-namespace {
-int joystickUsers = 0;
-}
+#include "sound/sound_state.h"
 
-JoystickUser::JoystickUser(int user_) : user(user_) { ++joystickUsers; }
+JoystickUser::JoystickUser(int user_) : user(user_) { ++sound.joystickUsers; }
 
 JoystickUser::~JoystickUser() {
-    if (--joystickUsers == 0) JoyUnload();
+    if (--sound.joystickUsers == 0) JoyUnload();
 }
 
-int JoystickUser::Count() { return joystickUsers; }
+int JoystickUser::Count() { return sound.joystickUsers; }

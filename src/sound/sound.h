@@ -47,7 +47,6 @@ struct SoundTables {
     int soundsLoaded = 0;
     void* resourceModule = nullptr;
 };
-extern SoundTables soundTables;
 
 int SoundInit(void* module, int window);
 void LoadSounds();

@@ -2,12 +2,12 @@
 #include "gfx/vexel_error.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
+#include "sound/sound_state.h"
 #include "sound/voice_mixer.h"
 
-SoundTables soundTables;
 
 int SoundInit(void* module, int window) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (t.soundState != 0) return t.soundState;
     if (!t.resourceModule && module) t.resourceModule = module;
     t.channels[0] = SoundChannel{};
@@ -30,7 +30,7 @@ int SoundInit(void* module, int window) {
 }
 
 void VexelWaveFreeAll() {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (t.soundState == 1) {
         VoiceStop(0);
         VoiceRelease(0);
@@ -52,7 +52,7 @@ void VexelWaveFreeAll() {
 }
 
 void SoundEnd() {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (t.soundsLoaded) VexelWaveFreeAll();
     if (t.soundState == 2) plat::MixerClose();
     if (t.soundState == 1 || t.soundState == 3) VoiceMixerClose();

@@ -8,6 +8,7 @@
 #include "gfx/vexel_error.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
+#include "sound/sound_state.h"
 #include "sound/voice_mixer.h"
 
 namespace {
@@ -109,7 +110,7 @@ int FillSoundBuffer(SoundBuffer* buffer, const uint8_t* samples, uint32_t length
 }
 
 int SoundLoad(const char* name, int fromFile, int number, int instances) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (t.soundState == 0 || t.soundState == -1 || number < 0 || number >= SoundSlotCount || !name) return 0;
     SoundSlot& slot = t.slots[number];
     if (slot.instances != 0) return 0;

@@ -1,11 +1,12 @@
 // Playing, stopping, testing and shaping loaded sounds by number.
 #include "platform/platform.h"
 #include "sound/sound.h"
+#include "sound/sound_state.h"
 #include "sound/voice_mixer.h"
 
 namespace {
 bool Loaded(int number) {
-    return number >= 0 && number < SoundSlotCount && soundTables.slots[number].instances != 0;
+    return number >= 0 && number < SoundSlotCount && sound.tables.slots[number].instances != 0;
 }
 
 // A copy's index for the operations that take one: -1 means all, anything
@@ -25,11 +26,11 @@ void PlaySingle(const SoundSlot& slot, bool loop) {
 
 void FlushChannel(int channel) {
     plat::MixerHalt(channel);
-    soundTables.channels[channel] = SoundChannel{};
+    sound.tables.channels[channel] = SoundChannel{};
 }
 
 int PlayOnChannel(int number, bool loop) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     // The first channel from the cursor that is free or not looping; a
     // looping channel is taken only when all of them loop.
     int chosen = t.cursor;
@@ -61,7 +62,7 @@ int PlayOnChannel(int number, bool loop) {
 }
 
 int PlayOnVoices(int number, bool loop) {
-    SoundSlot& slot = soundTables.slots[number];
+    SoundSlot& slot = sound.tables.slots[number];
     if (slot.nextInstance >= slot.instances) slot.nextInstance = 0;
     int instance = slot.nextInstance++;
     int voice = SoundVoice(number, instance);
@@ -74,7 +75,7 @@ int PlayOnVoices(int number, bool loop) {
 }  // namespace
 
 int SoundPlay(int number, int flags) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     t.activated = 1;  // the mixing library's channels need no opening of their own
     if (!Loaded(number)) return -1;
     bool loop = flags & 1;
@@ -89,7 +90,7 @@ int SoundPlay(int number, int flags) {
 }
 
 void SoundStop(int number, int instance) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (!Loaded(number)) return;
     if (t.soundState == 1 && t.channels[0].number == number) {
         t.channels[0] = SoundChannel{};
@@ -107,7 +108,7 @@ void SoundStop(int number, int instance) {
 }
 
 int SoundSetVolume(int number, int volume, int instance) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (!Loaded(number) || !InstanceValid(t.slots[number], instance) || t.soundState != 3) return 0;
     SoundSlot& slot = t.slots[number];
     if (instance == -1) {
@@ -120,7 +121,7 @@ int SoundSetVolume(int number, int volume, int instance) {
 }
 
 int SoundSetPan(int number, int pan, int instance) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (!Loaded(number) || !InstanceValid(t.slots[number], instance) || t.soundState != 3) return 0;
     // All copies: only the default changes, so a copy already playing keeps
     // its place until it is played again.
@@ -132,7 +133,7 @@ int SoundSetPan(int number, int pan, int instance) {
 }
 
 int SoundIsPlaying(int number, int instance) {
-    SoundTables& t = soundTables;
+    SoundTables& t = sound.tables;
     if (number < 0 || number >= SoundSlotCount) return 0;
     if (t.soundState == 1) {
         const SoundChannel& c = t.channels[0];

@@ -4,22 +4,9 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "sound/sound_state.h"
 
 namespace {
-struct Voice {
-    VoiceSource source;
-    uint32_t frames = 0;
-    uint32_t step = 0;        // source frames per device frame, 16.16
-    uint64_t position = 0;    // 16.16 source frames
-    int volume = 0, pan = 0;
-    float left = 1, right = 1;
-    bool playing = false, looping = false;
-};
-struct VoiceMixer {
-    bool open = false;
-    Voice voices[VoiceCount];
-};
-VoiceMixer mixer;
 
 bool Valid(int voice) { return voice >= 0 && voice < VoiceCount; }
 
@@ -61,7 +48,7 @@ void Render(void*, int16_t* out, int frames) {
     while (frames > 0) {
         int n = std::min(frames, (int)Block);
         std::fill(mix, mix + 2 * n, 0.0f);
-        for (Voice& v : mixer.voices)
+        for (Voice& v : sound.mixer.voices)
             if (v.playing) MixVoice(v, mix, n);
         for (int i = 0; i < 2 * n; ++i) out[i] = (int16_t)std::clamp(std::lround(mix[i]), -32768L, 32767L);
         out += 2 * n;
@@ -92,25 +79,25 @@ VoiceSource VoiceSourceFor(const WaveFormat& format, const uint8_t* pcm, uint32_
 }
 
 bool VoiceMixerOpen() {
-    if (mixer.open) return true;
-    for (Voice& v : mixer.voices) v = Voice{};
-    mixer.open = plat::AudioOpen(VoiceDeviceRate, Render, nullptr);
-    return mixer.open;
+    if (sound.mixer.open) return true;
+    for (Voice& v : sound.mixer.voices) v = Voice{};
+    sound.mixer.open = plat::AudioOpen(VoiceDeviceRate, Render, nullptr);
+    return sound.mixer.open;
 }
 
 void VoiceMixerClose() {
-    if (!mixer.open) return;
+    if (!sound.mixer.open) return;
     plat::AudioClose();
-    mixer.open = false;
-    for (Voice& v : mixer.voices) v = Voice{};
+    sound.mixer.open = false;
+    for (Voice& v : sound.mixer.voices) v = Voice{};
 }
 
-bool VoiceMixerIsOpen() { return mixer.open; }
+bool VoiceMixerIsOpen() { return sound.mixer.open; }
 
 bool VoiceAttach(int voice, const VoiceSource& source) {
     if (!Valid(voice) || !source.pcm) return false;
     Locked lock;
-    Voice& v = mixer.voices[voice];
+    Voice& v = sound.mixer.voices[voice];
     v = Voice{};
     v.source = source;
     v.frames = source.bytes / (source.channels * source.bits / 8);
@@ -121,39 +108,39 @@ bool VoiceAttach(int voice, const VoiceSource& source) {
 void VoiceRelease(int voice) {
     if (!Valid(voice)) return;
     Locked lock;
-    mixer.voices[voice] = Voice{};
+    sound.mixer.voices[voice] = Voice{};
 }
 
 void VoicePlay(int voice, bool loop) {
-    if (!Valid(voice) || !mixer.voices[voice].source.pcm) return;
+    if (!Valid(voice) || !sound.mixer.voices[voice].source.pcm) return;
     Locked lock;
-    mixer.voices[voice].looping = loop;
-    mixer.voices[voice].playing = true;
+    sound.mixer.voices[voice].looping = loop;
+    sound.mixer.voices[voice].playing = true;
 }
 
 void VoiceStop(int voice) {
     if (!Valid(voice)) return;
     Locked lock;
-    mixer.voices[voice].playing = false;
-    mixer.voices[voice].position = 0;
+    sound.mixer.voices[voice].playing = false;
+    sound.mixer.voices[voice].position = 0;
 }
 
 bool VoicePlaying(int voice) {
     if (!Valid(voice)) return false;
     Locked lock;
-    return mixer.voices[voice].playing;
+    return sound.mixer.voices[voice].playing;
 }
 
 void VoiceSetVolume(int voice, int volume) {
     if (!Valid(voice)) return;
     Locked lock;
-    mixer.voices[voice].volume = std::clamp(volume, -10000, 0);
-    UpdateGains(mixer.voices[voice]);
+    sound.mixer.voices[voice].volume = std::clamp(volume, -10000, 0);
+    UpdateGains(sound.mixer.voices[voice]);
 }
 
 void VoiceSetPan(int voice, int pan) {
     if (!Valid(voice)) return;
     Locked lock;
-    mixer.voices[voice].pan = std::clamp(pan, -10000, 10000);
-    UpdateGains(mixer.voices[voice]);
+    sound.mixer.voices[voice].pan = std::clamp(pan, -10000, 10000);
+    UpdateGains(sound.mixer.voices[voice]);
 }

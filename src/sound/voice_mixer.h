@@ -17,6 +17,20 @@ struct VoiceSource {
     int rate = 0, channels = 0, bits = 0;
 };
 
+struct Voice {
+    VoiceSource source;
+    uint32_t frames = 0;
+    uint32_t step = 0;        // source frames per device frame, 16.16
+    uint64_t position = 0;    // 16.16 source frames
+    int volume = 0, pan = 0;
+    float left = 1, right = 1;
+    bool playing = false, looping = false;
+};
+struct VoiceMixer {
+    bool open = false;
+    Voice voices[VoiceCount];
+};
+
 // A source for the format, or an empty one (pcm null) when it is not playable.
 VoiceSource VoiceSourceFor(const WaveFormat& format, const uint8_t* pcm, uint32_t bytes);
 

@@ -5,13 +5,14 @@
 #include "platform/headless/headless.h"
 #include "sound/joystick.h"
 #include "sound/joystick_user.h"
+#include "sound/sound_state.h"
 
 namespace {
 class JoystickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        joyTables = JoyTables{};
+        sound.joy = JoyTables{};
     }
     // A stick reporting 0 to 65535 on every axis (centre 32767, half 32767).
     void PlugStick(int index, plat::JoyPos pos, bool readable = true) {

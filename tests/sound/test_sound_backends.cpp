@@ -1,4 +1,5 @@
 // Choosing the back-end, and the single-sound player that is the last one.
+#include "sound/sound_state.h"
 #include "sound_fixture.h"
 
 using namespace fixture;
@@ -39,7 +40,7 @@ TEST_F(SoundTest, TheSingleSoundPlayerCutsTheOldSoundForTheNew) {
     Provide("HIGH.WAV", ConstantWave(1000, 5000));
     ASSERT_EQ(SoundLoad("LOW.WAV", 0, 3, 4), 1);
     ASSERT_EQ(SoundLoad("HIGH.WAV", 0, 4, 4), 1);
-    EXPECT_EQ(soundTables.slots[3].instances, 1);
+    EXPECT_EQ(sound.tables.slots[3].instances, 1);
     EXPECT_EQ(SoundPlay(3, 1), 0);
     EXPECT_EQ(Render(10).left, 300);
     EXPECT_EQ(SoundIsPlaying(3, -1), 1);
@@ -63,7 +64,7 @@ TEST_F(SoundTest, LoadSoundsFillsTheProgramsSlots) {
     LoadSounds();
     for (int n = 0; n < SoundSlotCount; ++n) {
         bool empty = n == 14 || n == 15 || n == 16 || n == 30 || n == 31;
-        EXPECT_EQ(soundTables.slots[n].instances, empty ? 0 : 4) << "sound " << n;
+        EXPECT_EQ(sound.tables.slots[n].instances, empty ? 0 : 4) << "sound " << n;
     }
     EXPECT_TRUE(headless::Boxes().empty());
     SoundSetVolume(0, 0, -1);
@@ -86,7 +87,7 @@ TEST_F(SoundTest, TheMixingBackEndsShareOneRangeOfRates) {
             ASSERT_EQ(SoundInit(nullptr, window), window ? 3 : 2);
             Provide("RATE.WAV", ConstantWave(4096, 1000, c.rate));
             EXPECT_EQ(SoundLoad("RATE.WAV", 0, 7, 4), 1);
-            EXPECT_EQ(SoundPlay(7, 0) >= 0, c.plays) << "state " << soundTables.soundState << " rate " << c.rate;
+            EXPECT_EQ(SoundPlay(7, 0) >= 0, c.plays) << "state " << sound.tables.soundState << " rate " << c.rate;
         }
     }
 }

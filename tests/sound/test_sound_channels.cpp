@@ -1,6 +1,7 @@
 // The mixing-library back-end: eight channels, the rotating cursor, the
 // per-sound instance limit and the rule that looping channels are kept.
 #include "sound_fixture.h"
+#include "sound/sound_state.h"
 
 using namespace fixture;
 
@@ -18,7 +19,7 @@ protected:
     std::vector<int> Holders(int number) {
         std::vector<int> held;
         for (int c = 0; c < SoundChannelCount; ++c)
-            if (soundTables.channels[c].number == number) held.push_back(c);
+            if (sound.tables.channels[c].number == number) held.push_back(c);
         return held;
     }
 };
@@ -43,12 +44,12 @@ TEST_F(ChannelSoundTest, LoopingChannelsAreReusedOnlyWhenAllLoop) {
     // From the cursor (0) every channel but 7 loops: 7 is taken again.
     EXPECT_EQ(SoundPlay(1, 0), 7);
     EXPECT_EQ(Holders(2).size(), 7u);
-    EXPECT_EQ(soundTables.cursor, 0);
+    EXPECT_EQ(sound.tables.cursor, 0);
     EXPECT_EQ(SoundPlay(2, 1), 7);
     // Now all eight loop: the channel at the cursor gives way.
     EXPECT_EQ(SoundPlay(1, 0), 0);
     EXPECT_EQ(Holders(1), (std::vector<int>{0}));
-    EXPECT_EQ(soundTables.cursor, 1);
+    EXPECT_EQ(sound.tables.cursor, 1);
 }
 
 TEST_F(ChannelSoundTest, PlayingAndStopping) {
@@ -78,7 +79,7 @@ TEST_F(ChannelSoundTest, FreeAllEmptiesSlotsAndChannels) {
     SoundPlay(2, 1);
     VexelWaveFreeAll();
     EXPECT_TRUE(Holders(2).empty());
-    EXPECT_EQ(soundTables.slots[2].wave, -1);
+    EXPECT_EQ(sound.tables.slots[2].wave, -1);
     EXPECT_EQ(SoundPlay(2, 0), -1);
     EXPECT_EQ(Render(1).left, 0);
     EXPECT_TRUE(headless::Boxes().empty());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "sound_fixture.h"
+#include "sound/sound_state.h"
 
 using namespace fixture;
 
@@ -74,7 +75,7 @@ TEST_F(VoiceSoundTest, PanForAllLeavesAPlayingCopyButVolumeForAllChangesIt) {
     Level right = Render(64);
     EXPECT_NEAR(right.left, kLevel / 1000, 1);
     EXPECT_NEAR(right.right, kLevel / 10, 1);
-    EXPECT_EQ(soundTables.slots[5].pan, -2000);
+    EXPECT_EQ(sound.tables.slots[5].pan, -2000);
 }
 
 TEST_F(VoiceSoundTest, OperationsCheckTheirSlotAndCopy) {
@@ -97,8 +98,8 @@ TEST_F(VoiceSoundTest, InstanceCountsOutsideTheRangeBecomeFour) {
     Provide("ONE.WAV", ConstantWave(100, 1));
     ASSERT_EQ(SoundLoad("ONE.WAV", 0, 6, 1), 1);
     ASSERT_EQ(SoundLoad("ONE.WAV", 0, 7, 9), 1);
-    EXPECT_EQ(soundTables.slots[6].instances, 1);
-    EXPECT_EQ(soundTables.slots[7].instances, 4);
+    EXPECT_EQ(sound.tables.slots[6].instances, 1);
+    EXPECT_EQ(sound.tables.slots[7].instances, 4);
     EXPECT_EQ(SoundPlay(6, 0), 0);
     EXPECT_EQ(SoundPlay(6, 0), 0) << "one copy: every play restarts it";
 }
@@ -108,7 +109,7 @@ TEST_F(VoiceSoundTest, LoadFailuresReportTheirCodes) {
     shortFormat.resize(12);
     Provide("SHORTFMT.WAV", Riff({{"fmt ", shortFormat}, {"data", ConstantSamples(10, 1)}}));
     EXPECT_EQ(SoundLoad("SHORTFMT.WAV", 0, 8, 4), 0);
-    EXPECT_EQ(soundTables.slots[8].instances, 0);
+    EXPECT_EQ(sound.tables.slots[8].instances, 0);
     EXPECT_TRUE(headless::Boxes().empty()) << "a bad image is no error of the library";
 
     EXPECT_EQ(SoundLoad("NOSUCH.WAV", 0, 9, 4), 0);
@@ -127,7 +128,7 @@ TEST_F(VoiceSoundTest, LoadFailuresReportTheirCodes) {
     adpcm[0] = 2;
     Provide("ADPCM.WAV", Riff({{"fmt ", adpcm}, {"data", ConstantSamples(10, 1)}}));
     EXPECT_EQ(SoundLoad("ADPCM.WAV", 0, 11, 4), 1);
-    EXPECT_EQ(soundTables.slots[11].instances, 0);
+    EXPECT_EQ(sound.tables.slots[11].instances, 0);
     EXPECT_EQ(SoundPlay(11, 0), -1);
     EXPECT_EQ(headless::Boxes().size(), 2u);
 }
@@ -141,9 +142,9 @@ TEST_F(VoiceSoundTest, AFileIsReadWholeAndExtraChunksLoad) {
     std::fwrite(image.data(), 1, image.size(), f);
     std::fclose(f);
     ASSERT_EQ(SoundLoad(path.c_str(), 1, 12, 2), 1);
-    EXPECT_EQ(soundTables.slots[12].fromFile, 1);
-    EXPECT_EQ(soundTables.slots[12].dataSize, image.size());
-    EXPECT_EQ(soundTables.slots[12].instances, 2);
+    EXPECT_EQ(sound.tables.slots[12].fromFile, 1);
+    EXPECT_EQ(sound.tables.slots[12].dataSize, image.size());
+    EXPECT_EQ(sound.tables.slots[12].instances, 2);
     SoundPlay(12, 0);
     EXPECT_EQ(Render(10).left, 1234);
     std::remove(path.c_str());
@@ -154,12 +155,12 @@ TEST_F(VoiceSoundTest, FreeAllStopsEverythingAndEmptiesEverySlot) {
     EXPECT_NE(Render(10).left, 0);
     VexelWaveFreeAll();
     EXPECT_EQ(Render(10).left, 0);
-    EXPECT_EQ(soundTables.slots[5].instances, 0);
-    EXPECT_EQ(soundTables.soundsLoaded, 0);
+    EXPECT_EQ(sound.tables.slots[5].instances, 0);
+    EXPECT_EQ(sound.tables.soundsLoaded, 0);
     EXPECT_EQ(SoundPlay(5, 0), -1);
     ASSERT_EQ(SoundLoad("TONE.WAV", 0, 5, 4), 1) << "an emptied slot loads again";
     SoundEnd();
-    EXPECT_EQ(soundTables.soundState, 0);
+    EXPECT_EQ(sound.tables.soundState, 0);
     EXPECT_FALSE(headless::AudioIsOpen());
 }
 

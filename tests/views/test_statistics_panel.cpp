@@ -10,6 +10,7 @@
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "sound/sound.h"
+#include "sound/sound_state.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
 
@@ -141,10 +142,10 @@ TEST_F(StatisticsPanel, MuddyWaterLoopsItsSoundAtAVolumeThatRisesWithTheMud) {
         VexelClear(&screen(), 0);
         DrawStatisticsPanel(&screen());
         EXPECT_EQ(SoundIsPlaying(kMuddySound, -1), c.playing) << c.muddiness;
-        EXPECT_EQ(soundTables.slots[kMuddySound].volume, c.volume) << c.muddiness;
+        EXPECT_EQ(sound.tables.slots[kMuddySound].volume, c.volume) << c.muddiness;
         // One copy loops; the frames that follow do not start more.
         int copies = 0;
-        for (int i = 0; i < soundTables.slots[kMuddySound].instances; ++i) copies += SoundIsPlaying(kMuddySound, i);
+        for (int i = 0; i < sound.tables.slots[kMuddySound].instances; ++i) copies += SoundIsPlaying(kMuddySound, i);
         EXPECT_EQ(copies, c.playing) << c.muddiness;
     }
     // Once started it keeps playing past its end: the murk is six seconds
@@ -174,7 +175,7 @@ TEST_F(StatisticsPanel, TheMuddySoundFollowsTheWaterOnlyWhileThePanelShows) {
     viewState.showInfo = 1;
     TankStep(&screen(), TankClockNow());
     EXPECT_EQ(SoundIsPlaying(kMuddySound, -1), 1);
-    EXPECT_EQ(soundTables.slots[kMuddySound].volume, -2500);
+    EXPECT_EQ(sound.tables.slots[kMuddySound].volume, -2500);
 
     CleanWater();
     viewState.showInfo = 0;
