@@ -8,7 +8,7 @@ scripts/deps.sh shots
 scripts/build.sh build
 . tests/e2e/xvfb.inc
 start_xvfb
-trap 'kill $APP 2>/dev/null; stop_xvfb' EXIT
+trap 'kill $APP 2>/dev/null || true; stop_xvfb' EXIT
 SDL_AUDIODRIVER=dummy build/kelvora &
 APP=$!
 WIN=$(wait_window "Kelvora Ver. 1.0")
