@@ -1,6 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: first under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the plain build.
+# Installs what is missing, checks the layers, builds, and runs every test:
+# first under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
+# target for its fixed runs, then the plain build with the end-to-end tests.
+# Every build treats warnings as errors.
 set -e
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
