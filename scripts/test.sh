@@ -13,7 +13,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks inside system libraries that we cannot free, listed one by one.
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp"
 scripts/build.sh build-sanitize -DKELVORA_WERROR=ON -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-(cd build-sanitize && ctest --output-on-failure -j "$JOBS" -E '^e2e_')
+# The end-to-end tests run here too: the real program, sanitized, must start,
+# draw and end cleanly on SIGTERM.
+(cd build-sanitize && ctest --output-on-failure -j "$JOBS")
 sh scripts/fuzz.sh all
 scripts/build.sh build -DKELVORA_WERROR=ON
 cd build && ctest --output-on-failure -j "$JOBS"
