@@ -1,4 +1,6 @@
 // The logical palette built from a colour table, and the colour cube.
+#include <algorithm>
+
 #include "gfx/gfx_state.h"
 #include "gfx/vexel.h"
 
@@ -51,7 +53,7 @@ int CubeColour(int r, int g, int b) {
         // floor(v / 50 + 0.5), held to the cube
         long long q = ((long long)v + 25) / 50;
         if ((long long)v + 25 < 0 && ((long long)v + 25) % 50 != 0) --q;
-        return (int)(q < 0 ? 0 : q > 5 ? 5 : q);
+        return (int)std::clamp(q, 0LL, 5LL);
     };
     return 24 + 36 * level(r) + 6 * level(g) + level(b);
 }

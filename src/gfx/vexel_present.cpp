@@ -1,5 +1,6 @@
 // Whole-buffer operations: presenting to the window, clearing, drawing a
 // pattern, the blitter path and the clipboard copy.
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -23,9 +24,8 @@ void VexelPresent(VEXEL* v, int dc, int x, int y) {
     while (ox > w) ox -= w;
     while (oy < 0) oy += h;
     while (oy > h) oy -= h;
-    auto min = [](int a, int b) { return a < b ? a : b; };
-    const int l = min(w - ox, vw), r = min(vw - l, w);
-    const int t = min(h - oy, vh), b = min(vh - t, h);
+    const int l = std::min(w - ox, vw), r = std::min(vw - l, w);
+    const int t = std::min(h - oy, vh), b = std::min(vh - t, h);
     if (r > 0 && t > 0) ScreenBlt(dc, x + l, y, r, t, v, 0, oy);
     if (l > 0 && b > 0) ScreenBlt(dc, x, y + t, l, b, v, ox, 0);
     if (r > 0 && b > 0) ScreenBlt(dc, x + l, y + t, r, b, v, 0, 0);
@@ -59,11 +59,10 @@ int VexelBlitSetup(VEXEL* v, BlitParams* p) {
     const int64_t xScale = p->xScale, yScale = p->yScale;
     const int64_t left = (int64_t)p->x - s.hotX, right = left + s.width * xScale / 256;
     const int64_t top = (int64_t)p->y - s.hotY, bottom = top + s.height * yScale / 256;
-    auto max = [](int64_t a, int64_t b) { return a > b ? a : b; };
-    auto min = [](int64_t a, int64_t b) { return a < b ? a : b; };
-    const int64_t cl = max(v->bounds.clipLeft, left), cr = min(v->bounds.clipRight, right);
+    const int64_t cl = std::max<int64_t>(v->bounds.clipLeft, left), cr = std::min<int64_t>(v->bounds.clipRight, right);
     if (cr <= cl) return 0;
-    const int64_t ct = max(v->bounds.clipTop, top), cb = min(min(v->bounds.clipBottom, bottom), v->height);
+    const int64_t ct = std::max<int64_t>(v->bounds.clipTop, top);
+    const int64_t cb = std::min<int64_t>({v->bounds.clipBottom, bottom, v->height});
     if (ct >= cb) return 0;
     if (!ScreenLock(v)) return 0;
     p->width = (int32_t)(cr - cl);

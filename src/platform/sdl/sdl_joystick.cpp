@@ -2,6 +2,8 @@
 // the range each device reports as its capabilities.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 namespace plat {
@@ -33,7 +35,7 @@ int Axis(SDL_Joystick* j, int axis) {
 int JoyCount() {
     if (!JoyInit()) return 0;
     int n = SDL_NumJoysticks();
-    return n < 0 ? 0 : (n > 16 ? 16 : n);
+    return std::clamp(n, 0, 16);
 }
 
 bool JoyGetCaps(int index, JoyCaps* out) {
