@@ -23,7 +23,6 @@
 
 namespace {
 VEXEL screen;
-int slots[50];
 
 void MakeWorld(bool fullest) {
     static bool archive = false;
@@ -34,7 +33,7 @@ void MakeWorld(bool fullest) {
         VexelSize(&screen, 400, 550, 0, nullptr);
         archive = true;
         SeedRandom(1234);
-        BuildNewWorld(slots);
+        BuildNewWorld();
     }
     SubstanceTables& t = sim.substances;
     TankScenery& s = sim.scenery;

@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     VexelInitEx(&screen, 1);
     VexelSize(&screen, 400, 550, 0, nullptr);
     SeedRandom((uint32_t)seed);
-    int slots[50];
-    BuildNewWorld(slots);
+    BuildNewWorld();
     headless::SetWallSeconds(plat::WallSeconds() + 60 * minutes);
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {

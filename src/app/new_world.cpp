@@ -40,7 +40,7 @@ const int kInitialMixes[10][kSubstanceCount] = {
 };
 }  // namespace
 
-void BuildNewWorld(int* creatureSlotTable) {
+void BuildNewWorld() {
     ResetViewState();
     ViewState& view = viewState;
     sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();
@@ -53,7 +53,7 @@ void BuildNewWorld(int* creatureSlotTable) {
     t.nameCounter = 0;
     sim.substances.pelletCount = 0;
     ResetCreatures(false);
-    for (int i = 0; i < kMaxCreatures; ++i) creatureSlotTable[i] = t.creatures[i].patternSlot;
+    for (int i = 0; i < kMaxCreatures; ++i) t.creatureSlots[i] = t.creatures[i].patternSlot;
     sim.grid.tankX = sim.grid.tankY = sim.grid.tankZ = 4;
     ResetTank(false);
     int plantSlots[kPlantTemplates];

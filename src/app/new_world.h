@@ -2,6 +2,6 @@
 // the ten starting food mixes, the panel and the on-screen controls.
 #pragma once
 
-// Builds it all; the 50 sprite slots reserved for creatures go to
-// creatureSlotTable (50 entries).
-void BuildNewWorld(int* creatureSlotTable);
+// Builds it all; the 50 sprite slots reserved for creatures are recorded in
+// sim.creatures.creatureSlots.
+void BuildNewWorld();

@@ -102,7 +102,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
 
 void TankApp::InitialiseAllData() {
     allDataPath.clear();
-    BuildNewWorld(creatureSlotTable);
+    BuildNewWorld();
     AppendMenuSeparator();
     AppendMenuItem(2, "About...");
     dataReady = 1;

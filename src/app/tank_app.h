@@ -29,7 +29,6 @@ public:
     std::string allDataPath;
     VEXEL screen{};   // the back buffer every view draws into
     int dataReady = 0;
-    int creatureSlotTable[50] = {};
 };
 
 // The application object of the program.

@@ -4,8 +4,9 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <string>
 #include <vector>
+
+#include "platform/safe_file.h"
 
 namespace plat {
 namespace {
@@ -38,15 +39,9 @@ bool WritePng(const char* path, const uint8_t* pixels, int width, int height, co
         colours[i] = {(png_byte)(palette[i] >> 16), (png_byte)(palette[i] >> 8), (png_byte)palette[i]};
     std::vector<png_bytep> rows((size_t)height);
     for (int y = 0; y < height; ++y) rows[(size_t)y] = const_cast<png_bytep>(pixels + (size_t)y * width);
-    // Written beside the old picture and moved over it only when complete, so
-    // a failed write leaves the old picture as it was.
-    const std::string partial = std::string(path) + ".part";
-    FILE* f = std::fopen(partial.c_str(), "wb");
-    if (!f) return false;
-    bool ok = WriteRows(f, rows.data(), width, height, colours);
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(partial.c_str(), path) == 0;
-    if (!ok) std::remove(partial.c_str());
-    return ok;
+    SafeFile file;
+    if (!file.Open(path)) return false;
+    if (!WriteRows(file.Stream(), rows.data(), width, height, colours)) return false;
+    return file.Commit();
 }
 }  // namespace plat

@@ -51,6 +51,9 @@ struct CreatureTables {
     int freeSlots[kMaxCreatures] = {};
     int freeSlotTop = 0;
     int nameCounter = 0;
+    // The 50 sprite slots reserved for creatures when the world was built;
+    // every creature and free slot holds one of them.
+    int creatureSlots[kMaxCreatures] = {};
 };
 
 void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth);

@@ -23,9 +23,8 @@ TEST(NewWorld, TakesItsPatternSlotsInTheOrderItBuildsThem) {
     ASSERT_EQ(gfx.patterns.slotCount, 698);
     ASSERT_EQ(sim.creatures.creatureCount, 50);
     SeedRandom(5);
-    int creatureSlotTable[50];
-    for (int& s : creatureSlotTable) s = -2;
-    BuildNewWorld(creatureSlotTable);
+    for (int& s : sim.creatures.creatureSlots) s = -2;
+    BuildNewWorld();
 
     struct Block { const char* what; int first, count, width, height; };
     const Block blocks[] = {
@@ -57,7 +56,7 @@ TEST(NewWorld, TakesItsPatternSlotsInTheOrderItBuildsThem) {
     EXPECT_EQ(viewState.mixIcon[10], -1);   // only the ten mixes have icons
 
     // The caller's table gets the creatures' slots; none is left free.
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(creatureSlotTable[i], 699 + i) << i;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(sim.creatures.creatureSlots[i], 699 + i) << i;
     EXPECT_EQ(sim.creatures.freeSlotTop, 0);
     // The editor's plant buttons show the templates, row by row of six.
     for (int k = 0; k < 24; ++k) EXPECT_EQ(viewState.layout[88 + k].pattern, 781 + k) << k;

@@ -19,8 +19,7 @@ struct WorldFixture : ::testing::Test {
         VexelInitEx(&screen(), 1);
         VexelSize(&screen(), 400, 550, 0, nullptr);
         SeedRandom(77);
-        int slots[50];
-        BuildNewWorld(slots);
+        BuildNewWorld();
     }
     static void TearDownTestSuite() { VexelEnd(&screen()); }
     static VEXEL& screen() {
