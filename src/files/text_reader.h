@@ -1,0 +1,44 @@
+// Reading the world's text files: the whole file is taken into memory and
+// scanned value by value, as formatted input would, but every value is
+// checked: a number must be a number that fits, a real must be finite, and a
+// word is cut at its buffer instead of overflowing it. Line ends may be LF or
+// CRLF (files written on Windows read the same).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class TextReader {
+public:
+    // The file's bytes; false when it cannot be read or is larger than limit.
+    bool Open(const char* path, size_t limit = kMaxFileBytes);
+    // Bytes already in memory (the fuzz targets and tests use this).
+    void Use(const uint8_t* bytes, size_t size);
+
+    // Each skips white space first; false when the next value is not of the
+    // kind asked for (nothing is stored then, and the reader has failed).
+    bool Int(int* out);
+    bool Int64(int64_t* out);
+    bool Real(float* out);
+    bool Real(double* out);
+    // A comma, with white space around it.
+    bool Comma();
+    // One word (a run of non-blank characters); at most capacity - 1 bytes
+    // are kept, the rest of the word is skipped.
+    bool Word(char* out, size_t capacity);
+    // Values of one kind separated by commas: "a, b, c".
+    bool Ints(int* out, int count);
+    bool Reals(float* out, int count);
+
+    bool Failed() const { return failed; }
+
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+
+private:
+    void SkipBlanks();
+    bool Fail();
+    std::string owned;
+    const char* at = nullptr;
+    const char* end = nullptr;
+    bool failed = false;
+};
