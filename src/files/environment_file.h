@@ -1,0 +1,41 @@
+// The environment file of a tank: its clock, the particles of the ten
+// substances (floating or held by a creature) and the food pellets. Saving
+// it also saves the tank file; loading it loads the tank file too, and
+// nothing changes unless both files pass every check.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "files/text_reader.h"
+#include "platform/safe_file.h"
+#include "sim/particles.h"
+
+constexpr int kEnvironmentTag = -1000;
+
+// A whole environment file read and checked, ready to replace the tables.
+// It is megabytes: it lives on the heap.
+struct EnvironmentStage {
+    int savedClock = 0;
+    int64_t worldStart = 0;
+    int particleCount[kSubstanceCount] = {};
+    Particle particles[kSubstanceCount][kParticlesPerSubstance];
+    int pelletCount = 0;
+    FoodPellet pellets[kMaxPellets];
+};
+
+// Null when the file is damaged or does not fit the tables; a held particle
+// must name one of the creatureCount creatures.
+std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureCount);
+// The staged clock, particle tables and pellets replace the current ones.
+void CommitEnvironment(const EnvironmentStage& stage);
+// The current environment; false when anything failed to be written.
+bool WriteEnvironment(plat::SafeFile& out);
+
+// Takes path as the environment file name and sets the saved clock to the
+// tank clock, then writes the environment and the tank file
+// (filesState.tankPath). 1 only when both were written.
+int SaveEnvironment(const char* path);
+// Loads the environment at path and the tank file at filesState.tankPath,
+// checked against the current creatures. 1 when both passed and were taken
+// in; 0 and nothing changed otherwise.
+int LoadEnvironment(const char* path);

@@ -1,0 +1,36 @@
+// The tank file: the tank's name, floor seed and colour, its plants and its
+// stones. The current tag is -1001; files of the older tag -1000 hold the
+// floor colour as one colour-cube index.
+#pragma once
+#include <memory>
+
+#include "files/text_reader.h"
+#include "platform/safe_file.h"
+#include "sim/tank_scenery.h"
+
+constexpr int kTankTag = -1001;
+constexpr int kOldTankTag = -1000;
+
+// A whole tank file read and checked, ready to replace the scenery.
+struct TankStage {
+    char tankName[sizeof TankScenery::tankName] = "";
+    int plantCount = 0, stoneCount = 0;
+    int floorSeed = 0;
+    int floorColour[3] = {};
+    Plant plants[kMaxPlants];
+    Stone stones[kMaxStones] = {};   // every place, counted or not
+};
+
+// Null when the file is damaged or does not fit the tables. A name longer
+// than the tank's name buffer is cut, not refused.
+std::unique_ptr<TankStage> ParseTank(TextReader& in);
+// The staged scenery replaces the current one; the plants are then stood on
+// the floor and the floor rebuilt in its own pattern slots.
+void CommitTank(const TankStage& stage);
+// The current scenery with the tag -1001; false when anything failed.
+bool WriteTank(plat::SafeFile& out);
+
+// 1 when the tank file was written whole; 0 and the old file kept otherwise.
+int SaveTank(const char* path);
+// 1 when the file passed and was taken in; 0 and nothing changed otherwise.
+int LoadTank(const char* path);
