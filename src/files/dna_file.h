@@ -1,0 +1,38 @@
+// The creature file: the creatures of the current tank, those waiting at its
+// six walls and the stack of free creature sprite slots, as plain text.
+#pragma once
+#include <memory>
+
+#include "files/text_reader.h"
+#include "sim/creature.h"
+
+namespace plat {
+class SafeFile;
+}
+
+// A creature file read and checked, held apart from the live tables until it
+// is committed. It is large, so it lives on the heap.
+struct DnaStage {
+    Creature creatures[kMaxCreatures];
+    int creatureCount = 0;
+    int freeSlots[kMaxCreatures] = {};
+    int freeSlotTop = 0;
+    Creature migrants[kWalls][kMaxCreatures];
+    int migrantCount[kWalls] = {};
+};
+
+// The whole file parsed and checked; null when it is refused.
+std::unique_ptr<DnaStage> ParseDna(TextReader& in);
+// Puts a checked file into the creature tables, then rebuilds every tank
+// creature's sprite in its own slot with the hot spot in the middle.
+void CommitDna(const DnaStage& stage);
+// How many creatures the staged file puts into the tank.
+int StagedCreatureCount(const DnaStage& stage);
+
+// Writes the current tank's creature file; false when a write failed.
+bool WriteDna(plat::SafeFile& out);
+
+// 1 on success, 0 otherwise. A failed save keeps the old file; a failed load
+// changes nothing. Both remember the path as the current creature file.
+int SaveDna(const char* path);
+int LoadDna(const char* path);
