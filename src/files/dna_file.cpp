@@ -1,10 +1,287 @@
 #include "files/dna_file.h"
 
-#include "platform/safe_file.h"
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
 
-std::unique_ptr<DnaStage> ParseDna(TextReader&) { return nullptr; }
-void CommitDna(const DnaStage&) {}
+#include "files/files_state.h"
+#include "platform/safe_file.h"
+#include "sim/creature_body.h"
+#include "sim/sim_state.h"
+
+namespace {
+constexpr int kDnaTag = -1000;
+constexpr int kBodyDepth = 2;
+// Bounds no creature reaches in play but that keep the arithmetic done on a
+// loaded creature in range: breeding turns reals into fixed point with 64-bit
+// integers, positions become pixel coordinates, and stomach units are summed.
+constexpr float kRealLimit = 1e9f;
+constexpr int kStomachLimit = 1000000;
+
+// One value of a creature block: a real written "%f" or an integer "%d".
+struct Value {
+    float* real = nullptr;
+    int* integer = nullptr;
+};
+Value R(float& v) { return {&v, nullptr}; }
+Value I(int& v) { return {nullptr, &v}; }
+
+// Lines 2 to 49 of a creature block (line 1 is the name), in file order. The
+// writer, the reader and the check of the reals all walk this one list. The
+// swim genes come every second one from k on three lines; reading takes the
+// lines in order, so a gene on two lines keeps the later value.
+template <typename Line>
+void ForEachLine(Creature& c, Line&& line) {
+    line({R(c.swimClock), R(c.spare), R(c.growthRate)});
+    line({I(c.birthTime), I(c.age)});
+    line({I(c.heading), I(c.size)});
+    line({I(c.patternSlot), I(c.radius)});
+    for (int& units : c.stomach) line({I(units)});
+    line({I(c.maxSize)});
+    line({R(c.vitality)});
+    line({I(c.state)});
+    for (float* v : {c.pos, c.impulse}) line({R(v[0]), R(v[1]), R(v[2])});
+    line({I(c.impulseFrames)});
+    for (float* v : {c.prevPos, c.swimSign}) line({R(v[0]), R(v[1]), R(v[2])});
+    for (int k = 0; k < 3; ++k) {
+        float* g = c.swimGene + k;
+        line({R(g[0]), R(g[2]), R(g[4]), R(g[6]), R(g[8]), R(g[10]), R(g[12]), R(g[14]), R(g[16])});
+    }
+    line({R(c.swimGene[18]), R(c.driftGene)});
+    for (int k = 0; k < 18; k += 6) {
+        float* g = c.bodyGene + k;
+        line({R(g[0]), R(g[1]), R(g[2]), R(g[3]), R(g[4]), R(g[5])});
+    }
+    for (int k = 18; k < 36; k += 3) line({R(c.bodyGene[k]), R(c.bodyGene[k + 1]), R(c.bodyGene[k + 2])});
+    line({I(c.colour[0]), I(c.colour[1]), I(c.colour[2])});
+    line({I(c.spareGene)});
+    line({R(c.meatEating), R(c.fertility), I(c.litterSize)});
+    for (int s = 0; s < kSubstanceCount; ++s) line({R(c.adaptability[s]), R(c.taste[s])});
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+
+void WriteCreature(plat::SafeFile& out, const Creature& c) {
+    // The name must read back as one word: renaming already replaces blanks
+    // by underscores, and an empty name would swallow the next line.
+    char name[sizeof c.name];
+    std::snprintf(name, sizeof name, "%s", c.name[0] ? c.name : "_");
+    for (char* p = name; *p; ++p)
+        if (IsBlank(*p)) *p = '_';
+    out.Print("%s\n", name);
+    // The walk only reads through the pointers it is given.
+    ForEachLine(const_cast<Creature&>(c), [&](std::initializer_list<Value> values) {
+        const char* separator = "";
+        for (const Value& v : values) {
+            if (v.real) out.Print("%s%f", separator, (double)*v.real);
+            else out.Print("%s%d", separator, *v.integer);
+            separator = ", ";
+        }
+        out.Print("\n");
+    });
+}
+
+bool ReadCreature(TextReader& in, Creature& c) {
+    in.Word(c.name, sizeof c.name);
+    ForEachLine(c, [&](std::initializer_list<Value> values) {
+        bool first = true;
+        for (const Value& v : values) {
+            if (!first) in.Comma();
+            first = false;
+            if (v.real) in.Real(v.real);
+            else in.Int(v.integer);
+        }
+    });
+    return !in.Failed();   // once a read fails every later one does
+}
+
+constexpr const char* kDamaged = "it ends early or holds text where a number belongs";
+constexpr const char* kBadCount = "a count is not 0 to 50";
+
+// Null when the count was read and fits the tables, else why not.
+const char* ReadCount(TextReader& in, int* count) {
+    if (!in.Int(count)) return kDamaged;
+    return *count >= 0 && *count <= kMaxCreatures ? nullptr : kBadCount;
+}
+
+// ---- Checks of a parsed file, each a rule over the whole stage ----
+
+template <typename Test>
+bool EveryCreature(const DnaStage& s, Test&& test) {
+    for (int i = 0; i < s.creatureCount; ++i)
+        if (!test(s.creatures[i])) return false;
+    for (int d = 0; d < kWalls; ++d)
+        for (int i = 0; i < s.migrantCount[d]; ++i)
+            if (!test(s.migrants[d][i])) return false;
+    return true;
+}
+
+int CreatureSlotIndex(int slot) {
+    for (int k = 0; k < kMaxCreatures; ++k)
+        if (sim.creatures.creatureSlots[k] == slot) return k;
+    return -1;
+}
+
+// Births take the slot on top of the free stack and deaths push theirs back,
+// so the tank's creatures and the stack together must hold each reserved
+// slot exactly once.
+bool TankHoldsEachCreatureSlotOnce(const DnaStage& s) {
+    if (s.creatureCount + s.freeSlotTop != kMaxCreatures) return false;
+    bool used[kMaxCreatures] = {};
+    auto take = [&](int slot) {
+        const int k = CreatureSlotIndex(slot);
+        if (k < 0 || used[k]) return false;
+        used[k] = true;
+        return true;
+    };
+    for (int i = 0; i < s.creatureCount; ++i)
+        if (!take(s.creatures[i].patternSlot)) return false;
+    for (int i = 0; i < s.freeSlotTop; ++i)
+        if (!take(s.freeSlots[i])) return false;
+    return true;
+}
+
+// A migrant keeps the slot it had here, which went back to the free stack
+// when it left and may be in use again; it gets a new one on arrival. So its
+// slot need only be one of the creature slots (or none), never unused here.
+bool MigrantSlotsAreCreatureSlots(const DnaStage& s) {
+    for (int d = 0; d < kWalls; ++d)
+        for (int i = 0; i < s.migrantCount[d]; ++i) {
+            const int slot = s.migrants[d][i].patternSlot;
+            if (slot != -1 && CreatureSlotIndex(slot) < 0) return false;
+        }
+    return true;
+}
+
+bool StatesAreActiveOrFrozen(const DnaStage& s) {
+    return EveryCreature(s, [](const Creature& c) { return c.state == 0 || c.state == 1; });
+}
+
+bool StomachsInRange(const DnaStage& s) {
+    return EveryCreature(s, [](const Creature& c) {
+        for (int units : c.stomach)
+            if (units < 0 || units > kStomachLimit) return false;
+        return true;
+    });
+}
+
+bool RealsInRange(const DnaStage& s) {
+    return EveryCreature(s, [](const Creature& c) {
+        bool ok = true;
+        ForEachLine(const_cast<Creature&>(c), [&](std::initializer_list<Value> values) {
+            for (const Value& v : values)
+                if (v.real && !(*v.real >= -kRealLimit && *v.real <= kRealLimit)) ok = false;
+        });
+        return ok;
+    });
+}
+
+struct Rule {
+    const char* refusal;
+    bool (*holds)(const DnaStage&);
+};
+const Rule kRules[] = {
+    {"the tank's creatures and free slots do not hold each creature sprite slot once", TankHoldsEachCreatureSlotOnce},
+    {"a migrant names a sprite slot that is not a creature slot", MigrantSlotsAreCreatureSlots},
+    {"a creature's state is neither 0 (frozen) nor 1 (active)", StatesAreActiveOrFrozen},
+    {"a stomach count is negative or too large", StomachsInRange},
+    {"a real is beyond a billion", RealsInRange},
+};
+
+std::unique_ptr<DnaStage> Refuse(const char** refusal, const char* why) {
+    if (refusal) *refusal = why;
+    return nullptr;
+}
+
+// A path the file names cannot hold is refused rather than cut, so the name
+// remembered is always the file that was used.
+bool FitsPath(const char* path) { return path && *path && std::strlen(path) < (size_t)kPathCapacity; }
+}  // namespace
+
+std::unique_ptr<DnaStage> ParseDna(TextReader& in, const char** refusal) {
+    int tag = 0;
+    if (!in.Int(&tag) || tag != kDnaTag) return Refuse(refusal, "it does not start with the tag -1000");
+    auto stage = std::make_unique<DnaStage>();
+    DnaStage& s = *stage;
+    const char* why = ReadCount(in, &s.creatureCount);
+    if (!why) why = ReadCount(in, &s.freeSlotTop);
+    for (int i = 0; !why && i < s.freeSlotTop; ++i)
+        if (!in.Int(&s.freeSlots[i])) why = kDamaged;
+    for (int i = 0; !why && i < s.creatureCount; ++i)
+        if (!ReadCreature(in, s.creatures[i])) why = kDamaged;
+    for (int d = 0; !why && d < kWalls; ++d) {
+        why = ReadCount(in, &s.migrantCount[d]);
+        for (int i = 0; !why && i < s.migrantCount[d]; ++i)
+            if (!ReadCreature(in, s.migrants[d][i])) why = kDamaged;
+    }
+    for (const Rule& rule : kRules)
+        if (!why && !rule.holds(s)) why = rule.refusal;
+    if (why) return Refuse(refusal, why);
+    return stage;
+}
+
 int StagedCreatureCount(const DnaStage& stage) { return stage.creatureCount; }
-bool WriteDna(plat::SafeFile&) { return false; }
-int SaveDna(const char*) { return 0; }
-int LoadDna(const char*) { return 0; }
+
+void CommitDna(const DnaStage& s) {
+    CreatureTables& t = sim.creatures;
+    // spareFlag is not in the file: each place keeps its own.
+    auto take = [](Creature* to, const Creature* from, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int spareFlag = to[i].spareFlag;
+            CopyCreature(to[i], from[i]);
+            to[i].spareFlag = spareFlag;
+        }
+    };
+    take(t.creatures, s.creatures, s.creatureCount);
+    t.creatureCount = s.creatureCount;
+    std::memcpy(t.freeSlots, s.freeSlots, sizeof(int) * s.freeSlotTop);
+    t.freeSlotTop = s.freeSlotTop;
+    for (int d = 0; d < kWalls; ++d) {
+        take(t.migrants[d], s.migrants[d], s.migrantCount[d]);
+        t.migrantCount[d] = s.migrantCount[d];
+    }
+    // Migrants keep their sprites unbuilt: they get a slot when they arrive.
+    for (int i = 0; i < t.creatureCount; ++i) {
+        Creature& c = t.creatures[i];
+        BuildCreatureSprite(c, c.patternSlot, kBodyDepth);
+        CentreCreatureSprite(c.patternSlot);
+    }
+}
+
+bool WriteDna(plat::SafeFile& out) {
+    CreatureTables& t = sim.creatures;
+    out.Print("%d\n%d\n%d\n", kDnaTag, t.creatureCount, t.freeSlotTop);
+    for (int i = 0; i < t.freeSlotTop; ++i) out.Print("%d\n", t.freeSlots[i]);
+    for (int i = 0; i < t.creatureCount; ++i) WriteCreature(out, t.creatures[i]);
+    for (int d = 0; d < kWalls; ++d) {
+        out.Print("%d\n", t.migrantCount[d]);
+        for (int i = 0; i < t.migrantCount[d]; ++i) WriteCreature(out, t.migrants[d][i]);
+    }
+    return out.Stream() && !std::ferror(out.Stream());
+}
+
+int SaveDna(const char* path) {
+    if (!FitsPath(path)) return 0;
+    plat::SafeFile out;
+    if (!out.Open(path) || !WriteDna(out) || !out.Commit()) return 0;
+    std::snprintf(filesState.dnaPath, sizeof filesState.dnaPath, "%s", path);
+    return 1;
+}
+
+int LoadDna(const char* path) {
+    if (!FitsPath(path)) return 0;
+    TextReader in;
+    if (!in.Open(path)) {
+        std::fprintf(stderr, "kelvora: cannot read the creature file %s\n", path);
+        return 0;
+    }
+    const char* refusal = "";
+    const std::unique_ptr<DnaStage> stage = ParseDna(in, &refusal);
+    if (!stage) {
+        std::fprintf(stderr, "kelvora: creature file %s not loaded: %s\n", path, refusal);
+        return 0;
+    }
+    std::snprintf(filesState.dnaPath, sizeof filesState.dnaPath, "%s", path);
+    CommitDna(*stage);
+    return 1;
+}

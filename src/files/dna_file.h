@@ -21,8 +21,9 @@ struct DnaStage {
     int migrantCount[kWalls] = {};
 };
 
-// The whole file parsed and checked; null when it is refused.
-std::unique_ptr<DnaStage> ParseDna(TextReader& in);
+// The whole file parsed and checked; null when it is refused, with the
+// reason in *refusal when asked for.
+std::unique_ptr<DnaStage> ParseDna(TextReader& in, const char** refusal = nullptr);
 // Puts a checked file into the creature tables, then rebuilds every tank
 // creature's sprite in its own slot with the hot spot in the middle.
 void CommitDna(const DnaStage& stage);

@@ -1,0 +1,75 @@
+// A world for creature file tests: SimWorld's stand-in blobs, n creatures in
+// the tank with the other places' slots on the free stack, the 50 slots
+// recorded as the creature slots, and helpers that write and read files.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/dna_file.h"
+#include "platform/safe_file.h"
+#include "sim/sim_world.h"
+
+struct DnaWorld : SimWorld {
+    std::string path;
+
+    void SetUp() override {
+        SimWorld::SetUp();
+        path = ::testing::TempDir() + "kelvora_dna_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dna";
+        std::remove(path.c_str());
+    }
+    void TearDown() override {
+        std::remove(path.c_str());
+        SimWorld::TearDown();
+    }
+
+    void Tank(int n) {
+        Populate(n);
+        for (int k = 0; k < kMaxCreatures; ++k) sim.creatures.creatureSlots[k] = sim.creatures.creatures[k].patternSlot;
+    }
+    // A migrant at wall d copied from place `from`, which keeps its slot.
+    void AddMigrant(int d, int from) {
+        CreatureTables& t = sim.creatures;
+        CopyCreature(t.migrants[d][t.migrantCount[d]++], t.creatures[from]);
+    }
+
+    static std::string Read(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Write(const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    // The current tank's creature file as WriteDna writes it.
+    std::string Written() {
+        plat::SafeFile out;
+        EXPECT_TRUE(out.Open(path.c_str()));
+        EXPECT_TRUE(WriteDna(out));
+        EXPECT_TRUE(out.Commit());
+        return Read(path);
+    }
+    int LoadText(const std::string& text) {
+        Write(path, text);
+        return LoadDna(path.c_str());
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::stringstream s(text);
+        for (std::string line; std::getline(s, line);) lines.push_back(line);
+        return lines;
+    }
+    static std::string Join(const std::vector<std::string>& lines, size_t count, const char* end = "\n") {
+        std::string text;
+        for (size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + end;
+        return text;
+    }
+    static std::string Join(const std::vector<std::string>& lines) { return Join(lines, lines.size()); }
+};
