@@ -4,12 +4,12 @@
 #include "gfx/pattern_table.h"
 #include "platform/platform.h"
 #include "sim/creature.h"
+#include "sim/mix_icons.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
-#include "views/panel_widgets.h"
 #include "views/view_state.h"
 
 namespace {
@@ -70,7 +70,8 @@ void BuildNewWorld() {
     sim.grid.newTankCredit = 0;
     for (int m = 0; m < 10; ++m)
         for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[m][s] = kInitialMixes[m][s];
-    view.mixCount = 10;
-    for (int m = 0; m < 10; ++m) BuildMixIcon(&view.mixIcon[m], m);
+    sim.substances.mixCount = 10;
+    for (int& icon : sim.substances.mixIcon) icon = -1;
+    for (int m = 0; m < 10; ++m) BuildMixIcon(&sim.substances.mixIcon[m], m);
 }
 

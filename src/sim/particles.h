@@ -41,10 +41,16 @@ struct SubstanceTables {
     FoodPellet pellets[kMaxPellets];
     int pelletCount = 0;
     int foodRecipe[kRecipes][kSubstanceCount] = {};
+    int mixCount = 0;           // mixes in use, the first rows of foodRecipe
+    int mixIcon[kRecipes];      // each mix's icon pattern (the pellet sprite), -1: none yet
     int currentRecipe = 0;
     int showSubstances = 0;
     SubstanceStats stats;
     float muddiness = 0;
+
+    SubstanceTables() {
+        for (int& icon : mixIcon) icon = -1;
+    }
 };
 
 // Empties every table in place (they are too large for a temporary copy).

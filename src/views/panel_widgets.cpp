@@ -4,7 +4,6 @@
 
 #include "gfx/vexel.h"
 #include "platform/platform.h"
-#include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
 #include "views/layout.h"
@@ -42,32 +41,6 @@ void DrawGauge(VEXEL* v, int x, int y, int scale, float value) {
         d.x = x + (int)std::floor(direction * t * 10 - halfWidth);
         DrawPattern(v, &d);
     }
-}
-
-void BuildMixIcon(int* pattern, int mix) {
-    DrawTarget target;
-    int slot = PatAlloc2(&target, *pattern, 80, 40, PatColours(0), 0, 0);
-    if (slot < 0) return;
-    *pattern = slot;
-    PatternDraw d{};
-    d.flags = DrawScaledCopy;
-    d.xScale = d.yScale = 128;
-    const int* amounts = sim.substances.foodRecipe[mix];
-    for (int i = 0; i < kSubstanceCount; ++i) {
-        int n = amounts[i];
-        d.pattern = kSubstanceIcon + i;
-        for (int j = 0; j < n; ++j) {
-            if (i < 5) {
-                d.x = 16 * i;
-                d.y = 25 - 4 * n + 6 * j;
-            } else {
-                d.x = 40 - 8 * n + 16 * j;
-                d.y = 6 * i - 25;
-            }
-            PatDraw(&target, &d);
-        }
-    }
-    PatFinish(&target, slot);
 }
 
 void WindowToBuffer(const VEXEL* v, Point* p) {

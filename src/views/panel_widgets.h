@@ -1,5 +1,5 @@
 // The small drawing toolkit every view shares: patterns, buttons, gauges, the
-// food-mix icon, the pointer, and the pointer's position in the back buffer.
+// pointer, and the pointer's position in the back buffer.
 #pragma once
 
 struct VEXEL;
@@ -16,9 +16,6 @@ void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch);
 // A horizontal bar about 5 x |value| pixels long: to the right of x for
 // positive values, to the left otherwise.
 void DrawGauge(VEXEL* v, int x, int y, int scale, float value);
-// (Re)draws the 80 x 40 icon of food mix `mix` into *pattern (-1: a new slot,
-// whose number is stored back).
-void BuildMixIcon(int* pattern, int mix);
 // Client coordinates to back-buffer coordinates, by the buffer's scale.
 void WindowToBuffer(const VEXEL* v, Point* p);
 // The pointer in back-buffer coordinates.

@@ -78,7 +78,7 @@ void AddParticlesAndPellets() {
         }
     for (int k = 0; k < t.pelletCount && list.count < limit; ++k) {
         const FoodPellet& p = t.pellets[k];
-        if (p.active) list.Add(viewState.mixIcon[p.recipe], 128.0f, p.x, p.y, p.z, 0, 0);
+        if (p.active) list.Add(sim.substances.mixIcon[p.recipe], 128.0f, p.x, p.y, p.z, 0, 0);
     }
 }
 

@@ -1,10 +1,8 @@
 // What the views keep between frames: which view shows, the switches of the
-// tank view, the food-mix icons, the on-screen controls and the draw list.
+// tank view, the on-screen controls and the draw list.
 #pragma once
 #include "views/layout.h"
 #include "views/draw_list.h"
-
-constexpr int kMaxMixes = 100;
 
 struct ViewState {
     int viewMode = 0;          // 0 tank, 1 creature list, 2 creature page, 3 food list, 5 editor, 6 profile
@@ -20,8 +18,6 @@ struct ViewState {
     int lastMoveTime = 0;
     int creditBlink = 0;
     int foodListMode = 3;
-    int mixCount = 0;
-    int mixIcon[kMaxMixes];
     int tileSheetPattern = -1;
     int stonePatternTable[24] = {};
     PlacedSprite layout[kLayoutRecords];
@@ -33,10 +29,6 @@ struct ViewState {
     // Told by the window before each frame: while the system cursor is hidden
     // over the window, the views draw the pointer themselves.
     bool systemCursorHidden = false;
-
-    ViewState() {
-        for (int& m : mixIcon) m = -1;
-    }
 };
 extern ViewState viewState;
 

@@ -40,7 +40,7 @@ TEST(NewWorld, TakesItsPatternSlotsInTheOrderItBuildsThem) {
             case 1: return sim.creatures.creatures[k].patternSlot;
             case 2: return sim.scenery.floorStrips[k];
             case 3: return sim.scenery.plantTemplates[k].patternSlot;
-            default: return viewState.mixIcon[k];
+            default: return sim.substances.mixIcon[k];
         }
     };
     for (int b = 0; b < 5; ++b) {
@@ -53,7 +53,7 @@ TEST(NewWorld, TakesItsPatternSlotsInTheOrderItBuildsThem) {
         }
     }
     EXPECT_EQ(gfx.patterns.slotCount, 815);
-    EXPECT_EQ(viewState.mixIcon[10], -1);   // only the ten mixes have icons
+    EXPECT_EQ(sim.substances.mixIcon[10], -1);   // only the ten mixes have icons
 
     // The caller's table gets the creatures' slots; none is left free.
     for (int i = 0; i < 50; ++i) EXPECT_EQ(sim.creatures.creatureSlots[i], 699 + i) << i;

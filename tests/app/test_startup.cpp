@@ -56,7 +56,7 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     EXPECT_EQ(w.menuItems[0], "About...");
     EXPECT_EQ(sim.creatures.creatureCount, 50);
     EXPECT_EQ(sim.grid.tankExists[CellIndex(4, 4, 4)], 1);
-    EXPECT_EQ(viewState.mixCount, 10);
+    EXPECT_EQ(sim.substances.mixCount, 10);
     // Whatever the start-up sequence took before, the world's pictures follow
     // one another: tile sheet, 50 creatures, 32 floor strips, 24 plant
     // templates, 10 mix icons.
@@ -65,7 +65,7 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(sim.creatures.creatures[i].patternSlot, tiles + 1 + i) << i;
     for (int k = 0; k < 32; ++k) EXPECT_EQ(sim.scenery.floorStrips[k], tiles + 51 + k) << k;
     for (int k = 0; k < 24; ++k) EXPECT_EQ(sim.scenery.plantTemplates[k].patternSlot, tiles + 83 + k) << k;
-    for (int m = 0; m < 10; ++m) EXPECT_EQ(viewState.mixIcon[m], tiles + 107 + m) << m;
+    for (int m = 0; m < 10; ++m) EXPECT_EQ(sim.substances.mixIcon[m], tiles + 107 + m) << m;
     EXPECT_TRUE(headless::Boxes().empty());
     // The frames slept the time between them instead of spinning.
     EXPECT_GE(headless::SleptMilliseconds(), 500u);

@@ -4,6 +4,7 @@
 #include "sim/sim_state.h"
 #include "gfx/pattern_table.h"
 #include "sim/blobs.h"
+#include "sim/mix_icons.h"
 #include "sim/particles.h"
 #include "sim/tank_scenery.h"
 #include "views/panel_widgets.h"
