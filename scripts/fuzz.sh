@@ -19,6 +19,7 @@ fixed_runs() {
     case "$1" in
         archive) echo 1500000 ;;
         wave) echo 240000 ;;
+        dna) echo 200000 ;;
         *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
     esac
 }
