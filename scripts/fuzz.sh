@@ -20,6 +20,8 @@ fixed_runs() {
         archive) echo 1500000 ;;
         wave) echo 240000 ;;
         dna) echo 200000 ;;
+        environment) echo 100000 ;;
+        tank) echo 250000 ;;
         *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
     esac
 }
