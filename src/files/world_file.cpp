@@ -1,0 +1,215 @@
+#include "files/world_file.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "files/dna_file.h"
+#include "files/environment_file.h"
+#include "files/files_state.h"
+#include "files/tank_file.h"
+#include "files/value_bounds.h"
+#include "platform/platform.h"
+#include "sim/mix_icons.h"
+#include "sim/sim_state.h"
+#include "sim/tank_clock.h"
+
+namespace {
+// A tank never holds more than its creature table, and a creature only
+// leaves for a tank whose population and pending arrivals are below that.
+constexpr int kMostCreatures = kMaxCreatures;
+// Feeding refuses a mix that would take a substance past its particle table,
+// so a larger amount could never be fed.
+constexpr int kMostOfASubstance = kParticlesPerSubstance;
+
+// The names of one world's files, formed together so that none is taken
+// unless all fit.
+struct WorldPaths {
+    char base[kPathCapacity];
+    char index[kPathCapacity];
+    char dna[kPathCapacity];
+    char environment[kPathCapacity];
+    char tank[kPathCapacity];
+};
+
+bool Format(char (&to)[kPathCapacity], const char* format, const char* base, int gx, int gy, int gz) {
+    const int n = std::snprintf(to, sizeof to, format, base, gx, gy, gz);
+    return n >= 0 && n < kPathCapacity;
+}
+
+bool FormTankNames(WorldPaths& p, int gx, int gy, int gz) {
+    return Format(p.dna, "%s_%d_%d_%d.dna", p.base, gx, gy, gz) &&
+           Format(p.environment, "%s_%d_%d_%d.env", p.base, gx, gy, gz) &&
+           Format(p.tank, "%s_%d_%d_%d.kvr", p.base, gx, gy, gz);
+}
+
+// The base path and the index name of a world; false for a missing, empty
+// or too long path.
+bool FormWorldNames(WorldPaths& p, const char* path) {
+    if (!path || !*path || std::strlen(path) >= (size_t)kPathCapacity) return false;
+    std::memmove(p.base, path, std::strlen(path) + 1);   // path may be filesState's own buffer
+    return Format(p.index, "%s.qvr", p.base, 0, 0, 0);
+}
+
+void TakeTankNames(const WorldPaths& p) {
+    std::memcpy(filesState.dnaPath, p.dna, sizeof p.dna);
+    std::memcpy(filesState.environmentPath, p.environment, sizeof p.environment);
+    std::memcpy(filesState.tankPath, p.tank, sizeof p.tank);
+}
+
+void TakeWorldNames(const WorldPaths& p) {
+    TakeTankNames(p);
+    std::memcpy(filesState.basePath, p.base, sizeof p.base);
+    std::memcpy(filesState.documentName, p.base, sizeof p.base);
+}
+
+bool ReadBounded(TextReader& in, int* out, int lowest, int highest) {
+    return in.Int(out) && AllWithin({{*out, lowest, highest}});
+}
+
+bool ReadGrid(TextReader& in, IndexStage& s) {
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if (!ReadBounded(in, &s.tankExists[cell], 0, 1) || !ReadBounded(in, &s.tankPopulation[cell], 0, kMostCreatures) ||
+            !ReadBounded(in, &s.arrivals[cell], 0, kMostCreatures))
+            return false;
+    return s.tankExists[CellIndex(s.tankX, s.tankY, s.tankZ)] == 1;
+}
+
+// The icon number of a mix is only where it was drawn in the saving
+// program; this one keeps its own slots.
+bool ReadMixes(TextReader& in, IndexStage& s) {
+    if (!ReadBounded(in, &s.mixCount, 0, kRecipes)) return false;
+    for (int m = 0; m < s.mixCount; ++m) {
+        int icon = 0;
+        if (!in.Int(&icon)) return false;
+        for (int& amount : s.foodRecipe[m])
+            if (!ReadBounded(in, &amount, 0, kMostOfASubstance)) return false;
+    }
+    return true;
+}
+
+// A pellet is drawn with its mix's icon, so it must be made of a mix the
+// world has.
+bool PelletsOfKnownMixes(const EnvironmentStage& e, int mixCount) {
+    for (int i = 0; i < e.pelletCount; ++i)
+        if (e.pellets[i].active && e.pellets[i].recipe >= mixCount) return false;
+    return true;
+}
+
+int Refuse(const char* path, const char* why) {
+    std::fprintf(stderr, "kelvora: world not loaded, %s: %s\n", why, path);
+    return 0;
+}
+
+bool OpenAndRead(TextReader& in, const char* path) {
+    if (in.Open(path)) return true;
+    std::fprintf(stderr, "kelvora: cannot read %s\n", path);
+    return false;
+}
+}  // namespace
+
+std::unique_ptr<IndexStage> ParseIndex(TextReader& in) {
+    int tag = 0;
+    if (!in.Int(&tag) || tag != kIndexTag) return nullptr;
+    auto s = std::make_unique<IndexStage>();
+    const int last = kGridSize - 1;
+    if (!in.Int(&s->reserved) || !ReadBounded(in, &s->newTankCredit, 0, INT_MAX) ||
+        !ReadBounded(in, &s->tankX, 0, last) || !ReadBounded(in, &s->tankY, 0, last) ||
+        !ReadBounded(in, &s->tankZ, 0, last) || !ReadBounded(in, &s->nameCounter, 0, INT_MAX) || !ReadGrid(in, *s) ||
+        !ReadMixes(in, *s))
+        return nullptr;
+    return s;
+}
+
+void CommitIndex(const IndexStage& s) {
+    filesState.reserved = s.reserved;
+    TankGrid& g = sim.grid;
+    g.newTankCredit = s.newTankCredit;
+    g.tankX = s.tankX;
+    g.tankY = s.tankY;
+    g.tankZ = s.tankZ;
+    std::memcpy(g.tankExists, s.tankExists, sizeof g.tankExists);
+    std::memcpy(g.tankPopulation, s.tankPopulation, sizeof g.tankPopulation);
+    std::memcpy(g.arrivals, s.arrivals, sizeof g.arrivals);
+    sim.creatures.nameCounter = s.nameCounter;
+    SubstanceTables& t = sim.substances;
+    std::memcpy(t.foodRecipe, s.foodRecipe, sizeof t.foodRecipe);
+    t.mixCount = s.mixCount;
+    if (t.currentRecipe >= t.mixCount) t.currentRecipe = t.mixCount > 0 ? t.mixCount - 1 : 0;
+    for (int m = 0; m < t.mixCount; ++m) BuildMixIcon(&t.mixIcon[m], m);
+}
+
+bool WriteIndex(plat::SafeFile& out) {
+    const TankGrid& g = sim.grid;
+    out.Print("%d\n%d\n%d\n", kIndexTag, filesState.reserved, g.newTankCredit);
+    out.Print("%d %d %d\n%d\n", g.tankX, g.tankY, g.tankZ, sim.creatures.nameCounter);
+    for (int cell = 0; cell < kGridCells; ++cell)
+        out.Print("%d %d\n%d\n", g.tankExists[cell], g.tankPopulation[cell], g.arrivals[cell]);
+    const SubstanceTables& t = sim.substances;
+    out.Print("%d\n", t.mixCount);
+    for (int m = 0; m < t.mixCount; ++m) {
+        out.Print("%d\n", t.mixIcon[m]);
+        for (int amount : t.foodRecipe[m]) out.Print("%d\n", amount);
+    }
+    return out.Stream() != nullptr;
+}
+
+bool FormTankPaths(const char* basePath, int gx, int gy, int gz) {
+    WorldPaths p;
+    if (!FormWorldNames(p, basePath) || !FormTankNames(p, gx, gy, gz)) return false;
+    TakeTankNames(p);
+    return true;
+}
+
+bool FormTankPaths() { return FormTankPaths(filesState.basePath, sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
+
+// All four files are written beside the old ones before any replaces its old
+// file, so a failed write keeps the old world whole. The index goes last: a
+// rename failing midway leaves the old index, which names the same tank files.
+int SaveAllData(const char* path) {
+    WorldPaths p;
+    const TankGrid& g = sim.grid;
+    if (!FormWorldNames(p, path) || !FormTankNames(p, g.tankX, g.tankY, g.tankZ)) return 0;
+    const int oldSavedClock = sim.clock.savedClock;
+    sim.clock.savedClock = TankClockNow();
+    plat::SafeFile dna, environment, tank, index;
+    const bool written = dna.Open(p.dna) && environment.Open(p.environment) && tank.Open(p.tank) &&
+                         index.Open(p.index) && WriteDna(dna) && WriteEnvironment(environment) && WriteTank(tank) &&
+                         WriteIndex(index);
+    if (!written || !dna.Commit() || !environment.Commit() || !tank.Commit() || !index.Commit()) {
+        sim.clock.savedClock = oldSavedClock;
+        return 0;
+    }
+    TakeWorldNames(p);
+    return 1;
+}
+
+int LoadAllData(const char* path) {
+    WorldPaths p;
+    TextReader indexIn, dnaIn, environmentIn, tankIn;
+    if (!FormWorldNames(p, path) || !OpenAndRead(indexIn, p.index)) return 0;
+    const std::unique_ptr<IndexStage> index = ParseIndex(indexIn);
+    if (!index) return Refuse(p.index, "the index is damaged or does not fit the world");
+    if (!FormTankNames(p, index->tankX, index->tankY, index->tankZ)) return Refuse(p.index, "the path is too long");
+    if (!OpenAndRead(dnaIn, p.dna) || !OpenAndRead(environmentIn, p.environment) || !OpenAndRead(tankIn, p.tank))
+        return 0;
+    const char* why = "";
+    const std::unique_ptr<DnaStage> dna = ParseDna(dnaIn, &why);
+    if (!dna) return Refuse(p.dna, why);
+    const std::unique_ptr<EnvironmentStage> environment = ParseEnvironment(environmentIn, StagedCreatureCount(*dna));
+    if (!environment) return Refuse(p.environment, "the environment is damaged or names creatures the tank lacks");
+    if (!PelletsOfKnownMixes(*environment, index->mixCount))
+        return Refuse(p.environment, "a food pellet is of a mix the world lacks");
+    const std::unique_ptr<TankStage> tank = ParseTank(tankIn);
+    if (!tank) return Refuse(p.tank, "the tank file is damaged");
+    CommitIndex(*index);
+    CommitDna(*dna);
+    CommitEnvironment(*environment);
+    CommitTank(*tank);
+    TakeWorldNames(p);
+    // The tank's clock goes on from where it was saved: no time passes in a
+    // tank while the world is closed.
+    sim.clock.clockBase = plat::WallSeconds();
+    sim.clock.timeOffset = (int)(sim.clock.savedClock - sim.clock.clockBase);
+    return 1;
+}

@@ -1,0 +1,50 @@
+// The all-data file: what belongs to the whole world rather than one tank
+// (the grid of tanks, the current cell, the name counter and the food mixes),
+// and saving or loading it together with the current tank's three files.
+#pragma once
+#include <memory>
+
+#include "files/text_reader.h"
+#include "platform/safe_file.h"
+#include "sim/particles.h"
+#include "sim/tank_grid.h"
+
+constexpr int kIndexTag = -1000;
+
+// An index file read and checked, held apart from the live state until it is
+// committed.
+struct IndexStage {
+    int reserved = 0;
+    int newTankCredit = 0;
+    int tankX = 0, tankY = 0, tankZ = 0;
+    int nameCounter = 0;
+    int tankExists[kGridCells] = {};
+    int tankPopulation[kGridCells] = {};
+    int arrivals[kGridCells] = {};
+    int mixCount = 0;
+    int foodRecipe[kRecipes][kSubstanceCount] = {};
+};
+
+// The whole index parsed and checked; null when it is refused.
+std::unique_ptr<IndexStage> ParseIndex(TextReader& in);
+// Puts a checked index into the grid, the name counter and the mixes, then
+// redraws every mix's icon (in the slot it already has, or a new one).
+void CommitIndex(const IndexStage& stage);
+// Writes the current world's index; false when a write failed.
+bool WriteIndex(plat::SafeFile& out);
+
+// The current tank's three file names ("%s_%d_%d_%d" + .dna, .env, .kvr)
+// formed from basePath and a cell; false, and the names left as they were,
+// when basePath is too long for them.
+bool FormTankPaths(const char* basePath, int gx, int gy, int gz);
+// The same for the world's base path and the current cell.
+bool FormTankPaths();
+
+// Saves the index at path + ".qvr" and the current tank's three files under
+// the base path `path`. 1 only when all four were written; otherwise 0 and
+// every old file as it was (but for a rename failing midway, see the code).
+int SaveAllData(const char* path);
+// Loads the index at path + ".qvr" and the three files of the cell it names.
+// 1 when all four passed every check and were taken in; 0 and nothing
+// changed otherwise. The tank clock resumes where it was saved.
+int LoadAllData(const char* path);

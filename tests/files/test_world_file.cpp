@@ -1,0 +1,332 @@
+// The all-data file: the index's exact layout, a whole world that comes back
+// from its four files, damaged or missing files that change nothing, saves
+// that fail without touching the old files, and base paths too long for the
+// tank files' names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/files_state.h"
+#include "files/state_snapshot.h"
+#include "files/world_file.h"
+#include "gfx/pattern_table.h"
+#include "platform/headless/headless.h"
+#include "sim/creature.h"
+#include "sim/mix_icons.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_floor.h"
+#include "tank_world.h"
+
+namespace {
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) lines.push_back(text.substr(from, nl - from));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::string Crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+// Lines of the index, counted from 0: the five header lines, two per cell,
+// then the mix count and eleven lines per mix (its icon number first).
+constexpr size_t kFirstCellLine = 5;
+constexpr size_t kMixCountLine = kFirstCellLine + 2 * kGridCells;
+size_t CellLine(int gx, int gy, int gz) { return kFirstCellLine + 2 * (size_t)CellIndex(gx, gy, gz); }
+size_t MixLine(int m) { return kMixCountLine + 1 + 11 * (size_t)m; }
+
+// The icon numbers are where this program happened to draw the icons; the
+// rest of the index must match.
+std::string WithoutIcons(const std::string& index) {
+    std::vector<std::string> lines = Lines(index);
+    for (size_t i = kMixCountLine + 1; i < lines.size(); i += 11) lines[i] = "icon";
+    return Joined(lines);
+}
+
+struct WorldFile : TankWorld {
+    std::string base;
+
+    void SetUp() override {
+        TankWorld::SetUp();
+        base = ::testing::TempDir() + "kelvora_world_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        filesState = FilesState();
+    }
+    void TearDown() override {
+        for (const std::string& name : {Name(".qvr"), Dna(), Env(), Kvr(), Name("_2_2_2.dna"), Name("_2_2_2.env"),
+                                        Name("_2_2_2.kvr"), Name("2.qvr")})
+            std::remove(name.c_str());
+        TankWorld::TearDown();
+    }
+    std::string Name(const char* suffix) const { return base + suffix; }
+    std::string Dna() const { return Name("_3_5_7.dna"); }
+    std::string Env() const { return Name("_3_5_7.env"); }
+    std::string Kvr() const { return Name("_3_5_7.kvr"); }
+    std::vector<std::string> Files() const { return {Name(".qvr"), Dna(), Env(), Kvr()}; }
+
+    void Mixes(int count) {
+        SubstanceTables& t = sim.substances;
+        t.mixCount = count;
+        for (int m = 0; m < count; ++m) {
+            for (int s = 0; s < kSubstanceCount; ++s) t.foodRecipe[m][s] = (m + s) % 4;
+            BuildMixIcon(&t.mixIcon[m], m);
+        }
+    }
+
+    // Three tanks of the grid, the current one at (3, 5, 7) with migrants at
+    // two walls, and thirteen mixes (Stock's live pellet is of mix 12).
+    void BuildWorld() {
+        Furnish();
+        Stock();
+        TankGrid& g = sim.grid;
+        g.tankX = 3, g.tankY = 5, g.tankZ = 7;
+        g.tankExists[CellIndex(3, 5, 7)] = 1, g.tankPopulation[CellIndex(3, 5, 7)] = 3;
+        g.tankExists[CellIndex(4, 5, 7)] = 1, g.tankPopulation[CellIndex(4, 5, 7)] = 20;
+        g.arrivals[CellIndex(4, 5, 7)] = 2;
+        g.tankExists[CellIndex(3, 5, 6)] = 1, g.arrivals[CellIndex(3, 5, 6)] = 1;
+        g.tankPopulation[CellIndex(8, 8, 8)] = 50;   // a population without a tank is kept as it is
+        g.newTankCredit = 1;
+        CreatureTables& c = sim.creatures;
+        for (int k = 0; k < kMaxCreatures; ++k) c.creatureSlots[k] = c.creatures[k].patternSlot;
+        c.nameCounter = 77;
+        CopyCreature(c.migrants[0][0], c.creatures[1]);
+        CopyCreature(c.migrants[0][1], c.creatures[2]);
+        CopyCreature(c.migrants[5][0], c.creatures[0]);
+        c.migrantCount[0] = 2, c.migrantCount[5] = 1;
+        filesState.reserved = -42;
+        Mixes(13);
+        sim.substances.foodRecipe[12][9] = 10000;   // the most of a substance that can ever be fed
+    }
+
+    // Another world in the same program, which keeps its creature sprite
+    // slots and plant templates: what a load must replace.
+    void OtherWorld() {
+        int slots[kMaxCreatures];
+        std::copy(std::begin(sim.creatures.creatureSlots), std::end(sim.creatures.creatureSlots), slots);
+        auto scenery = std::make_unique<TankScenery>(sim.scenery);
+        ResetSimState();
+        std::copy(std::begin(scenery->plantTemplates), std::end(scenery->plantTemplates), sim.scenery.plantTemplates);
+        std::copy(std::begin(scenery->floorStrips), std::end(scenery->floorStrips), sim.scenery.floorStrips);
+        BuildFloor(true);
+        CreatureTables& c = sim.creatures;
+        for (int k = 0; k < kMaxCreatures; ++k) c.creatureSlots[k] = c.creatures[k].patternSlot = slots[k];
+        c.creatureCount = 20;
+        ResetCreatures(true);
+        sim.grid.tankExists[CellIndex(4, 4, 4)] = 1;
+        Mixes(5);
+        filesState = FilesState();
+    }
+};
+
+TEST_F(WorldFile, SavingWritesTheIndexAndTheThreeFilesOfTheCurrentTank) {
+    Populate(50);
+    TankGrid& g = sim.grid;
+    g.tankExists[CellIndex(4, 4, 4)] = 1;
+    g.tankPopulation[CellIndex(4, 4, 4)] = 50;
+    Mixes(10);
+    sim.creatures.nameCounter = 9;
+    const std::string world = ::testing::TempDir() + "world";
+    ASSERT_EQ(SaveAllData(world.c_str()), 1);
+    for (const char* suffix : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(world + suffix)) << suffix;
+    EXPECT_STREQ(filesState.basePath, world.c_str());
+    EXPECT_STREQ(filesState.documentName, world.c_str());
+    EXPECT_EQ(filesState.dnaPath, world + "_4_4_4.dna");
+    EXPECT_EQ(filesState.environmentPath, world + "_4_4_4.env");
+    EXPECT_EQ(filesState.tankPath, world + "_4_4_4.kvr");
+
+    const std::vector<std::string> lines = Lines(Contents(world + ".qvr"));
+    ASSERT_EQ(lines.size(), kMixCountLine + 1 + 11 * 10);
+    EXPECT_EQ(Joined({lines.begin(), lines.begin() + kFirstCellLine}), "-1000\n0\n0\n4 4 4\n9\n");
+    int tanks = 0;
+    for (size_t i = kFirstCellLine; i < kMixCountLine; i += 2) {
+        tanks += lines[i] != "0 0";
+        if (i != CellLine(4, 4, 4)) {
+            EXPECT_EQ(lines[i], "0 0") << i;
+        }
+        EXPECT_EQ(lines[i + 1], "0") << i;
+    }
+    EXPECT_EQ(tanks, 1);
+    EXPECT_EQ(lines[CellLine(4, 4, 4)], "1 50");
+    EXPECT_EQ(lines[kMixCountLine], "10");
+    // Mix 3: its icon's number, then (3 + s) % 4 for s = 0 to 9.
+    EXPECT_EQ(lines[MixLine(3)], std::to_string(sim.substances.mixIcon[3]));
+    EXPECT_EQ(Joined({lines.begin() + MixLine(3) + 1, lines.begin() + MixLine(4)}), "3\n0\n1\n2\n3\n0\n1\n2\n3\n0\n");
+    for (const char* suffix : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr"}) std::remove((world + suffix).c_str());
+}
+
+// Saved, replaced by another world, loaded, saved again: the second save
+// must write the same four files, so every stored field came back.
+TEST_F(WorldFile, AWholeWorldComesBackFromItsFilesInEitherLineEnd) {
+    BuildWorld();
+    const int savedMixIcon = sim.substances.mixIcon[12];
+    const std::vector<uint8_t> icon12 = SlotPixels(savedMixIcon);
+    sim.clock.timeOffset = -1000;
+    ASSERT_EQ(SaveAllData(base.c_str()), 1);
+    const int savedClock = sim.clock.savedClock;
+    ASSERT_EQ(savedClock, 1000000 - 1000);
+    std::vector<std::string> saved;
+    for (const std::string& f : Files()) saved.push_back(Contents(f));
+
+    for (bool crlf : {false, true}) {
+        SCOPED_TRACE(crlf ? "CRLF" : "LF");
+        for (size_t k = 0; k < saved.size(); ++k) Put(Files()[k], crlf ? Crlf(saved[k]) : saved[k]);
+        OtherWorld();
+        const int keptIcon = sim.substances.mixIcon[4];
+        headless::SetWallSeconds(2000000);   // time passes while the program is closed
+        ASSERT_EQ(LoadAllData(base.c_str()), 1);
+        EXPECT_STREQ(filesState.basePath, base.c_str());
+        EXPECT_STREQ(filesState.documentName, base.c_str());
+        EXPECT_EQ(filesState.tankPath, Kvr());
+        EXPECT_EQ(filesState.reserved, -42);
+        EXPECT_EQ(sim.grid.tankPopulation[CellIndex(4, 5, 7)], 20);
+        EXPECT_EQ(sim.grid.arrivals[CellIndex(3, 5, 6)], 1);
+        EXPECT_EQ(sim.creatures.creatureCount, 3);
+        EXPECT_EQ(sim.creatures.migrantCount[0], 2);
+        // No time passed in the tank while it was closed.
+        EXPECT_EQ(sim.clock.clockBase, 2000000);
+        EXPECT_EQ(TankClockNow(), savedClock);
+        // A mix that had an icon keeps its slot; the others get new ones,
+        // drawn from the loaded amounts.
+        EXPECT_EQ(sim.substances.mixIcon[4], keptIcon);
+        EXPECT_EQ(SlotPixels(sim.substances.mixIcon[12]), icon12);
+
+        const std::string again = base + "2";
+        ASSERT_EQ(SaveAllData(again.c_str()), 1);
+        EXPECT_EQ(WithoutIcons(Contents(again + ".qvr")), WithoutIcons(saved[0]));
+        EXPECT_EQ(Contents(again + "_3_5_7.dna"), saved[1]);
+        EXPECT_EQ(Contents(again + "_3_5_7.env"), saved[2]);
+        EXPECT_EQ(Contents(again + "_3_5_7.kvr"), saved[3]);
+        for (const char* suffix : {".qvr", "_3_5_7.dna", "_3_5_7.env", "_3_5_7.kvr"}) std::remove((again + suffix).c_str());
+        headless::SetWallSeconds(1000000);
+        sim.clock.timeOffset = -1000;
+    }
+}
+
+// Each case spoils one line of one file (or cuts or removes the file); the
+// load must be refused before anything changes. Lines count from 0.
+TEST_F(WorldFile, AnyMissingOrDamagedFileRefusesTheWholeLoad) {
+    BuildWorld();
+    ASSERT_EQ(SaveAllData(base.c_str()), 1);
+    std::vector<std::string> good;
+    for (const std::string& f : Files()) good.push_back(Contents(f));
+    const std::vector<std::string> env = Lines(good[2]);
+    const size_t heldBy2 = 8, livePellet = env.size() - 4;
+    ASSERT_EQ(env[heldBy2], "2, 565");
+    ASSERT_EQ(env[livePellet], "12, 1");
+
+    enum { kIndex, kDna, kEnv, kTank };
+    struct Case { const char* what; int file; size_t line; const char* text; };
+    const Case cases[] = {
+        {"index missing", kIndex, 0, nullptr},
+        {"creature file missing", kDna, 0, nullptr},
+        {"environment missing", kEnv, 0, nullptr},
+        {"tank file missing", kTank, 0, nullptr},
+        {"wrong tag", kIndex, 0, "-1001"},
+        {"credit negative", kIndex, 2, "-1"},
+        {"coordinate 9", kIndex, 3, "3 5 9"},
+        {"coordinate negative", kIndex, 3, "-1 5 7"},
+        {"coordinate missing", kIndex, 3, "3 5"},
+        {"name counter negative", kIndex, 4, "-5"},
+        {"tank flag 2", kIndex, CellLine(4, 5, 7), "2 20"},
+        {"population 51", kIndex, CellLine(4, 5, 7), "1 51"},
+        {"arrivals 51", kIndex, CellLine(4, 5, 7) + 1, "51"},
+        {"arrivals negative", kIndex, CellLine(4, 5, 7) + 1, "-1"},
+        {"the current cell has no tank", kIndex, CellLine(3, 5, 7), "0 3"},
+        {"101 mixes", kIndex, kMixCountLine, "101"},
+        {"more mixes than the file holds", kIndex, kMixCountLine, "14"},
+        {"mix amount negative", kIndex, MixLine(2) + 4, "-1"},
+        {"mix amount past a particle table", kIndex, MixLine(2) + 4, "10001"},
+        {"mix amount not a number", kIndex, MixLine(2) + 4, "nan"},
+        {"mix amount too big for an int", kIndex, MixLine(2) + 4, "99999999999"},
+        {"a real in an int", kIndex, 2, "1.5"},
+        {"a pellet of a mix the world lacks", kEnv, livePellet, "13, 1"},
+        {"a particle held by a creature the file lacks", kEnv, heldBy2, "3, 565"},
+        {"creature file tag", kDna, 0, "-999"},
+        {"creature file: a free slot not a number", kDna, 3, "nan"},
+        {"environment tag", kEnv, 0, "-1001"},
+        {"tank tag", kTank, 0, "-1002"},
+    };
+    Populate(10);   // the live tank has more creatures than the file names
+    const StateSnapshot before = StateSnapshot::Take();
+    auto restore = [&] {
+        for (size_t k = 0; k < good.size(); ++k) Put(Files()[k], good[k]);
+    };
+    for (const Case& c : cases) {
+        restore();
+        const std::string file = Files()[c.file];
+        if (!c.text) {
+            std::remove(file.c_str());
+        } else {
+            std::vector<std::string> lines = Lines(good[c.file]);
+            ASSERT_LT(c.line, lines.size()) << c.what;
+            lines[c.line] = c.text;
+            Put(file, Joined(lines));
+        }
+        EXPECT_EQ(LoadAllData(base.c_str()), 0) << c.what;
+        EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
+    }
+    // Every file cut short, at its middle and just before its last line.
+    for (int f = kIndex; f <= kTank; ++f)
+        for (size_t keep : {good[f].size() / 2, good[f].rfind('\n', good[f].size() - 2)}) {
+            restore();
+            Put(Files()[f], good[f].substr(0, keep));
+            EXPECT_EQ(LoadAllData(base.c_str()), 0) << Files()[f] << " cut at " << keep;
+            EXPECT_TRUE(StateSnapshot::Take() == before) << Files()[f] << " cut at " << keep;
+        }
+    restore();
+    EXPECT_EQ(LoadAllData(base.c_str()), 1) << "the good files load";
+}
+
+TEST_F(WorldFile, ASaveThatCannotWriteAnyOneFileKeepsEveryOldFile) {
+    BuildWorld();
+    ASSERT_EQ(SaveAllData(base.c_str()), 1);
+    std::vector<std::string> old;
+    for (const std::string& f : Files()) old.push_back(Contents(f));
+    // A changed world that would write different files.
+    sim.grid.tankPopulation[CellIndex(4, 5, 7)] = 21;
+    sim.creatures.creatureCount = 2;
+    sim.substances.pelletCount = 0;
+    sim.scenery.stoneCount = 1;
+    sim.clock.timeOffset = -5;
+    filesState = FilesState();
+    const StateSnapshot before = StateSnapshot::Take();
+    for (const std::string& blocked : Files()) {
+        const std::string part = blocked + ".part";
+        ASSERT_TRUE(std::filesystem::create_directory(part));
+        EXPECT_EQ(SaveAllData(base.c_str()), 0) << blocked;
+        std::filesystem::remove(part);
+        for (size_t k = 0; k < old.size(); ++k) EXPECT_EQ(Contents(Files()[k]), old[k]) << blocked << " blocked";
+        EXPECT_TRUE(StateSnapshot::Take() == before) << blocked << " blocked";
+    }
+}
+
+TEST_F(WorldFile, ABasePathTooLongForTheTankFilesIsRefused) {
+    BuildWorld();
+    ASSERT_TRUE(FormTankPaths("w", 3, 5, 7));
+    EXPECT_STREQ(filesState.tankPath, "w_3_5_7.kvr");
+    // 250 characters: the index name fits in 260, the tank files' do not.
+    const std::string tooLong = ::testing::TempDir() + std::string(250 - ::testing::TempDir().size(), 'w');
+    const StateSnapshot before = StateSnapshot::Take();
+    EXPECT_FALSE(FormTankPaths(tooLong.c_str(), 3, 5, 7));
+    EXPECT_EQ(SaveAllData(tooLong.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(tooLong + ".qvr"));
+    EXPECT_EQ(SaveAllData(""), 0);
+    EXPECT_EQ(SaveAllData(nullptr), 0);
+    EXPECT_EQ(LoadAllData(nullptr), 0);
+    EXPECT_TRUE(StateSnapshot::Take() == before);
+}
+}  // namespace
