@@ -45,6 +45,9 @@ void BuildNewWorld() {
     ViewState& view = viewState;
     sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();
     sim.clock.timeOffset = 0;
+    sim.clock.autoMove = 0;
+    sim.clock.autoMoveMinutes = 1;
+    sim.clock.lastMoveTime = 0;
     view.tileSheetPattern = BuildTileSheet();
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 6; ++c) view.stonePatternTable[6 * r + c] = 469 + 24 * r + c;

@@ -147,7 +147,7 @@ void DrawPanel(VEXEL* v) {
     const int n = sim.creatures.creatureCount;
     if (n > 0) show(2);
     for (int record : {57, 22, 137, 16, 17}) show(record);
-    show(s.autoMove == 1 ? 132 : 133);
+    show(sim.clock.autoMove == 1 ? 132 : 133);
     if (n > 0) {
         show(34);
         show(35);

@@ -13,9 +13,6 @@ struct ViewState {
     int feedNumber = 0;
     int showInfo = 1;
     int showMap = 0;
-    int autoMove = 0;
-    int autoMoveMinutes = 1;
-    int lastMoveTime = 0;
     int creditBlink = 0;
     int foodListMode = 3;
     int tileSheetPattern = -1;
