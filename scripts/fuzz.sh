@@ -22,6 +22,7 @@ fixed_runs() {
         dna) echo 200000 ;;
         environment) echo 100000 ;;
         tank) echo 250000 ;;
+        index) echo 400000 ;;
         *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
     esac
 }
