@@ -1,0 +1,38 @@
+// Moving between the tanks of the grid: the user's moves, the automatic tour,
+// making a new tank, and the migrants that come along into the next tank.
+#pragma once
+#include "sim/creature.h"
+
+// Cells that hold a tank.
+int CountTanks();
+
+// Admits the first n creatures of list into the current tank at cell
+// (gx, gy, gz), each with the age it had on the clock of the tank it left:
+// savedClock and clockBase give the new tank's clock, oldOffset the old one's.
+// Only as many as there are places and sprite slots for are admitted; returns
+// how many, and the caller keeps the rest.
+int PlaceArrivals(int gx, int gy, int gz, int n, const Creature* list, int savedClock, int clockBase, int oldOffset);
+
+// Turns the current tank into an empty one: no creatures (every reserved
+// sprite slot free), migrants, plants, stones, particles or pellets, and the
+// grey floor of seed 0.
+void MakeEmptyTank();
+
+// Saves the world, then makes the neighbour across wall d the current tank
+// and brings the migrants of that wall into it; those it has no room for
+// wait at its opposite wall to go back. A neighbour whose files cannot be
+// read is entered as an empty tank. 1 on a move; 0 when there is no tank
+// there or the world could not be saved, and then nothing moved.
+int MoveToTank(int d);
+
+// Makes a new empty tank in the free cell across wall d and moves into it,
+// spending one new-tank credit. 1 when made; 0 when there is no credit, the
+// cell is outside the grid or taken, or the world could not be saved first.
+int CreateNewTank(int d);
+
+// The wall the automatic tour would cross now, or -1 when it stays: after
+// the tour's minutes have passed, one random wall is drawn, and the tour goes
+// only into an inner cell whose tank holds or awaits creatures.
+int ChooseTourWall();
+// One frame of the automatic tour, run while the tank view shows.
+void AutoTour();

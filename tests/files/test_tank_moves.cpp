@@ -1,0 +1,390 @@
+// Moving between tanks: the migrants that come along, the clocks of the two
+// tanks, new tanks, and the automatic tour.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "files/files_state.h"
+#include "files/state_snapshot.h"
+#include "files/tank_moves.h"
+#include "files/world_file.h"
+#include "sim/random.h"
+#include "sim/sim_world.h"
+#include "sim/tank_clock.h"
+#include "sim/plants.h"
+#include "sim/tank_floor.h"
+#include "sim/tank_grid.h"
+
+namespace {
+constexpr int64_t kStart = 1000000;
+const int kA = CellIndex(4, 4, 4);
+const int kB = CellIndex(5, 4, 4);   // across the right wall (0) of A
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+struct TankMoves : SimWorld {
+    std::string base;
+    Creature sample;   // a creature to copy into tanks and migrant lists
+
+    void SetUp() override {
+        SimWorld::SetUp();
+        filesState = FilesState();
+        MakePlantTemplates();
+        BuildFloor(false);
+        base = ::testing::TempDir() + "kelvora_moves_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        RemoveFiles();
+        Populate(10);
+        for (int i = 0; i < kMaxCreatures; ++i) sim.creatures.creatureSlots[i] = sim.creatures.creatures[i].patternSlot;
+        CopyCreature(sample, sim.creatures.creatures[kMaxCreatures - 1]);
+        sim.grid.tankExists[kA] = 1;
+        sim.grid.tankPopulation[kA] = 10;
+        sim.clock.clockBase = sim.clock.worldStart = kStart;
+    }
+    void TearDown() override {
+        RemoveFiles();
+        SimWorld::TearDown();
+    }
+    void RemoveFiles() const {
+        for (int x = 3; x <= 6; ++x)
+            for (const char* ext : {".dna", ".env", ".kvr"}) std::remove(TankFile(x, ext).c_str());
+        std::remove((base + ".qvr").c_str());
+    }
+
+    void Name() {
+        std::snprintf(filesState.basePath, sizeof filesState.basePath, "%s", base.c_str());
+        std::snprintf(filesState.documentName, sizeof filesState.documentName, "%s", base.c_str());
+    }
+    std::string TankFile(int gx, const char* ext) const { return base + "_" + std::to_string(gx) + "_4_4" + ext; }
+    bool In(int gx, int gy, int gz) const {
+        return sim.grid.tankX == gx && sim.grid.tankY == gy && sim.grid.tankZ == gz;
+    }
+
+    // A named world of two tanks: A at (4, 4, 4) with ten creatures, saved,
+    // and the new tank B across A's right wall, current and empty.
+    void TwoTanks() {
+        Name();
+        sim.grid.newTankCredit = 1;
+        ASSERT_EQ(CreateNewTank(0), 1);
+        ASSERT_TRUE(In(5, 4, 4));
+    }
+
+    // The current tank filled up to n creatures on the free slots.
+    void Fill(int n) {
+        while (sim.creatures.creatureCount < n && sim.creatures.freeSlotTop > 0) PlaceNewCreature(sample);
+    }
+    // A creature `age` seconds old on the current tank's clock, waiting at
+    // wall d for the tank across it.
+    Creature& Migrant(int d, int age) {
+        CreatureTables& t = sim.creatures;
+        Creature& m = t.migrants[d][t.migrantCount[d]++];
+        CopyCreature(m, sample);
+        m.birthTime = TankClockNow() - age;
+        int gx, gy, gz;
+        NeighbourCell(d, &gx, &gy, &gz);
+        sim.grid.arrivals[CellIndex(gx, gy, gz)] += 1;
+        return m;
+    }
+
+    static void AdvanceWall(int64_t seconds) { headless::SetWallSeconds(plat::WallSeconds() + seconds); }
+};
+
+TEST_F(TankMoves, PlaceArrivalsKeepsEveryAgeWhateverTheClocksOfTheTwoTanks) {
+    // (saved clock of the new tank, wall clock now, offset of the old tank)
+    const int clocks[][3] = {{1000000, 1000000, 0}, {400, 1700000000, -5000}, {1700009999, 1700000000, 123456}};
+    for (const auto& c : clocks) {
+        sim.grid.arrivals[kB] = 2;
+        Creature list[2];
+        const int oldClock = c[1] + c[2];   // the old tank's clock at the move
+        for (int k = 0; k < 2; ++k) {
+            CopyCreature(list[k], sample);
+            list[k].birthTime = oldClock - 100 * (k + 1);
+        }
+        ASSERT_EQ(PlaceArrivals(5, 4, 4, 2, list, c[0], c[1], c[2]), 2);
+        ASSERT_EQ(sim.creatures.creatureCount, 12);
+        for (int k = 0; k < 2; ++k)   // the new tank's clock stands at its saved value
+            EXPECT_EQ(c[0] - sim.creatures.creatures[10 + k].birthTime, 100 * (k + 1)) << c[1];
+        EXPECT_EQ(sim.grid.arrivals[kB], 0);
+        RemoveCreature(11);
+        RemoveCreature(10);
+    }
+}
+
+TEST_F(TankMoves, PlaceArrivalsAdmitsOnlyWhatFitsAndTheCallerKeepsTheRest) {
+    Fill(47);
+    Creature list[5];
+    for (int k = 0; k < 5; ++k) {
+        CopyCreature(list[k], sample);
+        std::snprintf(list[k].name, sizeof list[k].name, "Traveller_%d", k);
+    }
+    sim.grid.arrivals[kB] = 5;
+    EXPECT_EQ(PlaceArrivals(5, 4, 4, 5, list, 0, 0, 0), 3);
+    EXPECT_EQ(sim.creatures.creatureCount, 50);
+    EXPECT_EQ(sim.creatures.freeSlotTop, 0);
+    EXPECT_STREQ(sim.creatures.creatures[49].name, "Traveller_2");
+    EXPECT_EQ(sim.grid.arrivals[kB], 2);   // the two not admitted are still on their way
+    // Each arrival took a slot of its own, none taken twice.
+    for (int i = 0; i < 50; ++i)
+        for (int j = i + 1; j < 50; ++j)
+            EXPECT_NE(sim.creatures.creatures[i].patternSlot, sim.creatures.creatures[j].patternSlot);
+}
+
+TEST_F(TankMoves, ANewTankIsRefusedWithoutCreditOrAFreeCellInTheGrid) {
+    struct Case { const char* what; int credit, tankX, wall; bool taken; };
+    const Case cases[] = {
+        {"no credit", 0, 4, 0, false},
+        {"the cell is taken", 1, 4, 0, true},
+        {"outside the grid", 1, 8, 0, false},
+        {"outside the grid, left", 1, 0, 1, false},
+    };
+    Name();
+    for (const Case& c : cases) {
+        sim.grid.newTankCredit = c.credit;
+        sim.grid.tankX = c.tankX;
+        sim.grid.tankExists[kB] = c.taken;
+        const StateSnapshot before = StateSnapshot::Take();
+        EXPECT_EQ(CreateNewTank(c.wall), 0) << c.what;
+        EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
+    }
+    EXPECT_FALSE(FileExists(base + ".qvr"));
+}
+
+TEST_F(TankMoves, ANewTankWhoseWorldCannotBeSavedIsUndone) {
+    sim.grid.newTankCredit = 1;   // the world has no name, and the file chooser is cancelled
+    EXPECT_EQ(CreateNewTank(0), 0);
+    EXPECT_EQ(sim.grid.tankExists[kB], 0);
+    EXPECT_EQ(sim.grid.newTankCredit, 1);
+    EXPECT_TRUE(In(4, 4, 4));
+    EXPECT_EQ(sim.creatures.creatureCount, 10);
+    EXPECT_EQ(headless::Boxes().size(), 1u);
+}
+
+TEST_F(TankMoves, ANewTankIsEmptyWithEveryCreatureSlotFree) {
+    sim.scenery.plantCount = 2;
+    sim.scenery.floorSeed = 17;
+    sim.substances.pelletCount = 3;
+    sim.substances.particleCount[4] = 5;
+    sim.creatures.migrantCount[2] = 1;
+    TwoTanks();
+    EXPECT_EQ(sim.grid.tankExists[kB], 1);
+    EXPECT_EQ(sim.grid.newTankCredit, 0);
+    const CreatureTables& t = sim.creatures;
+    EXPECT_EQ(t.creatureCount, 0);
+    ASSERT_EQ(t.freeSlotTop, 50);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(t.freeSlots[i], t.creatureSlots[i]);
+    for (int d = 0; d < 6; ++d) EXPECT_EQ(t.migrantCount[d], 0);
+    EXPECT_EQ(sim.scenery.plantCount, 0);
+    EXPECT_EQ(sim.scenery.floorSeed, 0);
+    EXPECT_EQ(sim.scenery.floorColour[1], 150);
+    EXPECT_EQ(sim.substances.pelletCount, 0);
+    EXPECT_EQ(sim.substances.particleCount[4], 0);
+    EXPECT_STREQ(sim.scenery.tankName, "NoName");
+    // The tank left was saved on the way out.
+    EXPECT_TRUE(FileExists(TankFile(4, ".dna")));
+    EXPECT_TRUE(FileExists(TankFile(4, ".env")));
+    EXPECT_TRUE(headless::Boxes().empty());
+}
+
+TEST_F(TankMoves, AMoveThatCannotSaveTheWorldStaysAndKeepsItsMigrants) {
+    sim.grid.tankExists[kB] = 1;
+    Migrant(0, 5);
+    Migrant(0, 6);
+    const StateSnapshot before = StateSnapshot::Take();
+    EXPECT_EQ(MoveToTank(0), 0);
+    EXPECT_TRUE(In(4, 4, 4));
+    EXPECT_EQ(sim.creatures.migrantCount[0], 2);
+    EXPECT_EQ(sim.grid.arrivals[kB], 2);
+    EXPECT_EQ(sim.creatures.creatureCount, 10);
+    ASSERT_EQ(headless::Boxes().size(), 1u);
+    EXPECT_EQ(headless::Boxes()[0].buttons, plat::BoxOk);
+    EXPECT_TRUE(StateSnapshot::Take().simBytes == before.simBytes);
+}
+
+TEST_F(TankMoves, ANeighbourWithoutFilesIsEnteredEmptyWithOneMessage) {
+    Name();
+    sim.scenery.plants[0] = sim.scenery.plantTemplates[3];
+    sim.scenery.plantCount = 1;
+    sim.grid.tankExists[kB] = 1;   // known to the grid, but nothing on the disk
+    sim.grid.tankPopulation[kB] = 7;
+    sim.clock.timeOffset = -250;
+    Migrant(0, 30);
+    const int clockBefore = TankClockNow();
+    ASSERT_EQ(MoveToTank(0), 1);
+    EXPECT_TRUE(In(5, 4, 4));
+    ASSERT_EQ(headless::Boxes().size(), 1u);
+    EXPECT_EQ(sim.creatures.creatureCount, 1);   // only the newcomer
+    EXPECT_EQ(sim.creatures.freeSlotTop, 49);
+    EXPECT_EQ(sim.scenery.plantCount, 0);
+    EXPECT_EQ(sim.grid.arrivals[kB], 0);
+    EXPECT_EQ(TankClockNow(), clockBefore);   // it goes on with the clock of the tank left
+    EXPECT_EQ(TankClockNow() - sim.creatures.creatures[0].birthTime, 30);
+}
+
+// The whole journey: a creature leaves A through its right door holding three
+// particles, B's clock ran on while A waited, and the move brings the
+// creature into B with its age and its load kept.
+TEST_F(TankMoves, AMigrantArrivesAsOldAsItLeftWithWhatItCarried) {
+    TwoTanks();
+    AdvanceWall(5000);   // five thousand seconds pass in B
+    const int clockOfB = TankClockNow();
+    Fill(4);
+    ASSERT_EQ(MoveToTank(1), 1);   // back into A, which kept its clock
+    ASSERT_TRUE(In(4, 4, 4));
+    EXPECT_EQ(TankClockNow(), (int)kStart);
+    ASSERT_EQ(sim.creatures.creatureCount, 10);
+
+    Creature& c = sim.creatures.creatures[3];
+    c.pos[0] = 330, c.pos[1] = 200, c.pos[2] = 200;
+    c.birthTime = TankClockNow() - 100;
+    const int stomach = c.stomach[6];
+    for (int k = 0; k < 3; ++k) AddParticle(6, 1, 2, 3, 3);
+    AddParticle(6, 1, 2, 3, 4);
+    sim.grid.tankPopulation[kB] = 4;
+    ASSERT_TRUE(WallExit(3));
+    EXPECT_EQ(sim.grid.arrivals[kB], 1);
+    AdvanceWall(777);   // A runs on: the traveller waits at the door, ageing in A
+
+    ASSERT_EQ(MoveToTank(0), 1);
+    ASSERT_TRUE(In(5, 4, 4));
+    EXPECT_EQ(TankClockNow(), clockOfB);   // B resumes where it stopped
+    ASSERT_EQ(sim.creatures.creatureCount, 5);
+    const Creature& m = sim.creatures.creatures[4];
+    EXPECT_EQ(TankClockNow() - m.birthTime, 100 + 777);
+    EXPECT_EQ(m.stomach[6], stomach + 3);
+    EXPECT_EQ(m.pos[0], 100);
+    EXPECT_EQ(m.impulseFrames, 20);
+    EXPECT_EQ(sim.substances.particleCount[6], 0);   // A's particles stayed in A
+    EXPECT_EQ(sim.grid.arrivals[kB], 0);
+    EXPECT_TRUE(headless::Boxes().empty());
+}
+
+TEST_F(TankMoves, MovingIntoATankAndBackLeavesBothClocksWhereTheyWere) {
+    TwoTanks();
+    AdvanceWall(300);
+    const int clockOfB = TankClockNow();
+    ASSERT_EQ(MoveToTank(1), 1);
+    EXPECT_EQ(TankClockNow(), (int)kStart);   // A stood still while B ran
+    AdvanceWall(86400);
+    const int clockOfA = TankClockNow();
+    ASSERT_EQ(MoveToTank(0), 1);
+    EXPECT_EQ(TankClockNow(), clockOfB);
+    ASSERT_EQ(MoveToTank(1), 1);
+    EXPECT_EQ(TankClockNow(), clockOfA);
+    ASSERT_EQ(MoveToTank(0), 1);
+    EXPECT_EQ(TankClockNow(), clockOfB);
+    EXPECT_EQ(sim.clock.lastMoveTime, plat::WallSeconds());
+}
+
+TEST_F(TankMoves, MigrantsATankHasNoRoomForWaitToGoBack) {
+    TwoTanks();
+    Fill(48);   // B fills up while A's migrants wait
+    AdvanceWall(1000);   // and its clock runs ahead of A's
+    ASSERT_EQ(MoveToTank(1), 1);
+    for (int k = 0; k < 5; ++k) {
+        Creature& m = Migrant(0, 10 + k);
+        m.pos[0] = 100;   // as they went through A's right door
+        m.impulse[0] = 20;
+    }
+    ASSERT_EQ(MoveToTank(0), 1);
+    EXPECT_EQ(sim.creatures.creatureCount, 50);
+    ASSERT_EQ(sim.creatures.migrantCount[1], 3);   // back toward A
+    const Creature& back = sim.creatures.migrants[1][0];
+    EXPECT_EQ(back.pos[0], 300);
+    EXPECT_LT(back.impulse[0], 0);
+    EXPECT_EQ(TankClockNow() - back.birthTime, 12);
+    EXPECT_EQ(sim.grid.arrivals[kB], 0);
+    EXPECT_EQ(sim.grid.arrivals[kA], 3);
+}
+
+// A seed whose first draw of the tour picks wall d.
+void SeedForWall(int d) {
+    for (uint32_t seed = 1;; ++seed) {
+        SeedRandom(seed);
+        if (rnd(6) == d) {
+            SeedRandom(seed);
+            return;
+        }
+    }
+}
+
+TEST_F(TankMoves, TheTourGoesOnlyIntoAnInnerTankThatHoldsOrAwaitsCreatures) {
+    struct Case { const char* what; int tankX, tankY, wall, population, arrivals; bool exists; int expected; };
+    const Case cases[] = {
+        {"a tank with creatures", 4, 4, 0, 3, 0, true, 0},
+        {"an empty tank with arrivals", 4, 4, 0, 0, 2, true, 0},
+        {"an empty tank", 4, 4, 0, 0, 0, true, -1},
+        {"no tank there", 4, 4, 0, 3, 0, false, -1},
+        {"onto the shell, right", 7, 4, 0, 3, 0, true, -1},
+        {"onto the shell, left", 1, 4, 1, 3, 0, true, -1},
+        {"along the bottom shell", 4, 0, 0, 3, 0, true, -1},
+        {"in from the shell", 0, 4, 0, 3, 0, true, 0},
+    };
+    sim.clock.autoMove = 1;
+    for (const Case& c : cases) {
+        sim.grid = TankGrid();
+        sim.grid.tankX = c.tankX;
+        sim.grid.tankY = c.tankY;
+        sim.grid.tankExists[CellIndex(c.tankX, c.tankY, 4)] = 1;
+        const int across = CellIndex(c.tankX + (c.wall == 0 ? 1 : -1), c.tankY, 4);
+        sim.grid.tankExists[across] = c.exists;
+        sim.grid.tankPopulation[across] = c.population;
+        sim.grid.arrivals[across] = c.arrivals;
+        sim.grid.tankExists[CellIndex(4, 6, 4)] = 1;   // tanks elsewhere, the tour is on
+        SeedForWall(c.wall);
+        EXPECT_EQ(ChooseTourWall(), c.expected) << c.what;
+    }
+}
+
+TEST_F(TankMoves, TheTourWaitsItsMinutes) {
+    struct Case { int autoMove, minutes, waited; bool otherTank; int expected; };
+    const Case cases[] = {
+        {1, 1, 60, true, -1}, {1, 1, 61, true, 0}, {1, 3, 180, true, -1}, {1, 3, 181, true, 0},
+        {0, 1, 600, true, -1},    // the tour is off
+        {1, 1, 600, false, -1},   // the only tank
+    };
+    for (const Case& c : cases) {
+        sim.grid.tankExists[kB] = c.otherTank;
+        sim.grid.tankPopulation[kB] = 5;
+        sim.clock.autoMove = c.autoMove;
+        sim.clock.autoMoveMinutes = c.minutes;
+        sim.clock.lastMoveTime = plat::WallSeconds() - c.waited;
+        SeedForWall(0);
+        EXPECT_EQ(ChooseTourWall(), c.expected) << c.minutes << " " << c.waited;
+    }
+}
+
+TEST_F(TankMoves, TheTourMovesOnceItsTimeHasCome) {
+    TwoTanks();
+    ASSERT_EQ(MoveToTank(1), 1);
+    sim.grid.tankPopulation[kB] = 0;
+    Migrant(0, 1);   // B awaits one creature
+    sim.clock.autoMove = 1;
+    SeedForWall(0);
+    AutoTour();
+    EXPECT_TRUE(In(4, 4, 4));   // not a minute yet since the last move
+    AdvanceWall(61);
+    SeedForWall(0);
+    AutoTour();
+    EXPECT_TRUE(In(5, 4, 4));
+    EXPECT_EQ(sim.creatures.creatureCount, 1);
+    EXPECT_EQ(sim.clock.lastMoveTime, plat::WallSeconds());
+}
+
+TEST_F(TankMoves, ATourThatCannotSaveTriesAgainOnlyAfterItsMinutes) {
+    sim.grid.tankExists[kB] = 1;
+    sim.grid.tankPopulation[kB] = 5;
+    sim.clock.autoMove = 1;
+    AdvanceWall(61);
+    for (int frame = 0; frame < 20; ++frame) {
+        SeedForWall(0);
+        AutoTour();
+    }
+    EXPECT_TRUE(In(4, 4, 4));
+    EXPECT_EQ(headless::Boxes().size(), 1u);
+}
+}  // namespace
