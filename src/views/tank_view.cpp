@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "sim/sim_state.h"
+#include "files/tank_moves.h"
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/vexel.h"
@@ -302,7 +303,7 @@ void TankStep(VEXEL* v, int now) {
 
 void RunView(VEXEL* v) {
     ViewState& s = viewState;
-    // The automatic tour between tanks arrives with the tank grid's moves.
+    if (s.viewMode == 0) AutoTour();
     switch (s.viewMode) {
         case 0: TankStep(v, TankClockNow()); break;
         default: break;   // the other views arrive with their own panels

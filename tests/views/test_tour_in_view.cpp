@@ -1,0 +1,39 @@
+// The automatic tour runs from the view dispatcher, and only while the tank
+// view shows.
+#include <cstdio>
+#include <string>
+
+#include "files/files_state.h"
+#include "sim/sim_state.h"
+#include "views/tank_view.h"
+#include "views/view_state.h"
+#include "world_fixture.h"
+
+namespace {
+struct TourInView : WorldFixture {};
+
+TEST_F(TourInView, TheTourMovesFromTheTankViewOnly) {
+    const std::string base = ::testing::TempDir() + "kelvora_tour_in_view";
+    std::snprintf(filesState.basePath, sizeof filesState.basePath, "%s", base.c_str());
+    // A tank with creatures behind every wall, so that any wall drawn will do.
+    const int around[6][3] = {{5, 4, 4}, {3, 4, 4}, {4, 5, 4}, {4, 3, 4}, {4, 4, 5}, {4, 4, 3}};
+    for (const auto& c : around) {
+        sim.grid.tankExists[CellIndex(c[0], c[1], c[2])] = 1;
+        sim.grid.tankPopulation[CellIndex(c[0], c[1], c[2])] = 5;
+    }
+    sim.clock.autoMove = 1;
+    sim.clock.lastMoveTime = plat::WallSeconds() - 61;
+    auto stayed = [] { return sim.grid.tankX == 4 && sim.grid.tankY == 4 && sim.grid.tankZ == 4; };
+
+    viewState.viewMode = 3;
+    RunView(&screen());
+    EXPECT_TRUE(stayed());
+    viewState.viewMode = 0;
+    RunView(&screen());
+    EXPECT_FALSE(stayed());
+    EXPECT_EQ(sim.clock.lastMoveTime, plat::WallSeconds());
+
+    std::remove((base + ".qvr").c_str());
+    for (const char* ext : {".dna", ".env", ".kvr"}) std::remove((base + "_4_4_4" + ext).c_str());
+}
+}  // namespace
