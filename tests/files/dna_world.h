@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/dna_file.h"
+#include "files/temp_path.h"
 #include "platform/safe_file.h"
 #include "sim/sim_world.h"
 
@@ -19,8 +20,7 @@ struct DnaWorld : SimWorld {
 
     void SetUp() override {
         SimWorld::SetUp();
-        path = ::testing::TempDir() + "kelvora_dna_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dna";
+        path = TestTempBase() + ".dna";
         std::remove(path.c_str());
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/files_state.h"
+#include "files/temp_path.h"
 #include "sim/plants.h"
 #include "sim/sim_world.h"
 #include "sim/tank_floor.h"
@@ -21,8 +22,7 @@ struct TankWorld : SimWorld {
         SimWorld::SetUp();
         MakePlantTemplates();
         BuildFloor(false);
-        const std::string base = ::testing::TempDir() + "kelvora_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string base = TestTempBase();
         environmentPath = base + ".env";
         tankPath = base + ".kvr";
         std::snprintf(filesState.tankPath, sizeof filesState.tankPath, "%s", tankPath.c_str());

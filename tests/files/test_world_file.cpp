@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "files/temp_path.h"
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
 #include "files/world_file.h"
@@ -62,7 +63,7 @@ struct WorldFile : TankWorld {
 
     void SetUp() override {
         TankWorld::SetUp();
-        base = ::testing::TempDir() + "kelvora_world_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        base = TestTempBase();
         filesState = FilesState();
     }
     void TearDown() override {
@@ -138,7 +139,7 @@ TEST_F(WorldFile, SavingWritesTheIndexAndTheThreeFilesOfTheCurrentTank) {
     g.tankPopulation[CellIndex(4, 4, 4)] = 50;
     Mixes(10);
     sim.creatures.nameCounter = 9;
-    const std::string world = ::testing::TempDir() + "world";
+    const std::string world = TestTempBase("world");
     ASSERT_EQ(SaveAllData(world.c_str()), 1);
     for (const char* suffix : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr"})
         EXPECT_TRUE(std::filesystem::is_regular_file(world + suffix)) << suffix;
