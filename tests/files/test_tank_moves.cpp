@@ -9,6 +9,7 @@
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
 #include "files/tank_moves.h"
+#include "files/temp_path.h"
 #include "files/world_file.h"
 #include "sim/random.h"
 #include "sim/sim_world.h"
@@ -36,8 +37,7 @@ struct TankMoves : SimWorld {
         filesState = FilesState();
         MakePlantTemplates();
         BuildFloor(false);
-        base = ::testing::TempDir() + "kelvora_moves_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        base = TestTempBase();
         RemoveFiles();
         Populate(10);
         for (int i = 0; i < kMaxCreatures; ++i) sim.creatures.creatureSlots[i] = sim.creatures.creatures[i].patternSlot;

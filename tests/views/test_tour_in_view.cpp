@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/files_state.h"
+#include "files/temp_path.h"
 #include "sim/sim_state.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
@@ -13,7 +14,7 @@ namespace {
 struct TourInView : WorldFixture {};
 
 TEST_F(TourInView, TheTourMovesFromTheTankViewOnly) {
-    const std::string base = ::testing::TempDir() + "kelvora_tour_in_view";
+    const std::string base = TestTempBase();
     std::snprintf(filesState.basePath, sizeof filesState.basePath, "%s", base.c_str());
     // A tank with creatures behind every wall, so that any wall drawn will do.
     const int around[6][3] = {{5, 4, 4}, {3, 4, 4}, {4, 5, 4}, {4, 3, 4}, {4, 4, 5}, {4, 4, 3}};
