@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/dna_file.h"
 #include "files/temp_path.h"
+#include "files/text_lines.h"
 #include "platform/safe_file.h"
 #include "sim/sim_world.h"
 
@@ -38,38 +37,16 @@ struct DnaWorld : SimWorld {
         CopyCreature(t.migrants[d][t.migrantCount[d]++], t.creatures[from]);
     }
 
-    static std::string Read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Write(const std::string& file, const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
     // The current tank's creature file as WriteDna writes it.
     std::string Written() {
         plat::SafeFile out;
         EXPECT_TRUE(out.Open(path.c_str()));
         EXPECT_TRUE(WriteDna(out));
         EXPECT_TRUE(out.Commit());
-        return Read(path);
+        return Contents(path);
     }
     int LoadText(const std::string& text) {
-        Write(path, text);
+        Put(path, text);
         return LoadDna(path.c_str());
     }
-
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::stringstream s(text);
-        for (std::string line; std::getline(s, line);) lines.push_back(line);
-        return lines;
-    }
-    static std::string Join(const std::vector<std::string>& lines, size_t count, const char* end = "\n") {
-        std::string text;
-        for (size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + end;
-        return text;
-    }
-    static std::string Join(const std::vector<std::string>& lines) { return Join(lines, lines.size()); }
 };

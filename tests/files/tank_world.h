@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "files/files_state.h"
 #include "files/temp_path.h"
+#include "files/text_lines.h"
 #include "sim/plants.h"
 #include "sim/sim_world.h"
 #include "sim/tank_floor.h"
@@ -76,13 +75,4 @@ struct TankWorld : SimWorld {
         sim.clock.worldStart = 5000000000LL;
     }
 
-    static std::string Contents(const std::string& path) {
-        std::ifstream f(path, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    static void Put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
 };

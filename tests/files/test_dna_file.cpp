@@ -168,11 +168,11 @@ TEST_F(Dna, AFileWithCrlfLineEndsReadsTheSameAsWithLf) {
         in.Use(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         return ParseDna(in);
     };
-    const auto lf = parse(Join(lines, lines.size(), "\n"));
-    const auto crlf = parse(Join(lines, lines.size(), "\r\n"));
+    const auto lf = parse(Joined(lines, lines.size(), "\n"));
+    const auto crlf = parse(Joined(lines, lines.size(), "\r\n"));
     ASSERT_TRUE(lf && crlf);
     EXPECT_EQ(std::memcmp(lf.get(), crlf.get(), sizeof(DnaStage)), 0);
-    EXPECT_EQ(LoadText(Join(lines, lines.size(), "\r\n")), 1);
+    EXPECT_EQ(LoadText(Joined(lines, lines.size(), "\r\n")), 1);
     EXPECT_EQ(sim.creatures.migrantCount[4], 1);
 }
 
@@ -273,7 +273,7 @@ TEST_F(SmallFile, BadFilesAreRefusedWithNothingChanged) {
     for (const BadFile& c : cases) {
         lines = good;
         c.edit(*this);
-        const std::string text = Join(lines);
+        const std::string text = Joined(lines);
         TextReader in;
         in.Use(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         const char* refusal = "";
@@ -288,10 +288,10 @@ TEST_F(SmallFile, BadFilesAreRefusedWithNothingChanged) {
 TEST_F(SmallFile, AFileCutShortAfterAnyLineIsRefusedWithNothingChanged) {
     const StateSnapshot before = StateSnapshot::Take();
     for (size_t keep = 0; keep < lines.size(); ++keep) {
-        EXPECT_EQ(LoadText(Join(lines, keep)), 0) << "cut after " << keep << " lines";
+        EXPECT_EQ(LoadText(Joined(lines, keep)), 0) << "cut after " << keep << " lines";
         EXPECT_TRUE(StateSnapshot::Take() == before) << "cut after " << keep << " lines";
     }
-    EXPECT_EQ(LoadText(Join(lines)), 1);
+    EXPECT_EQ(LoadText(Joined(lines)), 1);
 }
 
 struct GoodFile {
@@ -326,7 +326,7 @@ TEST_F(SmallFile, UnusualButSoundFilesLoad) {
     for (const GoodFile& c : cases) {
         lines = good;
         c.edit(*this);
-        ASSERT_EQ(LoadText(Join(lines)), 1) << c.what;
+        ASSERT_EQ(LoadText(Joined(lines)), 1) << c.what;
         c.check();
     }
 }
@@ -334,11 +334,11 @@ TEST_F(SmallFile, UnusualButSoundFilesLoad) {
 TEST_F(Dna, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     Tank(5);
     const std::string old = "-1000\nthe old file\n";
-    Write(path, old);
+    Put(path, old);
     std::filesystem::create_directory(path + ".part");   // refused even to root
     std::snprintf(filesState.dnaPath, sizeof filesState.dnaPath, "before");
     EXPECT_EQ(SaveDna(path.c_str()), 0);
-    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(Contents(path), old);
     EXPECT_STREQ(filesState.dnaPath, "before");
     std::filesystem::remove(path + ".part");
 }

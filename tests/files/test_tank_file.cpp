@@ -13,25 +13,6 @@
 #include "tank_world.h"
 
 namespace {
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) lines.push_back(text.substr(from, nl - from));
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines, size_t count) {
-    std::string text;
-    for (size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\n";
-    return text;
-}
-
-std::string WithCrlf(const std::string& text) {
-    std::string out;
-    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return out;
-}
-
 using TankFile = TankWorld;
 
 TEST_F(TankFile, IsWrittenLineByLineWithEveryStonePlace) {

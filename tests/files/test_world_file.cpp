@@ -24,25 +24,6 @@
 #include "tank_world.h"
 
 namespace {
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) lines.push_back(text.substr(from, nl - from));
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-std::string Crlf(const std::string& text) {
-    std::string out;
-    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return out;
-}
-
 // Lines of the index, counted from 0: the five header lines, two per cell,
 // then the mix count and eleven lines per mix (its icon number first).
 constexpr size_t kFirstCellLine = 5;
@@ -184,7 +165,7 @@ TEST_F(WorldFile, AWholeWorldComesBackFromItsFilesInEitherLineEnd) {
 
     for (bool crlf : {false, true}) {
         SCOPED_TRACE(crlf ? "CRLF" : "LF");
-        for (size_t k = 0; k < saved.size(); ++k) Put(Files()[k], crlf ? Crlf(saved[k]) : saved[k]);
+        for (size_t k = 0; k < saved.size(); ++k) Put(Files()[k], crlf ? WithCrlf(saved[k]) : saved[k]);
         OtherWorld();
         const int keptIcon = sim.substances.mixIcon[4];
         headless::SetWallSeconds(2000000);   // time passes while the program is closed
