@@ -10,70 +10,21 @@
 #include <string>
 
 #include "files/world_file.h"
-#include "gfx/pattern_table.h"
-#include "platform/headless/headless.h"
-#include "sim/creature.h"
-#include "sim/mix_icons.h"
-#include "sim/particles.h"
-#include "sim/random.h"
-#include "sim/sim_state.h"
-#include "sim/tank_floor.h"
 #include "sim/tank_grid.h"
-#include "sim/tank_scenery.h"
+#include "stocked_tank.h"
 
 namespace {
 struct WorldShape {
     const char* name;
-    int creatures, plants, stones, particlesPerSubstance, pellets, mixes, tanks;
+    TankStock stock;
+    int tanks;
 };
-const WorldShape kTypical = {"typical", 30, 10, 5, 50, 100, 12, 4};
-const WorldShape kFullest = {"fullest", kMaxCreatures, kMaxPlants, kMaxStones, kParticlesPerSubstance, kMaxPellets,
-                             kRecipes, kGridCells};
+const WorldShape kTypical = {"typical", {30, 10, 5, 50, 100, 12}, 4};
+const WorldShape kFullest = {"fullest", {kMaxCreatures, kMaxPlants, kMaxStones, kParticlesPerSubstance, kMaxPellets, kRecipes},
+                             kGridCells};
 
 void MakeWorld(const WorldShape& shape) {
-    headless::Reset();
-    headless::SetWallSeconds(1000000);
-    PatFreeFrom(0);
-    SeedRandom(7);
-    sim.creatures = CreatureTables();
-    sim.creatures.creatureCount = shape.creatures;
-    ResetCreatures(false);
-    for (int k = 0; k < kMaxCreatures; ++k) sim.creatures.creatureSlots[k] = sim.creatures.creatures[k].patternSlot;
-    ResetSubstances();
-    sim.scenery = TankScenery();
-    ResetTank(false);
-    TankScenery& t = sim.scenery;
-    for (int k = 0; k < shape.plants; ++k) {
-        Plant& p = t.plants[t.plantCount++];
-        p = t.plantTemplates[k % kPlantTemplates];
-        p.x = rnd(400);
-        p.z = rnd(400);
-        p.plantTime = 1000000 - rnd(6000);
-    }
-    for (int k = 0; k < shape.stones; ++k)
-        t.stones[t.stoneCount++] = {rnd(400), 300 + rnd(100), rnd(400), 469 + 24 * rnd(4) + rnd(6), 128 + rnd(512), rnd(256), {}};
-    BuildFloor(true);
-    SubstanceTables& st = sim.substances;
-    st.mixCount = shape.mixes;
-    for (int m = 0; m < shape.mixes; ++m) {
-        for (int& amount : st.foodRecipe[m]) amount = rnd(4);
-        BuildMixIcon(&st.mixIcon[m], m);
-    }
-    for (int s = 0; s < kSubstanceCount; ++s)
-        for (int k = 0; k < shape.particlesPerSubstance; ++k) {
-            Particle& p = st.particles[s][st.particleCount[s]++];
-            p.x = rnd(400), p.y = rnd(400), p.z = rnd(400);
-            DrawDriftVelocity(p);
-            p.sprite = kSubstanceIcon + s;
-            p.holder = k % 5 ? kFloating : rnd(shape.creatures);
-        }
-    for (int k = 0; k < shape.pellets; ++k) {
-        FoodPellet& p = st.pellets[st.pelletCount++];
-        p.x = rnd(400), p.y = rnd(400), p.z = rnd(400);
-        DrawDriftVelocity(p);
-        p.recipe = rnd(shape.mixes);
-        p.active = 1;
-    }
+    StockTank(shape.stock);
     TankGrid& g = sim.grid;
     g = TankGrid();
     for (int cell = 0; cell < shape.tanks; ++cell) {
