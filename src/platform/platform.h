@@ -101,6 +101,16 @@ void AboutDialog(const char* caption, const char* text);
 // A file chooser; returns false on cancel. filter is "Label\0*.ext\0...\0\0".
 bool ChooseFile(bool save, const char* title, const char* filter, const char* defaultExt,
                 char* path, size_t capacity);
+// After a ChooseFile that returned false: true when no chooser could be shown
+// or it failed, false when the user cancelled.
+bool ChooseFileFailed();
+
+// ---- The user's files -----------------------------------------------------
+// The program's own folder among the user's data ($XDG_DATA_HOME/kelvora, else
+// $HOME/.local/share/kelvora), made (mode 0700) when missing. False when
+// there is no home, the folder cannot be made or its name does not fit.
+bool DataFolder(char* path, size_t capacity);
+bool PathExists(const char* path);
 
 // ---- Clipboard ------------------------------------------------------------
 bool ClipboardPutDib(const uint8_t* dib, size_t size);

@@ -28,6 +28,8 @@ struct State {
     std::deque<int> boxAnswers;
     std::deque<std::pair<bool, std::string>> textAnswers, fileAnswers;
     std::vector<BoxCall> boxes;
+    std::vector<FileCall> fileCalls;
+    bool fileChooserMissing = false, fileChooserFailed = false;
     WindowState window{};
     int pointerX = 0, pointerY = 0;
     Frame frame;
@@ -74,6 +76,8 @@ void AnswerBox(int answer) { s->boxAnswers.push_back(answer); }
 void AnswerText(bool ok, const std::string& text) { s->textAnswers.push_back({ok, text}); }
 void AnswerFile(bool ok, const std::string& path) { s->fileAnswers.push_back({ok, path}); }
 const std::vector<BoxCall>& Boxes() { return s->boxes; }
+const std::vector<FileCall>& FileCalls() { return s->fileCalls; }
+void SetFileChooserMissing(bool missing) { s->fileChooserMissing = missing; }
 const WindowState& Window() { return s->window; }
 void SetPointer(int x, int y) { s->pointerX = x; s->pointerY = y; }
 const Frame& LastFrame() { return s->frame; }
@@ -210,9 +214,15 @@ bool TextDialog(const char*, const char*, char* text, size_t capacity) {
 void AboutDialog(const char* caption, const char* text) {
     s->boxes.push_back({text ? text : "", caption ? caption : "", BoxOk, IconInfo});
 }
-bool ChooseFile(bool, const char*, const char*, const char*, char* path, size_t capacity) {
-    return TakeAnswer(s->fileAnswers, path, capacity);
+bool ChooseFile(bool save, const char* title, const char* filter, const char* defaultExt, char* path,
+                size_t capacity) {
+    headless::FileCall call{save, title ? title : "", {}, defaultExt ? defaultExt : ""};
+    for (const char* f = filter; f && *f; f += std::strlen(f) + 1) call.filter.push_back(f);
+    s->fileCalls.push_back(call);
+    s->fileChooserFailed = s->fileChooserMissing;
+    return !s->fileChooserMissing && TakeAnswer(s->fileAnswers, path, capacity);
 }
+bool ChooseFileFailed() { return s->fileChooserFailed; }
 
 bool ClipboardPutDib(const uint8_t* dib, size_t size) {
     s->clipboard.assign(dib, dib + size);

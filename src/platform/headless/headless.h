@@ -33,6 +33,11 @@ void AnswerText(bool ok, const std::string& text);
 void AnswerFile(bool ok, const std::string& path);
 struct BoxCall { std::string text, caption; int buttons, icon; };
 const std::vector<BoxCall>& Boxes();
+// Every file chooser asked for, with its filter split at the zero bytes.
+struct FileCall { bool save; std::string title; std::vector<std::string> filter; std::string defaultExt; };
+const std::vector<FileCall>& FileCalls();
+// Without a chooser every one fails (ChooseFileFailed) and takes no answer.
+void SetFileChooserMissing(bool missing);
 
 // What happened to the window.
 struct WindowState {
