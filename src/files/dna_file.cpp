@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "files/file_dialogs.h"
 #include "files/files_state.h"
 #include "platform/safe_file.h"
 #include "sim/creature_body.h"
@@ -261,6 +262,10 @@ bool WriteDna(plat::SafeFile& out) {
 }
 
 int SaveDna(const char* path) {
+    if (!path || !*path) {
+        if (!AskDnaPath(true)) return 0;
+        path = filesState.dialogPath;
+    }
     if (!FitsPath(path)) return 0;
     plat::SafeFile out;
     if (!out.Open(path) || !WriteDna(out) || !out.Commit()) return 0;
@@ -269,6 +274,10 @@ int SaveDna(const char* path) {
 }
 
 int LoadDna(const char* path) {
+    if (!path || !*path) {
+        if (!AskDnaPath(false)) return 0;
+        path = filesState.dialogPath;
+    }
     if (!FitsPath(path)) return 0;
     TextReader in;
     if (!in.Open(path)) {

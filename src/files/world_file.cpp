@@ -6,6 +6,7 @@
 
 #include "files/dna_file.h"
 #include "files/environment_file.h"
+#include "files/file_dialogs.h"
 #include "files/files_state.h"
 #include "files/tank_file.h"
 #include "files/value_bounds.h"
@@ -169,6 +170,10 @@ bool FormTankPaths() { return FormTankPaths(filesState.basePath, sim.grid.tankX,
 int SaveAllData(const char* path) {
     WorldPaths p;
     const TankGrid& g = sim.grid;
+    if (!path || !*path) {
+        if (!AskWorldPath(true)) return 0;
+        path = filesState.dialogPath;
+    }
     if (!FormWorldNames(p, path) || !FormTankNames(p, g.tankX, g.tankY, g.tankZ)) return 0;
     const int oldSavedClock = sim.clock.savedClock;
     sim.clock.savedClock = TankClockNow();
@@ -187,6 +192,10 @@ int SaveAllData(const char* path) {
 int LoadAllData(const char* path) {
     WorldPaths p;
     TextReader indexIn, dnaIn, environmentIn, tankIn;
+    if (!path || !*path) {
+        if (!AskWorldPath(false)) return 0;
+        path = filesState.dialogPath;
+    }
     if (!FormWorldNames(p, path) || !OpenAndRead(indexIn, p.index)) return 0;
     const std::unique_ptr<IndexStage> index = ParseIndex(indexIn);
     if (!index) return Refuse(p.index, "the index is damaged or does not fit the world");
