@@ -2,6 +2,7 @@
 
 #include "app/new_world.h"
 #include "app/simple_window.h"
+#include "files/file_dialogs.h"
 #include "gfx/dar_archive.h"
 #include "gfx/gfx_state.h"
 #include "gfx/text_draw.h"
@@ -44,6 +45,9 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
 }
 
 TankApp::~TankApp() {
+    // A world that was built is kept: under its name, one the user chooses,
+    // or a new one in the data folder when no chooser can ask.
+    if (startupState == 1) SaveWorldAtExit();
     SoundEnd();
     dataReady = 1;
     if (VexelSelfCheck(&screen)) VexelEnd(&screen);
