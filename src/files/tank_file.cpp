@@ -30,8 +30,16 @@ const Plant* TemplateWithSlot(int slot) {
     return nullptr;
 }
 
+// A plant grows by the tank clock: its size is its growth times its age,
+// capped by its largest size, and that size makes its boxes. New plants grow
+// by 0.02 to 0.1 and reach 184 to 368; the bounds leave room around those and
+// keep every box well inside an int, whatever the plant's age.
+constexpr double kMostPlantGrowth = 1;
+constexpr int kLargestPlant = 1000;
+
 bool PlantFits(const Plant& p) {
-    return TemplateWithSlot(p.patternSlot) && AllWithin({{p.x, 0, kTankEdge}, {p.y, 0, kTankEdge}, {p.z, 0, kTankEdge}});
+    return TemplateWithSlot(p.patternSlot) && p.plantGrowth >= 0 && p.plantGrowth <= kMostPlantGrowth &&
+           AllWithin({{p.x, 0, kTankEdge}, {p.y, 0, kTankEdge}, {p.z, 0, kTankEdge}, {p.plantMaxSize, 0, kLargestPlant}});
 }
 
 bool StoneFits(const Stone& s) {

@@ -141,6 +141,12 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
         {"NaN growth", 8, "nan"},
         {"infinite branch scale", 9, "7, inf"},
         {"a triple short of a value", 11, "1.0, 2.0"},
+        // A plant's boxes come from growth times age, capped by its largest
+        // size: past these bounds a box no longer fits an int.
+        {"negative growth", 8, "-0.1"},
+        {"growth of a thousand a second", 8, "1000.0"},
+        {"negative largest size", 10, "-1"},
+        {"largest size of a hundred thousand", 10, "100000"},
         {"stone scale 0", stone, "0"},
         {"stone scale negative", stone, "-5"},
         {"stone outside the tank", stone + 1, "5, 390, 401"},
