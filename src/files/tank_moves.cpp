@@ -20,8 +20,6 @@ namespace {
 constexpr int kNewTankSound = 22;
 constexpr const char* kCaption = "Kelvora";
 
-int CurrentCell() { return CellIndex(sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
-
 void EnterCell(int gx, int gy, int gz) {
     sim.grid.tankX = gx;
     sim.grid.tankY = gy;

@@ -25,6 +25,8 @@ bool WallOpen(int d) {
     return sim.grid.tankExists[cell] && sim.grid.tankPopulation[cell] + sim.grid.arrivals[cell] < kMaxCreatures;
 }
 
+int CurrentCell() { return CellIndex(sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
+
 int TankRoom(int cell) { return kTankRoom - sim.grid.tankPopulation[cell] - sim.grid.arrivals[cell]; }
 
 int RoomCount() {

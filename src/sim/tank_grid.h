@@ -21,6 +21,9 @@ constexpr int kTankRoom = 40;
 // Cell index of (gx, gy, gz); gy grows upward, gz toward the back.
 inline int CellIndex(int gx, int gy, int gz) { return 81 * gx + 9 * gy + gz; }
 
+// Cell index of the current tank.
+int CurrentCell();
+
 // Room for babies in the tank of a cell: kTankRoom less its population and
 // the creatures on their way in.
 int TankRoom(int cell);

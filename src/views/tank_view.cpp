@@ -31,8 +31,6 @@ constexpr int kTextColour = 83;
 constexpr int kLabelColour = 75;
 constexpr int kAlertColour = 249;
 
-int CurrentCell() { return CellIndex(sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
-
 void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
 void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...) {
