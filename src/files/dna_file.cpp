@@ -6,6 +6,7 @@
 
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
+#include "files/one_word.h"
 #include "platform/safe_file.h"
 #include "sim/creature_body.h"
 #include "sim/sim_state.h"
@@ -60,16 +61,8 @@ void ForEachLine(Creature& c, Line&& line) {
     for (int s = 0; s < kSubstanceCount; ++s) line({R(c.adaptability[s]), R(c.taste[s])});
 }
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
-
 void WriteCreature(plat::SafeFile& out, const Creature& c) {
-    // The name must read back as one word: renaming already replaces blanks
-    // by underscores, and an empty name would swallow the next line.
-    char name[sizeof c.name];
-    std::snprintf(name, sizeof name, "%s", c.name[0] ? c.name : "_");
-    for (char* p = name; *p; ++p)
-        if (IsBlank(*p)) *p = '_';
-    out.Print("%s\n", name);
+    PrintOneWord(out, c.name, "_");
     // The walk only reads through the pointers it is given.
     ForEachLine(const_cast<Creature&>(c), [&](std::initializer_list<Value> values) {
         const char* separator = "";
@@ -193,10 +186,6 @@ std::unique_ptr<DnaStage> Refuse(const char** refusal, const char* why) {
     if (refusal) *refusal = why;
     return nullptr;
 }
-
-// A path the file names cannot hold is refused rather than cut, so the name
-// remembered is always the file that was used.
-bool FitsPath(const char* path) { return path && *path && std::strlen(path) < (size_t)kPathCapacity; }
 }  // namespace
 
 std::unique_ptr<DnaStage> ParseDna(TextReader& in, const char** refusal) {
@@ -258,7 +247,7 @@ bool WriteDna(plat::SafeFile& out) {
         out.Print("%d\n", t.migrantCount[d]);
         for (int i = 0; i < t.migrantCount[d]; ++i) WriteCreature(out, t.migrants[d][i]);
     }
-    return out.Stream() && !std::ferror(out.Stream());
+    return out.Good();
 }
 
 int SaveDna(const char* path) {
@@ -269,7 +258,7 @@ int SaveDna(const char* path) {
     if (!FitsPath(path)) return 0;
     plat::SafeFile out;
     if (!out.Open(path) || !WriteDna(out) || !out.Commit()) return 0;
-    std::snprintf(filesState.dnaPath, sizeof filesState.dnaPath, "%s", path);
+    StorePath(filesState.dnaPath, path);
     return 1;
 }
 
@@ -290,7 +279,7 @@ int LoadDna(const char* path) {
         std::fprintf(stderr, "kelvora: creature file %s not loaded: %s\n", path, refusal);
         return 0;
     }
-    std::snprintf(filesState.dnaPath, sizeof filesState.dnaPath, "%s", path);
+    StorePath(filesState.dnaPath, path);
     CommitDna(*stage);
     return 1;
 }

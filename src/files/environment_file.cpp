@@ -48,15 +48,6 @@ bool ReadPellet(TextReader& in, FoodPellet& p) {
     return AllWithin({{p.recipe, 0, kRecipes - 1}, {p.active, 0, 1}});
 }
 
-bool ReadCount(TextReader& in, int highest, int* count) {
-    return in.Int(count) && AllWithin({{*count, 0, highest}});
-}
-
-bool CopyPath(char* to, const char* path) {
-    if (!path || std::strlen(path) >= (size_t)kPathCapacity) return false;
-    std::memmove(to, path, std::strlen(path) + 1);
-    return true;
-}
 }  // namespace
 
 std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureCount) {
@@ -72,11 +63,11 @@ std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureC
         return nullptr;
     e.savedClock = (int)savedClock;
     for (int s = 0; s < kSubstanceCount; ++s) {
-        if (!ReadCount(in, kParticlesPerSubstance, &e.particleCount[s])) return nullptr;
+        if (!ReadBounded(in, &e.particleCount[s], 0, kParticlesPerSubstance)) return nullptr;
         for (int j = 0; j < e.particleCount[s]; ++j)
             if (!ReadParticle(in, s, creatureCount, e.particles[s][j])) return nullptr;
     }
-    if (!ReadCount(in, kMaxPellets, &e.pelletCount)) return nullptr;
+    if (!ReadBounded(in, &e.pelletCount, 0, kMaxPellets)) return nullptr;
     for (int j = 0; j < e.pelletCount; ++j)
         if (!ReadPellet(in, e.pellets[j])) return nullptr;
     return stage;
@@ -115,13 +106,14 @@ bool WriteEnvironment(plat::SafeFile& out) {
         WritePoint(out, p);
         out.Print("%d, %d\n", p.recipe, p.active);
     }
-    return out.Stream() && !std::ferror(out.Stream());
+    return out.Good();
 }
 
 // Both files are written in full before either replaces its old file, so a
 // failure on the way leaves the old pair as it was.
 int SaveEnvironment(const char* path) {
-    if (!CopyPath(filesState.environmentPath, path)) return 0;
+    if (!FitsPath(path)) return 0;
+    StorePath(filesState.environmentPath, path);
     sim.clock.savedClock = TankClockNow();
     plat::SafeFile environment, tank;
     if (!environment.Open(filesState.environmentPath) || !tank.Open(filesState.tankPath)) return 0;
@@ -132,14 +124,14 @@ int SaveEnvironment(const char* path) {
 }
 
 int LoadEnvironment(const char* path) {
-    if (!path || std::strlen(path) >= (size_t)kPathCapacity) return 0;
+    if (!FitsPath(path)) return 0;
     TextReader environmentIn, tankIn;
     if (!environmentIn.Open(path) || !tankIn.Open(filesState.tankPath)) return 0;
     const std::unique_ptr<EnvironmentStage> environment = ParseEnvironment(environmentIn, sim.creatures.creatureCount);
     if (!environment) return 0;
     const std::unique_ptr<TankStage> tank = ParseTank(tankIn);
     if (!tank) return 0;
-    CopyPath(filesState.environmentPath, path);
+    StorePath(filesState.environmentPath, path);
     CommitEnvironment(*environment);
     CommitTank(*tank);
     return 1;

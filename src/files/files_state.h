@@ -20,3 +20,11 @@ struct FilesState {
     int reserved = 0;
 };
 extern FilesState filesState;
+
+// A path the file names can hold: given, not empty, and short enough. A
+// longer one is refused rather than cut, so a name remembered is always the
+// file that was used.
+bool FitsPath(const char* path);
+// Copies a path that fits into one of the path fields; the path may be that
+// field itself (callers pass the current names back in).
+void StorePath(char (&to)[kPathCapacity], const char* path);

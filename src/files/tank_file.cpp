@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/one_word.h"
 #include "files/value_bounds.h"
 #include "sim/sim_state.h"
 #include "sim/tank_floor.h"
@@ -92,17 +93,6 @@ bool ReadStone(TextReader& in, Stone& s) {
     return !in.Failed();
 }
 
-// The name is one word in the file: blanks become underscores, and an empty
-// name (which would leave the line blank and shift every later line) is
-// written as the name of a new tank.
-void WriteName(plat::SafeFile& out, const char* name) {
-    char word[sizeof TankScenery::tankName];
-    std::snprintf(word, sizeof word, "%s", *name ? name : "NoName");
-    for (char* c = word; *c; ++c)
-        if (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r' || *c == '\v' || *c == '\f') *c = '_';
-    out.Print("%s\n", word);
-}
-
 bool ReadFloorColour(TextReader& in, int tag, int* colour) {
     if (tag == kTankTag) return in.Ints(colour, 3) && AllWithin({{colour[0], 0, 255}, {colour[1], 0, 255}, {colour[2], 0, 255}});
     int index = 0;
@@ -155,13 +145,13 @@ void CommitTank(const TankStage& t) {
 bool WriteTank(plat::SafeFile& out) {
     const TankScenery& s = sim.scenery;
     out.Print("%d\n", kTankTag);
-    WriteName(out, s.tankName);
+    PrintOneWord(out, s.tankName, "NoName");   // an empty name as a new tank's
     out.Print("%d, %d\n", s.plantCount, s.stoneCount);
     out.Print("%d\n", s.floorSeed);
     out.Print("%d, %d, %d\n", s.floorColour[0], s.floorColour[1], s.floorColour[2]);
     for (int i = 0; i < s.plantCount; ++i) WritePlant(out, s.plants[i]);
     for (int i = 0; i < kMaxStones; ++i) WriteStone(out, s.stones[i]);
-    return out.Stream() && !std::ferror(out.Stream());
+    return out.Good();
 }
 
 int SaveTank(const char* path) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "files/one_word.h"
+
 bool TextReader::Open(const char* path, size_t limit) {
     owned.clear();
     failed = false;
@@ -39,7 +41,7 @@ bool TextReader::Fail() {
 }
 
 void TextReader::SkipBlanks() {
-    while (at < end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r' || *at == '\v' || *at == '\f')) ++at;
+    while (at < end && IsTextBlank(*at)) ++at;
 }
 
 bool TextReader::Int64(int64_t* out) {
@@ -117,7 +119,7 @@ bool TextReader::Word(char* out, size_t capacity) {
     SkipBlanks();
     if (at == end) return Fail();
     size_t n = 0;
-    for (; at < end && !(*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r' || *at == '\v' || *at == '\f'); ++at)
+    for (; at < end && !IsTextBlank(*at); ++at)
         if (n + 1 < capacity) out[n++] = *at;
     out[n] = 0;
     return true;

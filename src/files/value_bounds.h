@@ -3,6 +3,8 @@
 #pragma once
 #include <initializer_list>
 
+#include "files/text_reader.h"
+
 struct Bound {
     long long value, lowest, highest;
 };
@@ -11,4 +13,9 @@ inline bool AllWithin(std::initializer_list<Bound> bounds) {
     for (const Bound& b : bounds)
         if (b.value < b.lowest || b.value > b.highest) return false;
     return true;
+}
+
+// An integer that must lie within [lowest, highest].
+inline bool ReadBounded(TextReader& in, int* out, int lowest, int highest) {
+    return in.Int(out) && AllWithin({{*out, lowest, highest}});
 }

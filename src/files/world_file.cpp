@@ -47,8 +47,8 @@ bool FormTankNames(WorldPaths& p, int gx, int gy, int gz) {
 // The base path and the index name of a world; false for a missing, empty
 // or too long path.
 bool FormWorldNames(WorldPaths& p, const char* path) {
-    if (!path || !*path || std::strlen(path) >= (size_t)kPathCapacity) return false;
-    std::memmove(p.base, path, std::strlen(path) + 1);   // path may be filesState's own buffer
+    if (!FitsPath(path)) return false;
+    StorePath(p.base, path);
     return Format(p.index, "%s.qvr", p.base, 0, 0, 0);
 }
 
@@ -62,10 +62,6 @@ void TakeWorldNames(const WorldPaths& p) {
     TakeTankNames(p);
     std::memcpy(filesState.basePath, p.base, sizeof p.base);
     std::memcpy(filesState.documentName, p.base, sizeof p.base);
-}
-
-bool ReadBounded(TextReader& in, int* out, int lowest, int highest) {
-    return in.Int(out) && AllWithin({{*out, lowest, highest}});
 }
 
 bool ReadGrid(TextReader& in, IndexStage& s) {
@@ -152,7 +148,7 @@ bool WriteIndex(plat::SafeFile& out) {
         out.Print("%d\n", t.mixIcon[m]);
         for (int amount : t.foodRecipe[m]) out.Print("%d\n", amount);
     }
-    return out.Stream() != nullptr;
+    return out.Good();
 }
 
 bool FormTankPaths(const char* basePath, int gx, int gy, int gz) {

@@ -28,7 +28,7 @@ void SafeFile::Print(const char* format, ...) {
 
 bool SafeFile::Commit() {
     if (!stream) return false;
-    bool ok = !failed && std::ferror(stream) == 0;
+    bool ok = Good();
     ok = std::fclose(stream) == 0 && ok;
     stream = nullptr;
     ok = ok && std::rename(partial.c_str(), target.c_str()) == 0;

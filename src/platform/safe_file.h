@@ -19,6 +19,8 @@ public:
     FILE* Stream() const { return stream; }
     // printf into the file; a failure makes Commit fail.
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Open, and nothing written so far has failed.
+    bool Good() const { return stream && !failed && !std::ferror(stream); }
     // Closes the new file and moves it over the old one; false (and the old
     // file as it was) when anything failed on the way.
     bool Commit();
