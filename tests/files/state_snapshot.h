@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "files/files_state.h"
@@ -35,3 +36,11 @@ struct StateSnapshot {
         return simBytes == o.simBytes && filesBytes == o.filesBytes && slotBytes == o.slotBytes && pixels == o.pixels;
     }
 };
+
+// Runs a load that must be refused: it returns 0 and changes nothing.
+template <typename Load>
+void ExpectRefusedUnchanged(Load&& load, const std::string& what) {
+    const StateSnapshot before = StateSnapshot::Take();
+    EXPECT_EQ(load(), 0) << what;
+    EXPECT_TRUE(StateSnapshot::Take() == before) << what;
+}

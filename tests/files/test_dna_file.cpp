@@ -279,9 +279,7 @@ TEST_F(SmallFile, BadFilesAreRefusedWithNothingChanged) {
         const char* refusal = "";
         EXPECT_FALSE(ParseDna(in, &refusal)) << c.what;
         EXPECT_NE(std::string(refusal).find(c.because), std::string::npos) << c.what << ": " << refusal;
-        const StateSnapshot before = StateSnapshot::Take();
-        EXPECT_EQ(LoadText(text), 0) << c.what;
-        EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
+        ExpectRefusedUnchanged([&] { return LoadText(text); }, c.what);
     }
 }
 

@@ -119,15 +119,12 @@ TEST_F(EnvironmentFile, DamagedFilesAreRefusedWithNothingChanged) {
         std::vector<std::string> lines = good;
         lines[c.line] = c.text;
         Put(environmentPath, Joined(lines, lines.size()));
-        const StateSnapshot before = StateSnapshot::Take();
-        EXPECT_EQ(LoadEnvironment(environmentPath.c_str()), 0) << c.what;
-        EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
+        ExpectRefusedUnchanged([&] { return LoadEnvironment(environmentPath.c_str()); }, c.what);
     }
     for (size_t kept = 0; kept < good.size(); ++kept) {
         Put(environmentPath, Joined(good, kept));
-        const StateSnapshot before = StateSnapshot::Take();
-        EXPECT_EQ(LoadEnvironment(environmentPath.c_str()), 0) << "cut after " << kept << " lines";
-        EXPECT_TRUE(StateSnapshot::Take() == before) << "cut after " << kept << " lines";
+        ExpectRefusedUnchanged([&] { return LoadEnvironment(environmentPath.c_str()); },
+                               "cut after " + std::to_string(kept) + " lines");
     }
 }
 

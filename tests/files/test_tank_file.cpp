@@ -163,15 +163,11 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
         lines[0] = c.tag;
         lines[c.line] = c.text;
         Put(tankPath, Joined(lines, lines.size()));
-        const StateSnapshot before = StateSnapshot::Take();
-        EXPECT_EQ(LoadTank(tankPath.c_str()), 0) << c.what;
-        EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
+        ExpectRefusedUnchanged([&] { return LoadTank(tankPath.c_str()); }, c.what);
     }
     for (size_t kept = 0; kept < good.size(); ++kept) {
         Put(tankPath, Joined(good, kept));
-        const StateSnapshot before = StateSnapshot::Take();
-        EXPECT_EQ(LoadTank(tankPath.c_str()), 0) << "cut after " << kept << " lines";
-        EXPECT_TRUE(StateSnapshot::Take() == before) << "cut after " << kept << " lines";
+        ExpectRefusedUnchanged([&] { return LoadTank(tankPath.c_str()); }, "cut after " + std::to_string(kept) + " lines");
     }
     EXPECT_EQ(LoadTank((tankPath + ".missing").c_str()), 0);
 }
