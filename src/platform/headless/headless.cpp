@@ -28,6 +28,7 @@ struct State {
     std::deque<int> boxAnswers;
     std::deque<std::pair<bool, std::string>> textAnswers, fileAnswers;
     std::vector<BoxCall> boxes;
+    std::vector<TextCall> textCalls;
     std::vector<FileCall> fileCalls;
     bool fileChooserMissing = false, fileChooserFailed = false;
     WindowState window{};
@@ -76,6 +77,7 @@ void AnswerBox(int answer) { s->boxAnswers.push_back(answer); }
 void AnswerText(bool ok, const std::string& text) { s->textAnswers.push_back({ok, text}); }
 void AnswerFile(bool ok, const std::string& path) { s->fileAnswers.push_back({ok, path}); }
 const std::vector<BoxCall>& Boxes() { return s->boxes; }
+const std::vector<TextCall>& TextCalls() { return s->textCalls; }
 const std::vector<FileCall>& FileCalls() { return s->fileCalls; }
 void SetFileChooserMissing(bool missing) { s->fileChooserMissing = missing; }
 const WindowState& Window() { return s->window; }
@@ -208,7 +210,8 @@ static bool TakeAnswer(std::deque<std::pair<bool, std::string>>& answers, char* 
     std::snprintf(text, capacity, "%s", a.second.c_str());
     return true;
 }
-bool TextDialog(const char*, const char*, char* text, size_t capacity) {
+bool TextDialog(const char* caption, const char* label, char* text, size_t capacity) {
+    s->textCalls.push_back({caption ? caption : "", label ? label : "", text ? text : "", capacity});
     return TakeAnswer(s->textAnswers, text, capacity);
 }
 void AboutDialog(const char* caption, const char* text) {

@@ -33,6 +33,9 @@ void AnswerText(bool ok, const std::string& text);
 void AnswerFile(bool ok, const std::string& path);
 struct BoxCall { std::string text, caption; int buttons, icon; };
 const std::vector<BoxCall>& Boxes();
+// Every text dialog shown, with the text it opened with.
+struct TextCall { std::string caption, label, text; size_t capacity; };
+const std::vector<TextCall>& TextCalls();
 // Every file chooser asked for, with its filter split at the zero bytes.
 struct FileCall { bool save; std::string title; std::vector<std::string> filter; std::string defaultExt; };
 const std::vector<FileCall>& FileCalls();
