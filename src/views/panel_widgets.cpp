@@ -1,7 +1,10 @@
 #include "views/panel_widgets.h"
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
+#include "gfx/text_draw.h"
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 #include "sim/sim_state.h"
@@ -12,9 +15,35 @@ namespace {
 constexpr int kGaugePositive = 90;
 constexpr int kGaugeNegative = 205;
 constexpr int kPointerPattern = 7;
+DrawWatcher watcher = nullptr;
 }  // namespace
 
-void DrawPattern(VEXEL* v, const PatternDraw* d) { VexelPatDraw(v, d); }
+void WatchViewDraws(DrawWatcher w) { watcher = w; }
+
+void DrawPattern(VEXEL* v, const PatternDraw* d) {
+    if (watcher) watcher(ViewDraw{d->pattern, d->flags, d->x, d->y, d->xScale, d->yScale, nullptr, 0, 0});
+    VexelPatDraw(v, d);
+}
+
+void DrawScaled(VEXEL* v, int pattern, int x, int y, int scale) {
+    PatternDraw d{};
+    d.flags = DrawScaledCopy;
+    d.pattern = pattern;
+    d.x = x;
+    d.y = y;
+    d.xScale = d.yScale = scale;
+    DrawPattern(v, &d);
+}
+
+void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...) {
+    char text[300];   // room for a creature's whole name
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (watcher) watcher(ViewDraw{-1, 0, x, y, 0, 0, text, height, colour});
+    DrawTextLabel(v, x, y, text, height, colour);
+}
 
 void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch) {
     uint32_t flags = scratch->flags;

@@ -10,7 +10,27 @@ struct Point {
     int x, y;
 };
 
+// One pattern or label as a view draws it, shown to the draw watcher.
+struct ViewDraw {
+    int pattern;         // -1 for a label
+    unsigned flags;
+    int x, y;
+    int xScale, yScale;
+    const char* text;    // a label's text, valid during the call; null for a pattern
+    int height, colour;  // a label's font height and colour
+};
+using DrawWatcher = void (*)(const ViewDraw& draw);
+// Every pattern drawn through DrawPattern and every Label passes the watcher
+// before it is drawn, so a test can follow a view draw by draw. Null: none.
+void WatchViewDraws(DrawWatcher watcher);
+
 void DrawPattern(VEXEL* v, const PatternDraw* d);
+// A pattern scaled by `scale` in both directions (flags 0x102).
+void DrawScaled(VEXEL* v, int pattern, int x, int y, int scale);
+// A printf-formatted label with its top-left corner at (x, y); `height` is
+// the font's cell height.
+void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
 // Draws a button or icon. The scratch record's flags survive the call.
 void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch);
 // A horizontal bar about 5 x |value| pixels long: to the right of x for

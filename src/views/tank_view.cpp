@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "sim/sim_state.h"
@@ -18,6 +17,8 @@
 #include "sim/tank_passes.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
+#include "views/creature_views.h"
+#include "views/food_list_view.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
@@ -30,17 +31,6 @@ constexpr int kOtherTankMark = 626;
 constexpr int kTextColour = 83;
 constexpr int kLabelColour = 75;
 constexpr int kAlertColour = 249;
-
-void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...)
-    __attribute__((format(printf, 6, 7)));
-void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...) {
-    char text[128];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    DrawTextLabel(v, x, y, text, height, colour);
-}
 
 void AddDoors(DrawList& list) {
     struct Door { int base, x, y, depth; };
@@ -304,6 +294,9 @@ void RunView(VEXEL* v) {
     if (s.viewMode == 0) AutoTour();
     switch (s.viewMode) {
         case 0: TankStep(v, TankClockNow()); break;
+        case 1: DrawCreatureList(v); break;
+        case 2: DrawCreaturePage(v); break;
+        case 3: DrawFoodList(v); break;
         default: break;   // the other views arrive with their own panels
     }
     int credit = sim.grid.newTankCredit;

@@ -1,0 +1,107 @@
+#include "views/creature_views.h"
+
+#include <algorithm>
+
+#include "sim/creature.h"
+#include "sim/creature_metabolism.h"
+#include "sim/sim_state.h"
+#include "views/panel_frame.h"
+#include "views/panel_widgets.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kPerPage = 25;
+constexpr int kActiveMark = 526;
+constexpr int kFrozenMark = 525;
+constexpr int kSubstancePlace = 589;   // 589 + s: substance s
+
+// Creatures may have died since the page was turned: a page past the last
+// creature shows the first page again.
+void KeepPageInUse() {
+    if (viewState.listPage * kPerPage >= sim.creatures.creatureCount) viewState.listPage = 0;
+}
+
+void DrawCell(VEXEL* v, int b) {
+    const Creature& c = sim.creatures.creatures[b];
+    const int x = 45 + 80 * (b % 5), y = 35 + 80 * ((b % kPerPage) / 5);
+    DrawScaled(v, c.patternSlot, x, y, 240);
+    Label(v, x - 23, y + 20, 10, kPanelText, "%s", c.name);
+    DrawScaled(v, c.state == 1 ? kActiveMark : kFrozenMark, x - 19, y + 21, 256);
+}
+
+void DrawPageGauges(VEXEL* v, const Creature& c, int stomach) {
+    for (int i = 0; i < kSubstanceCount; ++i) {
+        DrawGauge(v, 215, 192 + 12 * i, 32, c.adaptability[i]);
+        DrawGauge(v, 315, 192 + 12 * i, 32, c.taste[i]);
+    }
+    DrawGauge(v, 146, 160, 64, stomach / 10.0f);
+    DrawGauge(v, 272, 316, 64, c.meatEating * 10);
+    DrawGauge(v, 272, 331, 64, std::min(c.vitality / 50, 20.0f));
+}
+
+void DrawPageLabels(VEXEL* v, const Creature& c, int stomach) {
+    Label(v, 50, 110, 18, kPanelText, "%s", c.name);
+    Label(v, 50, 135, 14, kPanelCaption, "Age :");
+    Label(v, 90, 135, 14, kPanelText, "%10d", c.age);
+    Label(v, 50, 150, 14, kPanelCaption, "Stomach :");
+    Label(v, 90, 150, 14, kPanelText, "%10d", stomach);
+    if (stomach < 20) Label(v, 150, 150, 14, kPanelAlert, "HUNGRY");
+    if (stomach >= 80) Label(v, 150, 150, 14, kPanelAlert, "SATIETY");
+    Label(v, 50, 165, 14, kPanelCaption, "Adaptability and Taste for Substances");
+    Label(v, 70, 175, 12, kPanelCaption, "Substance");
+    Label(v, 155, 175, 12, kPanelCaption, "Adaptability");
+    Label(v, 255, 175, 12, kPanelCaption, "       Taste");
+    for (int i = 0; i < kSubstanceCount; ++i) {
+        const int y = 185 + 12 * i;
+        Label(v, 155, y, 12, kPanelText, "     %+3.4f", c.adaptability[i]);
+        DrawScaled(v, kSubstancePlace + i, 104, y, 128);
+        Label(v, 255, y, 12, kPanelText, "     %+3.4f", c.taste[i]);
+    }
+    Label(v, 50, 306, 14, kPanelCaption, "Charactor of Meat-Eating :");
+    Label(v, 220, 306, 14, kPanelText, "%03.4f", c.meatEating);
+    Label(v, 158, 321, 14, kPanelCaption, "Vitality :");
+    Label(v, 220, 321, 14, kPanelText, "%03.4f", c.vitality);
+}
+}  // namespace
+
+void DrawCreatureList(VEXEL* v) {
+    KeepPageInUse();
+    const int page = viewState.listPage, count = sim.creatures.creatureCount;
+    DrawWater(v);
+    for (int b = page * kPerPage; b < std::min(count, (page + 1) * kPerPage); ++b) DrawCell(v, b);
+    DrawControlPanel(v, 409, 1280, 560);
+    DrawControls(v, {3, 22, 34, 35});
+    if (page != 0) DrawControls(v, {4, 136});
+    if ((page + 1) * kPerPage < count) DrawControls(v, {5});
+    DrawReleaseFreezeLabels(v);
+    DrawSoftwarePointer(v, viewState.systemCursorHidden);
+}
+
+void DrawCreaturePage(VEXEL* v) {
+    KeepPageInUse();
+    const int i = viewState.selectedCreature, count = sim.creatures.creatureCount;
+    DrawWater(v);
+    // Only a creature of the tank has a page; until the selection is one
+    // again the page shows its frame alone.
+    const bool shown = i >= 0 && i < count;
+    if (shown) {
+        const Creature& c = sim.creatures.creatures[i];
+        const int stomach = StomachTotal(i);
+        DrawScaled(v, c.patternSlot, 64, 48, 368);
+        DrawPageGauges(v, c, stomach);
+        DrawPageLabels(v, c, stomach);
+    }
+    DrawControlPanel(v, 409, 1280, 560);
+    DrawReleaseFreezeLabels(v);
+    DrawControls(v, {3, 2});
+    if (shown) DrawControls(v, {29});
+    DrawControls(v, {34, 35});
+    if (shown) {
+        const int state = sim.creatures.creatures[i].state;
+        if (state == 1) DrawControls(v, {32, 31});
+        if (state == 0) DrawControls(v, {30, 33});
+        if (i > 0) DrawControls(v, {4});
+        if (i + 1 < count) DrawControls(v, {5});
+    }
+    DrawSoftwarePointer(v, viewState.systemCursorHidden);
+}

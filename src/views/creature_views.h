@@ -1,0 +1,11 @@
+// The picture book of the tank's creatures, 25 to a page, and the page of
+// one creature: its name, age, stomach, what it can use and likes of each
+// substance, its hunger for meat and its vitality.
+#pragma once
+
+struct VEXEL;
+
+// One frame of the creature list at the list page.
+void DrawCreatureList(VEXEL* v);
+// One frame of the page of the selected creature.
+void DrawCreaturePage(VEXEL* v);

@@ -1,0 +1,43 @@
+#include "views/panel_frame.h"
+
+#include "gfx/vexel.h"
+#include "views/panel_widgets.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kWaterPattern = 1;
+constexpr int kFramePattern = 3;
+}  // namespace
+
+void DrawWater(VEXEL* v) {
+    PatternDraw d{};
+    d.flags = DrawScaledCopy;
+    d.pattern = kWaterPattern;
+    d.xScale = 3200;
+    d.yScale = 4400;
+    DrawPattern(v, &d);
+}
+
+void DrawControlPanel(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
+    PatternDraw d{};
+    d.pattern = viewState.tileSheetPattern;
+    d.y = 400;
+    DrawPattern(v, &d);
+    d.flags = DrawScaledCopy;
+    d.pattern = kFramePattern;
+    d.x = 8;
+    d.y = frameY;
+    d.xScale = frameXScale;
+    d.yScale = frameYScale;
+    DrawPattern(v, &d);
+}
+
+void DrawReleaseFreezeLabels(VEXEL* v) {
+    Label(v, 10, 480, 11, kPanelCaption, "Release ALL");
+    Label(v, 10, 490, 11, kPanelCaption, "Freeze ALL");
+}
+
+void DrawControls(VEXEL* v, std::initializer_list<int> records) {
+    PatternDraw scratch{};
+    for (int r : records) DrawPlacedSprite(&viewState.layout[r], v, &scratch);
+}

@@ -1,0 +1,21 @@
+// What the food list and the creature views share around their contents:
+// the water behind them, the control panel below, its release and freeze
+// labels and the buttons it shows.
+#pragma once
+#include <initializer_list>
+
+struct VEXEL;
+
+constexpr int kPanelText = 83;      // light blue: values and names
+constexpr int kPanelCaption = 75;   // steel blue: captions
+constexpr int kPanelAlert = 249;    // red: warnings
+
+// The water colour stretched over the whole buffer.
+void DrawWater(VEXEL* v);
+// The tile sheet at (0, 400) and the inset frame (pattern 3) at (8, frameY)
+// with its two scales.
+void DrawControlPanel(VEXEL* v, int frameY, int frameXScale, int frameYScale);
+// "Release ALL" and "Freeze ALL" beside their buttons.
+void DrawReleaseFreezeLabels(VEXEL* v);
+// The records of the layout table, in the order given.
+void DrawControls(VEXEL* v, std::initializer_list<int> records);
