@@ -105,6 +105,41 @@ bool ChooseFile(bool save, const char* title, const char* filter, const char* de
 // or it failed, false when the user cancelled.
 bool ChooseFileFailed();
 
+// ---- Drawn dialogs --------------------------------------------------------
+// The real backend's boxes and dialogs are small windows of its own, drawn
+// with the program's pictures and text: the backend keeps the dialog's state,
+// its window and its event loop, and a painter that an upper layer registers
+// turns that state into an 8-bit picture.
+enum DialogKind { DialogMessage, DialogText, DialogAbout };
+struct DialogView {
+    int kind = DialogMessage;
+    const char* caption = "";
+    const char* text = "";        // lines parted by '\n', shown as they stand
+    int icon = IconNone;
+    const char* label = "";       // the text dialog's field: its label,
+    const char* field = "";       // its text
+    size_t cursor = 0;            // and the cursor, a byte offset into it
+    int buttons = BoxOk;          // BoxOk or BoxOkCancel
+    int focused = AnswerOk;       // the button Space would press
+    int pressed = 0;              // the button held down under the pointer, or 0
+};
+struct DialogRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+struct DialogPicture {
+    int width = 0, height = 0;
+    const uint8_t* pixels = nullptr;    // top row first, width bytes a row; the painter's until its next call
+    const uint32_t* palette = nullptr;  // 256 entries 0x00RRGGBB
+    DialogRect ok, cancel;              // where the buttons answer the mouse (cancel empty without one)
+    DialogRect caption;                 // the strip by which the window can be dragged
+};
+// Paints the view into the painter's own picture; false when it cannot (its
+// pictures are not there yet), and the backend falls back to the desktop's box.
+using DialogPainter = bool (*)(const DialogView& view, DialogPicture* out);
+void SetDialogPainter(DialogPainter painter);
+DialogPainter CurrentDialogPainter();
+
 // ---- The user's files -----------------------------------------------------
 // The program's own folder among the user's data ($XDG_DATA_HOME/kelvora, else
 // $HOME/.local/share/kelvora), made (mode 0700) when missing. False when

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_modal_dialog.h"
 #include "platform/sdl/sdl_spawn.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace plat {
 namespace {
@@ -68,6 +70,18 @@ bool Fail(const char* why) {
     return false;
 }
 
+// The path as the user typed it: a save without an extension gets the default one.
+bool Chosen(bool save, std::string chosen, const char* defaultExt, char* path, size_t capacity) {
+    const std::string ext = Extension(defaultExt);
+    if (save && !ext.empty() && !HasExtension(chosen)) chosen += "." + ext;
+    if (chosen.size() >= capacity || chosen.find('\n') != std::string::npos)
+        return Fail("the chosen file name is too long");
+    std::memcpy(path, chosen.c_str(), chosen.size() + 1);
+    const size_t slash = chosen.rfind('/');
+    if (slash != std::string::npos) chooser.lastFolder = chosen.substr(0, slash == 0 ? 1 : slash);
+    return true;
+}
+
 // Without a chooser program there is nothing to ask with; said once.
 bool NoChooser() {
     if (!chooser.toldMissing) std::fprintf(stderr, "kelvora: no file chooser found (zenity is not on PATH)\n");
@@ -75,13 +89,33 @@ bool NoChooser() {
     chooser.failed = true;
     return false;
 }
+
+// Without zenity the path is typed into the program's own text dialog, which
+// starts on a name in the data folder. It is asked only while the main window
+// is there to hold it: a chooser that pops up after the window has gone (a
+// save at the end) would wait for a user who has already left.
+bool TypedPath(bool save, const char* title, const char* defaultExt, char* path, size_t capacity) {
+    if (!sdl::MainWindow()) return NoChooser();
+    const std::string ext = Extension(defaultExt);
+    const std::string folder = StartFolder();
+    std::vector<char> typed(capacity);
+    std::snprintf(typed.data(), capacity, "%s%skelvora%s%s", folder.c_str(), folder.empty() ? "" : "/",
+                  ext.empty() ? "" : ".", ext.c_str());
+    switch (sdl::AskText(title, "File", typed.data(), capacity)) {
+        case AnswerOk: break;
+        case AnswerCancel: return false;
+        default: return NoChooser();
+    }
+    if (!typed[0]) return false;   // nothing typed is nothing chosen
+    return Chosen(save, typed.data(), defaultExt, path, capacity);
+}
 }  // namespace
 
 bool ChooseFile(bool save, const char* title, const char* filter, const char* defaultExt, char* path,
                 size_t capacity) {
     chooser.failed = false;
     if (!path || capacity == 0) return Fail("no room for a file name");
-    if (!OnPath("zenity")) return NoChooser();
+    if (!OnPath("zenity")) return TypedPath(save, title, defaultExt, path, capacity);
     std::vector<std::string> args = {"zenity", "--file-selection"};
     if (save) {
         args.push_back("--save");
@@ -98,14 +132,7 @@ bool ChooseFile(bool save, const char* title, const char* filter, const char* de
     if (status != 0) return Fail("the file chooser failed");
     if (!chosen.empty() && chosen.back() == '\n') chosen.pop_back();
     if (chosen.empty()) return false;
-    const std::string ext = Extension(defaultExt);
-    if (save && !ext.empty() && !HasExtension(chosen)) chosen += "." + ext;
-    if (chosen.size() >= capacity || chosen.find('\n') != std::string::npos)
-        return Fail("the chosen file name is too long");
-    std::memcpy(path, chosen.c_str(), chosen.size() + 1);
-    const size_t slash = chosen.rfind('/');
-    if (slash != std::string::npos) chooser.lastFolder = chosen.substr(0, slash == 0 ? 1 : slash);
-    return true;
+    return Chosen(save, chosen, defaultExt, path, capacity);
 }
 
 bool ChooseFileFailed() { return chooser.failed; }

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pixels.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sdl_x11.h"
 
 namespace plat {
@@ -337,24 +338,71 @@ void Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(
 int64_t WallSeconds() { return (int64_t)std::time(nullptr); }
 void Flush() {}
 
-int MessageBox(const char* text, const char* caption, int buttons, int icon) {
-    // An error is told on stderr as well: a box may not show (no display) or
-    // may go unseen, and a failed start must still say why.
-    if (icon == IconError) {
-        const bool captioned = caption && *caption;
-        std::fprintf(stderr, "kelvora: %s%s%s\n", captioned ? caption : "", captioned ? ": " : "", text ? text : "");
+
+// ---- What a modal dialog needs of the main window ----------------------------
+namespace sdl {
+bool VideoReady() { return VideoInit(); }
+SDL_Window* MainWindow() { return w.window; }
+
+// The desktop lost the window's picture while the frames stand still: what
+// was shown last is sent again from the kept copy.
+static void ShowKeptPicture() {
+    if (!w.window || w.shown.empty()) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    sdl::RowWriter writeRow = surface ? sdl::RowWriterFor(surface->format->BytesPerPixel) : nullptr;
+    if (!writeRow) return;
+    if (surface != w.shownSurface) {
+        sdl::MapPalette(surface->format, w.shownPalette, w.mapped);
+        w.shownSurface = surface;
     }
-    SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, AnswerOk, "OK"};
-    SDL_MessageBoxButtonData cancel{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, AnswerCancel, "Cancel"};
-    SDL_MessageBoxButtonData list[2] = {ok, cancel};
-    if (buttons == BoxOk) list[0].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    Uint32 flags = icon == IconError ? SDL_MESSAGEBOX_ERROR
-                   : icon == IconWarning ? SDL_MESSAGEBOX_WARNING
-                                         : SDL_MESSAGEBOX_INFORMATION;
-    SDL_MessageBoxData data{flags, w.window, caption ? caption : "", text ? text : "",
-                            buttons == BoxOkCancel ? 2 : 1, list, nullptr};
-    int answer = AnswerCancel;
-    if (SDL_ShowMessageBox(&data, &answer) != 0) return buttons == BoxOkCancel ? AnswerCancel : AnswerOk;
-    return answer < 0 ? (buttons == BoxOkCancel ? AnswerCancel : AnswerOk) : answer;
+    const int scale = w.shownScale, width = w.shownWidth, x = w.shownX;
+    const int outW = scale == 0 ? width / 2 : width * scale;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    for (int sy = 0; sy < w.shownHeight; ++sy) {
+        int top = scale == 0 ? sy / 2 : sy * scale, rows = scale == 0 ? (sy % 2 == 0) : scale;
+        for (int k = 0; k < rows; ++k) {
+            int ty = w.shownY + top + k;
+            if (ty < 0 || ty >= surface->h) continue;
+            uint8_t* row = (uint8_t*)surface->pixels + (size_t)ty * surface->pitch;
+            writeRow(row, x, &w.shown[(size_t)sy * width], x < 0 ? -x : 0, std::min(outW, surface->w - x), scale,
+                     w.mapped);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(w.window);
 }
+
+bool ModalEvent(const SDL_Event* event) {
+    if (w.window && LostMeanwhile()) {
+        WindowDestroy();
+        return true;
+    }
+    if (!event) return false;
+    const SDL_Event& e = *event;
+    const Uint32 mainId = w.window ? SDL_GetWindowID(w.window) : 0;
+    switch (e.type) {
+        case SDL_QUIT:
+            WindowDestroy();
+            return true;
+        case SDL_WINDOWEVENT:
+            if (!mainId || e.window.windowID != mainId) return false;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                WindowDestroy();
+                return true;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                ShowKeptPicture();
+            return false;
+        case SDL_SYSWMEVENT:
+            if (!IsLossNotice(e)) return false;
+            WindowDestroy();
+            return true;
+        case SDL_KEYMAPCHANGED:
+            w.keysMapped = false;
+            return false;
+        default:
+            return false;
+    }
+}
+}  // namespace sdl
 }  // namespace plat

@@ -1,0 +1,220 @@
+#include "platform/sdl/sdl_modal_dialog.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sdl/sdl_pixels.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace plat::sdl {
+namespace {
+// One drawn dialog at a time: one asked for while another is open or being
+// painted (an error reported by the painter itself) gets the desktop's box.
+bool underWay = false;
+
+void Show(SDL_Window* window, const DialogPicture& picture) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    RowWriter writeRow = surface ? RowWriterFor(surface->format->BytesPerPixel) : nullptr;
+    if (!writeRow) return;
+    uint32_t mapped[256];
+    MapPalette(surface->format, picture.palette, mapped);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const int rows = std::min(picture.height, surface->h), columns = std::min(picture.width, surface->w);
+    for (int y = 0; y < rows; ++y)
+        writeRow((uint8_t*)surface->pixels + (size_t)y * surface->pitch, 0,
+                 picture.pixels + (size_t)y * picture.width, 0, columns, 1, mapped);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window);
+}
+
+SDL_HitTestResult DragByCaption(SDL_Window*, const SDL_Point* at, void* data) {
+    return static_cast<const DialogRect*>(data)->Contains(at->x, at->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+int ButtonAt(const DialogPicture& picture, const DialogView& view, int x, int y) {
+    if (picture.ok.Contains(x, y)) return AnswerOk;
+    if (view.buttons == BoxOkCancel && picture.cancel.Contains(x, y)) return AnswerCancel;
+    return 0;
+}
+
+// Escape, and a close of the dialog's own window, answer as Cancel does; a box
+// with OK alone has only OK to answer with.
+int Dismissed(const DialogView& view) { return view.buttons == BoxOkCancel ? AnswerCancel : AnswerOk; }
+
+// A key of the dialog: its answer, or 0 when the dialog stays open.
+int OnKey(const SDL_KeyboardEvent& key, DialogView& view, LineEditor* editor) {
+    const bool first = !key.repeat;   // a held Enter must not answer the next dialog too
+    switch (key.keysym.sym) {
+        case SDLK_RETURN: case SDLK_KP_ENTER: return first ? AnswerOk : 0;
+        case SDLK_ESCAPE: return first ? Dismissed(view) : 0;
+        case SDLK_TAB:
+            if (view.buttons == BoxOkCancel) view.focused = view.focused == AnswerOk ? AnswerCancel : AnswerOk;
+            return 0;
+        default: break;
+    }
+    if (!editor) {
+        switch (key.keysym.sym) {
+            case SDLK_SPACE: return first ? view.focused : 0;
+            case SDLK_LEFT: case SDLK_RIGHT:
+                if (view.buttons == BoxOkCancel) view.focused = view.focused == AnswerOk ? AnswerCancel : AnswerOk;
+                return 0;
+            default: return 0;
+        }
+    }
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE: editor->Backspace(); break;
+        case SDLK_DELETE: editor->Delete(); break;
+        case SDLK_LEFT: editor->Left(); break;
+        case SDLK_RIGHT: editor->Right(); break;
+        case SDLK_HOME: editor->Home(); break;
+        case SDLK_END: editor->End(); break;
+        default: break;
+    }
+    return 0;
+}
+
+void PlaceOverMainWindow(int width, int height, int* x, int* y) {
+    SDL_Window* main = MainWindow();
+    *x = *y = (int)SDL_WINDOWPOS_CENTERED;
+    if (!main) return;
+    int mx = 0, my = 0, mw = 0, mh = 0;
+    SDL_GetWindowPosition(main, &mx, &my);
+    SDL_GetWindowSize(main, &mw, &mh);
+    *x = mx + (mw - width) / 2;
+    *y = my + (mh - height) / 2;
+}
+
+// The loop of an open dialog; its answer.
+int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPicture& picture, LineEditor* editor) {
+    const Uint32 id = SDL_GetWindowID(window);
+    int held = 0;   // the button the mouse went down on
+    bool dirty = false;
+    for (;;) {
+        if (dirty) {
+            if (editor) {
+                view.field = editor->Text().c_str();
+                view.cursor = editor->Cursor();
+            }
+            if (paint(view, &picture)) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window, &w, &h);
+                if (w != picture.width || h != picture.height) SDL_SetWindowSize(window, picture.width, picture.height);
+                Show(window, picture);
+            }
+            dirty = false;
+        }
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 250)) {
+            if (ModalEvent(nullptr)) return Dismissed(view);
+            continue;
+        }
+        int answer = 0;
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                // Whichever window has the keyboard, the keys are the dialog's.
+                answer = OnKey(e.key, view, editor);
+                dirty = true;
+                break;
+            case SDL_TEXTINPUT:
+                if (editor) dirty = editor->Insert(e.text.text);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.windowID != id || e.button.button != SDL_BUTTON_LEFT) break;
+                held = ButtonAt(picture, view, e.button.x, e.button.y);
+                if (held) view.focused = held;
+                view.pressed = held;
+                dirty = true;
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.windowID != id || !held) break;
+                {
+                    const int pressed = ButtonAt(picture, view, e.motion.x, e.motion.y) == held ? held : 0;
+                    dirty = pressed != view.pressed;
+                    view.pressed = pressed;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !held) break;
+                if (e.button.windowID == id && ButtonAt(picture, view, e.button.x, e.button.y) == held) answer = held;
+                held = view.pressed = 0;
+                dirty = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID == id) {
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) answer = Dismissed(view);
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Show(window, picture);
+                    break;
+                }
+                if (ModalEvent(&e)) answer = Dismissed(view);
+                break;
+            default:
+                if (ModalEvent(&e)) answer = Dismissed(view);
+                break;
+        }
+        if (answer) return answer;
+    }
+}
+}  // namespace
+
+int RunDrawnDialog(DialogView view, LineEditor* editor) {
+    DialogPainter paint = CurrentDialogPainter();
+    if (!paint || underWay || !VideoReady()) return 0;
+    underWay = true;
+    if (editor) {
+        view.field = editor->Text().c_str();
+        view.cursor = editor->Cursor();
+    }
+    DialogPicture picture;
+    if (!paint(view, &picture) || picture.width <= 0 || picture.height <= 0 || !picture.pixels || !picture.palette) {
+        underWay = false;
+        return 0;
+    }
+    int x = 0, y = 0;
+    PlaceOverMainWindow(picture.width, picture.height, &x, &y);
+    SDL_Window* window = SDL_CreateWindow(view.caption ? view.caption : "", x, y, picture.width, picture.height,
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+    if (!window) {
+        underWay = false;
+        return 0;
+    }
+    SDL_Window* main = MainWindow();
+    if (main) SDL_SetWindowModalFor(window, main);
+    DialogRect caption = picture.caption;
+    SDL_SetWindowHitTest(window, DragByCaption, &caption);
+    const bool typing = SDL_IsTextInputActive();
+    if (editor) SDL_StartTextInput();
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+    Show(window, picture);
+    // What was typed before the dialog opened belongs to the main window.
+    SDL_FlushEvent(SDL_TEXTINPUT);
+
+    const int answer = Answer(window, paint, view, picture, editor);
+
+    SDL_DestroyWindow(window);
+    if (editor && !typing) SDL_StopTextInput();
+    main = MainWindow();
+    if (main) {
+        SDL_RaiseWindow(main);
+        SDL_SetWindowInputFocus(main);
+    }
+    underWay = false;
+    return answer;
+}
+
+int AskText(const char* caption, const char* label, char* text, size_t capacity) {
+    if (!text || capacity == 0) return 0;
+    LineEditor editor(std::string(text, strnlen(text, capacity - 1)).c_str(), capacity);
+    DialogView view;
+    view.kind = DialogText;
+    view.caption = caption ? caption : "";
+    view.label = label ? label : "";
+    view.buttons = BoxOkCancel;
+    const int answer = RunDrawnDialog(view, &editor);
+    if (answer == AnswerOk) std::memcpy(text, editor.Text().c_str(), editor.Text().size() + 1);
+    return answer;
+}
+}  // namespace plat::sdl

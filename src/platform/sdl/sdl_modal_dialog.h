@@ -1,0 +1,18 @@
+// A drawn dialog in a window of its own, run modally: the call returns when
+// the user has answered, and the main window shows no frame meanwhile.
+#pragma once
+#include <cstddef>
+
+#include "platform/line_editor.h"
+#include "platform/platform.h"
+
+namespace plat::sdl {
+// Shows the view (with the editor's field for a text dialog) centred over the
+// main window until it is answered: AnswerOk or AnswerCancel. 0 when it cannot
+// be drawn: no painter ready, no display, or another drawn dialog under way.
+int RunDrawnDialog(DialogView view, LineEditor* editor);
+
+// A text dialog on `text` (capacity bytes): AnswerOk with the text replaced,
+// AnswerCancel, or 0 when it cannot be shown.
+int AskText(const char* caption, const char* label, char* text, size_t capacity);
+}  // namespace plat::sdl

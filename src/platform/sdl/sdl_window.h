@@ -1,0 +1,19 @@
+// What the backend's modal dialogs need of the main window: the display, the
+// window to centre on, and the handling of its events while its frames stand
+// still.
+#pragma once
+#include <SDL.h>
+
+namespace plat::sdl {
+// Brings up the display when it is not up yet; false when there is none.
+bool VideoReady();
+// The main window, or null.
+SDL_Window* MainWindow();
+// Handles an event that a modal dialog's loop does not take for itself (null:
+// none came, only look whether the window was lost meanwhile): the
+// main window shows its last picture again when exposed, and a close (of the
+// window, or a request to quit) destroys it as usual, its destroy messages
+// waiting in the queue. True when the main window was closed, which ends
+// the dialog.
+bool ModalEvent(const SDL_Event* e);
+}  // namespace plat::sdl
