@@ -16,5 +16,7 @@ struct AppState {
     int cursorWhileRunning = CursorNone;
     // The cursor set last (CursorNone hides the system cursor over the client area).
     int currentCursor = CursorArrow;
+    // The text both rename dialogs edit: the old name in, the new name out.
+    char renameBuffer[256] = "";
 };
 extern AppState appState;

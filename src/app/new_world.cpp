@@ -54,6 +54,7 @@ void BuildNewWorld() {
     CreatureTables& t = sim.creatures;
     for (int& n : t.migrantCount) n = 0;
     t.nameCounter = 0;
+    t.creatureCount = kMaxCreatures;
     sim.substances.pelletCount = 0;
     ResetCreatures(false);
     for (int i = 0; i < kMaxCreatures; ++i) t.creatureSlots[i] = t.creatures[i].patternSlot;

@@ -1,7 +1,11 @@
 #include "app/simple_app.h"
 
+#include <cstdio>
+
 #include "app/app_state.h"
+#include "app/dialog_templates.h"
 #include "app/simple_window.h"
+#include "app/version.h"
 #include "platform/platform.h"
 
 SimpleApp::SimpleApp(void* module_, void* previous) : module(module_), previousInstance(previous) {
@@ -56,4 +60,15 @@ int SimpleApp::RunMessageLoop() {
         }
         plat::WaitMessage();
     }
+}
+
+int SimpleApp::ShowDialog(const char* templateName, SimpleWindow*) {
+    // The desktop puts every dialog over the main window, so the owner adds
+    // nothing here.
+    const DialogTemplate* t = FindDialogTemplate(templateName);
+    if (!t) return -1;
+    char text[1024];
+    std::snprintf(text, sizeof text, "%s\n\n%s", kProgramTitle, t->text);
+    plat::AboutDialog(t->caption, text);
+    return 1;
 }

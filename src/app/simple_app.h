@@ -22,6 +22,9 @@ public:
     bool AddIdleTask(IdleCallback callback, void* argument);
     bool RemoveIdleTask(IdleCallback callback, void* argument);
     int RunMessageLoop();
+    // A modal dialog from the program's templates, over the main window; the
+    // about box ends with 1 on OK. -1 when there is no such template.
+    int ShowDialog(const char* templateName, SimpleWindow* owner);
 
     void* Module() const { return module; }
     SimpleWindow* MainWindow() const { return mainWindow; }

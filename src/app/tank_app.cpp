@@ -2,7 +2,9 @@
 
 #include "app/new_world.h"
 #include "app/simple_window.h"
+#include "app/version.h"
 #include "files/file_dialogs.h"
+#include "files/files_state.h"
 #include "gfx/dar_archive.h"
 #include "gfx/gfx_state.h"
 #include "gfx/text_draw.h"
@@ -13,7 +15,6 @@
 #include "views/view_state.h"
 
 namespace {
-const char* const kTitle = "Kelvora Ver. 1.0";
 constexpr int kWorldReadySound = 22;
 constexpr int kArchiveEntries = 698;
 }
@@ -29,7 +30,7 @@ TankInstance::TankInstance(void* module_, void* previous) : SimpleApp(module_, p
 }
 
 TankApp::TankApp(int x, int y, SimpleWindow* parent)
-    : FrameWindow("SimpleWindow", "", StyleCaption | StyleSysMenu | StyleMinimizeBox, x, y, 0, 0, parent, kTitle) {
+    : FrameWindow("SimpleWindow", "", StyleCaption | StyleSysMenu | StyleMinimizeBox, x, y, 0, 0, parent, kProgramTitle) {
     startupState = 0;
     pausePicture = -1;
     VexelInitEx(&screen, handle);
@@ -105,7 +106,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
 }
 
 void TankApp::InitialiseAllData() {
-    allDataPath.clear();
+    filesState = FilesState{};   // a new world has no name until it is saved or one is opened
     BuildNewWorld();
     AppendMenuSeparator();
     AppendMenuItem(2, "About...");

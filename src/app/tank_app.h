@@ -1,8 +1,6 @@
 // The main window of the aquarium: it owns the back buffer and the world, and
 // every frame plays the start-up sequence or runs the current view.
 #pragma once
-#include <string>
-
 #include "app/frame_window.h"
 #include "app/simple_app.h"
 #include "gfx/vexel.h"
@@ -17,6 +15,11 @@ public:
     void OnCursorChanged() override;
     void OnRunStateChanged(int oldState) override;
     int OnFrame(DeviceContext dc, unsigned behind) override;
+    // The user's commands: the controls of the current view, the keys, the
+    // system menu's about box.
+    void OnLButtonDown(uintptr_t keys, intptr_t, int y) override;
+    void OnKeyDown(int key, intptr_t) override;
+    int OnCommand(int notifyCode, uintptr_t command, intptr_t) override;
 
     bool SetScreenMode(bool fullScreen);
     void InitialiseAllData();
@@ -26,7 +29,6 @@ public:
     int startupState = 0;
     int pausePicture = -1;
     int fullScreenFlag = 0;
-    std::string allDataPath;
     VEXEL screen{};   // the back buffer every view draws into
     int dataReady = 0;
 };

@@ -1,0 +1,118 @@
+#include "app/commands.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "files/dna_file.h"
+#include "files/file_dialogs.h"
+#include "files/files_state.h"
+#include "files/world_file.h"
+#include "platform/platform.h"
+#include "sim/particles.h"
+#include "sim/sim_state.h"
+#include "sound/sound.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kBrowsing = 3;
+constexpr int kComposing = 5;
+
+void Tell(const char* caption, const char* format, const char* path) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, path);
+    plat::MessageBox(text, caption, plat::BoxOk, plat::IconWarning);
+}
+
+// A chooser that could not be shown is said; a cancelled one is not.
+bool Chosen(bool asked, const char* caption) {
+    if (!asked && plat::ChooseFileFailed()) Tell(caption, "%s", "No file chooser could be opened.");
+    return asked;
+}
+
+void FeedPortions() {
+    ViewState& s = viewState;
+    const int wanted = s.feedNumber;
+    for (int i = 0; i < wanted; ++i) {
+        if (sim.substances.pelletCount + i >= kMaxPellets || !Feed()) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "As the tank is full of substances,\n    you coudn't put this into the tank.\n       Done: %d / %d",
+                          i, wanted);
+            plat::MessageBox(text, "Cannot feed", plat::BoxOk, plat::IconWarning);
+            break;
+        }
+    }
+    s.feedNumber = 0;
+}
+}  // namespace
+
+bool Confirm(const char* text, const char* caption) {
+    return plat::MessageBox(text, caption, plat::BoxOkCancel, plat::IconQuestion) == plat::AnswerOk;
+}
+
+void GoToView(int view, int sound) {
+    viewState.viewMode = view;
+    SoundPlay(sound, 0);
+}
+
+void BrowseMixes() {
+    SubstanceTables& t = sim.substances;
+    viewState.foodListMode = kBrowsing;
+    if (t.currentRecipe >= t.mixCount) t.currentRecipe = std::max(0, t.mixCount - 1);
+}
+
+bool PreviousMix() {
+    SubstanceTables& t = sim.substances;
+    if (t.currentRecipe <= 0) return false;
+    viewState.foodListMode = kBrowsing;
+    viewState.feedNumber = 0;
+    t.currentRecipe -= 1;
+    return true;
+}
+
+bool NextMix() {
+    SubstanceTables& t = sim.substances;
+    if (t.currentRecipe + 1 >= t.mixCount) return false;
+    viewState.foodListMode = kBrowsing;
+    viewState.feedNumber = 0;
+    t.currentRecipe += 1;
+    return true;
+}
+
+void FeedOrAddMix() {
+    if (viewState.foodListMode == kComposing) {
+        if (!Confirm("Are you sure to set this food onto the list?", "Creating a new food")) return;
+        sim.substances.mixCount += 1;
+        viewState.foodListMode = kBrowsing;
+        return;
+    }
+    if (Confirm("Are you sure to FEED put this\n into the tank?", "Feed")) FeedPortions();
+}
+
+void SaveWorldAs() {
+    if (!Chosen(AskWorldPath(true), "Save All Data")) return;
+    if (!SaveAllData(filesState.dialogPath))
+        Tell("Save All Data", "The world could not be saved as\n%s.qvr.\nIts earlier files are kept as they were.",
+             filesState.dialogPath);
+}
+
+void OpenWorld() {
+    if (!Chosen(AskWorldPath(false), "Open All Data")) return;
+    if (!LoadAllData(filesState.dialogPath))
+        Tell("Open All Data", "The world could not be opened from\n%s.qvr.\nA file is missing or damaged; nothing was changed.",
+             filesState.dialogPath);
+}
+
+void SaveGenomes() {
+    if (!Chosen(AskDnaPath(true), "Save DNA")) return;
+    if (!SaveDna(filesState.dialogPath))
+        Tell("Save DNA", "The creatures could not be saved as\n%s.\nAn earlier file of that name is kept as it was.",
+             filesState.dialogPath);
+}
+
+void LoadGenomes() {
+    if (!Chosen(AskDnaPath(false), "Load DNA")) return;
+    if (!LoadDna(filesState.dialogPath))
+        Tell("Load DNA", "The creatures could not be loaded from\n%s.\nThe file is missing or damaged; nothing was changed.",
+             filesState.dialogPath);
+}

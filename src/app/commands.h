@@ -1,0 +1,42 @@
+// What the user's clicks and keys set going, shared by the views' command
+// tables: confirmations, view changes, feeding, the files, renaming.
+#pragma once
+
+// Sounds of the view changes.
+enum {
+    kTankViewSound = 22,
+    kEditorSound = 23,
+    kFoodListSound = 24,
+    kCreatureListSound = 25,
+    kProfileSound = 27,
+};
+
+// A box with OK and Cancel over the main window; true on OK.
+bool Confirm(const char* text, const char* caption);
+// Shows view `view` and plays `sound` once.
+void GoToView(int view, int sound);
+// The food list back to browsing. A mix being composed and not added is
+// left: the selection goes back to the last mix of the list, so that no
+// pellet is ever fed of a mix the world does not hold.
+void BrowseMixes();
+// The previous or next mix of the food list, when there is one; leaves a
+// composition. True when the selection moved.
+bool PreviousMix();
+bool NextMix();
+// Asks, then feeds the number to feed of the current mix (in browsing) or
+// adds the composed mix to the list (in composing).
+void FeedOrAddMix();
+
+// The file commands: each asks for a file, and a file that cannot be read
+// or written is said in a box; a cancelled chooser does nothing.
+void SaveWorldAs();
+void OpenWorld();
+void SaveGenomes();
+void LoadGenomes();
+
+// Replaces every space by an underscore and returns the length.
+int SanitiseName(char* text);
+// The rename dialog of the template over the shared rename buffer; 1 on OK.
+int ShowNameDialog(const char* templateName);
+void RenameCreature(int index);
+void RenameTank();

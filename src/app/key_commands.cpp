@@ -1,0 +1,103 @@
+// The keys, and the system menu's "About..." item.
+#include "app/commands.h"
+#include "app/simple_app.h"
+#include "app/tank_app.h"
+#include "sim/particles.h"
+#include "sim/sim_state.h"
+#include "sound/sound.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kAboutCommand = 2;
+constexpr int kKeyF3 = plat::KeyF1 + 2;
+constexpr int kKeyF12 = plat::KeyF1 + 11;
+
+int Letter(char c) { return plat::KeyA + (c - 'A'); }
+
+void Toggle(int& flag) { flag = flag == 1 ? 0 : 1; }
+
+void PreviousItem() {
+    ViewState& s = viewState;
+    if (s.viewMode == 1 && s.listPage > 0) s.listPage -= 1;
+    if (s.viewMode == 3) PreviousMix();
+    if (s.viewMode == 2 && s.selectedCreature > 0) s.selectedCreature -= 1;
+}
+
+void NextItem() {
+    ViewState& s = viewState;
+    const int count = sim.creatures.creatureCount;
+    if (s.viewMode == 1 && (s.listPage + 1) * 25 < count) s.listPage += 1;
+    if (s.viewMode == 3) NextMix();
+    if (s.viewMode == 2 && s.selectedCreature + 1 < count) s.selectedCreature += 1;
+}
+
+void ToggleSelectedState() {
+    const int i = viewState.selectedCreature;
+    if (i < 0 || i >= sim.creatures.creatureCount) return;
+    Toggle(sim.creatures.creatures[i].state);
+}
+}  // namespace
+
+int TankApp::OnCommand(int, uintptr_t command, intptr_t) {
+    if ((command & 0xFFFF) == kAboutCommand && appState.theApp) appState.theApp->ShowDialog("IDD_ABOUT", this);
+    return 0;
+}
+
+void TankApp::OnKeyDown(int key, intptr_t) {
+    ViewState& s = viewState;
+    if (startupState == 0) {
+        dataReady = 1;
+        return;
+    }
+    if (key == Letter('C')) {
+        if (Confirm("Are you sure to clean?", "Cleaning")) CleanWater();
+        return;
+    }
+    if (key == Letter('I')) Toggle(s.showInfo);
+    if (key == Letter('S')) Toggle(sim.substances.showSubstances);
+    if (key == Letter('P')) {
+        SoundPlay(kCreatureListSound, 0);
+        s.viewMode = 1;
+    }
+    if (key == Letter('M') && s.viewMode != 0) GoToView(0, kTankViewSound);
+    if (key == Letter('F')) {
+        SoundPlay(kFoodListSound, 0);
+        s.viewMode = 3;
+        BrowseMixes();
+    }
+    if (key == Letter('E')) {
+        s.dragState = 0;
+        GoToView(5, kEditorSound);
+        return;
+    }
+    // Saving and loading the creatures of the tank: their buttons lie under
+    // others, so the keyboard reaches them.
+    if (key == Letter('D')) SaveGenomes();
+    if (key == Letter('L')) LoadGenomes();
+    switch (key) {
+        case plat::KeyReturn:
+            if (s.viewMode == 3) FeedOrAddMix();
+            break;
+        case plat::KeyEscape:
+        case kKeyF3:
+            SetRunState(RunState() == 0 ? 1 : 0, 1);
+            s.viewMode = 3;
+            BrowseMixes();
+            break;
+        case kKeyF12:
+            s.viewMode = 3;
+            BrowseMixes();
+            break;
+        case plat::KeyLeft: PreviousItem(); break;
+        case plat::KeyRight: NextItem(); break;
+        case plat::KeyUp:
+            if (s.viewMode == 3) s.feedNumber += 5;
+            if (s.viewMode == 2) ToggleSelectedState();
+            break;
+        case plat::KeyDown:
+            if (s.viewMode == 3 && s.feedNumber >= 5) s.feedNumber -= 5;
+            if (s.viewMode == 2) ToggleSelectedState();
+            break;
+        default: break;   // Delete belongs to the tank editor
+    }
+}
