@@ -1,8 +1,11 @@
 // Batch run on the headless backend: builds a world, lets it live for a
 // while, feeds a mix, shows the substances and writes the frame to a PNG.
 // Usage: kelvora_snapshot out.png [frames before feeding] [pellets] [frames after] [mix] [seed] [minutes]
+//                         [view] [food-list mode]
 // `minutes` moves the clock on after the world is built, as if the tank had
-// been left alone that long: creatures and plants have grown by then.
+// been left alone that long: creatures and plants have grown by then. `view`
+// (a view mode) draws one last frame of that view instead of the tank; the
+// food list browses (3) or composes (5) the mix.
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,15 +19,17 @@
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "views/tank_view.h"
+#include "views/view_state.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s out.png [frames] [pellets] [frames after] [mix] [seed] [minutes]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s out.png [frames] [pellets] [frames after] [mix] [seed] [minutes] [view] [mode]\n",
+                     argv[0]);
         return 2;
     }
     auto arg = [&](int i, int fallback) { return argc > i ? std::atoi(argv[i]) : fallback; };
     const int before = arg(2, 200), pellets = arg(3, 40), after = arg(4, 300), mix = arg(5, 0), seed = arg(6, 1);
-    const int minutes = arg(7, 0);
+    const int minutes = arg(7, 0), view = arg(8, 0), foodListMode = arg(9, 3);
     if (PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr) < 698) {
         std::fprintf(stderr, "the sprite archive could not be entered\n");
         return 1;
@@ -46,6 +51,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < pellets; ++i) Feed();
     sim.substances.showSubstances = 1;
     frames(after);
+    if (view != 0) {
+        viewState.viewMode = view;
+        viewState.foodListMode = foodListMode;
+        frames(1);
+    }
     VexelPresent(&screen, 1, 0, 0);
     if (!headless::WriteLastFramePng(argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
