@@ -1,0 +1,209 @@
+#include "views/dialog_painter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gfx/pattern_table.h"
+#include "gfx/text_draw.h"
+#include "gfx/text_font.h"
+
+namespace {
+// The archive's panel colours (its palette keeps them at these indices).
+constexpr int kInk = 20, kShadow = 21, kPanel = 22, kRim = 240;
+constexpr int kButtonDark = 241, kButton = 242, kButtonLight = 243, kGlint = 244, kPaper = 245;
+constexpr int kCaptionText = 83;   // the light blue of the panel's values
+constexpr int kAlert = 249;        // the panel's warning red
+
+constexpr int kEmblemPattern = 0, kFramePattern = 3, kTitlePattern = 697;
+constexpr int kTitleScale = 176;   // the title picture at about two thirds of its size
+
+constexpr int kTextHeight = 16, kLineStep = 18;
+constexpr int kMargin = 16, kCaptionHeight = 22, kGap = 10;
+constexpr int kButtonWidth = 76, kButtonHeight = 24, kFieldHeight = 24, kFieldWidth = 300, kMinWidth = 240;
+
+struct DialogCanvas {
+    std::vector<uint8_t> pixels;
+    uint32_t palette[256] = {};
+    DrawTarget target{};
+};
+DialogCanvas canvas;
+
+void Fill(int x, int y, int width, int height, int colour) {
+    const DrawTarget& t = canvas.target;
+    const int left = std::max(x, 0), right = std::min(x + width, t.width);
+    for (int row = std::max(y, 0); row < std::min(y + height, t.height); ++row)
+        if (right > left) std::memset(t.base + (size_t)row * t.step + left, colour, right - left);
+}
+
+void Outline(int x, int y, int width, int height, int colour) {
+    Fill(x, y, width, 1, colour);
+    Fill(x, y + height - 1, width, 1, colour);
+    Fill(x, y, 1, height, colour);
+    Fill(x + width - 1, y, 1, height, colour);
+}
+
+void Picture(const DrawTarget& target, int pattern, int x, int y, int xScale, int yScale) {
+    PatternDraw d{};
+    d.pattern = pattern;
+    d.x = x;
+    d.y = y;
+    if (xScale != 256 || yScale != 256) {
+        d.flags = DrawScaledCopy;
+        d.xScale = xScale;
+        d.yScale = yScale;
+    }
+    PatDraw(&target, &d);
+}
+
+// The font is drawn a byte a character, Latin-1; texts are UTF-8. Characters
+// beyond Latin-1 show as '?', and bytes that are no UTF-8 are taken as
+// Latin-1 already. *cursor (a byte offset) is moved along when given.
+std::string Latin1(const std::string& utf8, size_t* cursor = nullptr) {
+    std::string shown;
+    size_t shownCursor = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        if (cursor && i == *cursor) shownCursor = shown.size();
+        const unsigned char c = (unsigned char)utf8[i];
+        size_t n = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 1;
+        for (size_t k = 1; k < n; ++k)
+            if (i + k >= utf8.size() || ((unsigned char)utf8[i + k] & 0xC0) != 0x80) n = 1;
+        if (n == 1) shown += (char)c;
+        else if (n == 2) shown += (char)(((c & 0x1F) << 6) | ((unsigned char)utf8[i + 1] & 0x3F));
+        else shown += '?';
+        i += n;
+    }
+    if (cursor) *cursor = *cursor >= utf8.size() ? shown.size() : shownCursor;
+    return shown;
+}
+
+int TextWidth(const std::string& text) {
+    int cx = 0, cy = 0;
+    if (text.empty() || !TextExtent(TextSizeFor(kTextHeight), text.c_str(), (int)text.size(), &cx, &cy)) return 0;
+    return cx;
+}
+
+// A line of text with its cell's top-left at (x, y), inside `target`'s clip.
+void Text(const DrawTarget& target, int x, int y, const std::string& text, int colour) {
+    if (text.empty()) return;
+    const int n = TextToPattern(TextSizeFor(kTextHeight), text.c_str(), colour);
+    if (n >= 0) Picture(target, n, x, y, 256, 256);
+}
+
+std::vector<std::string> Lines(const char* text) {
+    std::vector<std::string> lines;
+    if (!text || !*text) return lines;
+    for (const char* at = text;;) {
+        const char* end = std::strchr(at, '\n');
+        lines.push_back(Latin1(std::string(at, end ? end - at : std::strlen(at))));
+        if (!end) break;
+        at = end + 1;
+    }
+    return lines;
+}
+
+void Button(const plat::DialogView& view, const plat::DialogRect& r, int answer, const char* label) {
+    const bool pressed = view.pressed == answer;
+    if (view.focused == answer) Outline(r.x - 2, r.y - 2, r.width + 4, r.height + 4, kGlint);
+    Fill(r.x, r.y, r.width, r.height, pressed ? kButtonDark : kButton);
+    Fill(r.x, r.y, r.width, 1, pressed ? kInk : kButtonLight);
+    Fill(r.x, r.y, 1, r.height, pressed ? kInk : kButtonLight);
+    Fill(r.x, r.y + r.height - 1, r.width, 1, pressed ? kButtonLight : kInk);
+    Fill(r.x + r.width - 1, r.y, 1, r.height, pressed ? kButtonLight : kInk);
+    const int shift = pressed ? 1 : 0;
+    Text(canvas.target, r.x + (r.width - TextWidth(label)) / 2 + shift, r.y + (r.height - kTextHeight) / 2 + shift - 1,
+         label, kPaper);
+}
+
+// The field with its text scrolled so that the cursor stays in sight.
+void Field(const plat::DialogView& view, int x, int y, int width) {
+    Fill(x, y, width, kFieldHeight, kInk);
+    Outline(x, y, width, kFieldHeight, kRim);
+    DrawTarget inside = canvas.target;
+    inside.clipLeft = x + 3;
+    inside.clipTop = y + 2;
+    inside.clipRight = x + width - 3;
+    inside.clipBottom = y + kFieldHeight - 2;
+    size_t cursor = view.cursor;
+    const std::string field = Latin1(view.field ? view.field : "", &cursor);
+    const int cursorAt = TextWidth(field.substr(0, std::min(cursor, field.size())));
+    const int room = width - 10;
+    const int scroll = std::max(0, cursorAt - room);
+    const int textX = x + 5 - scroll, textY = y + (kFieldHeight - kTextHeight) / 2 - 1;
+    Text(inside, textX, textY, field, kPaper);
+    Fill(textX + cursorAt, y + 4, 1, kFieldHeight - 8, kGlint);
+}
+}  // namespace
+
+bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
+    const RgbQuad* colours = PatColours(kEmblemPattern);
+    if (!out || !colours || PatternWidth(kFramePattern) <= 0 || !TextSizeFor(kTextHeight)) return false;
+
+    const std::vector<std::string> lines = Lines(view.text);
+    const std::string caption = Latin1(view.caption ? view.caption : ""), label = Latin1(view.label ? view.label : "");
+    const bool about = view.kind == plat::DialogAbout, text = view.kind == plat::DialogText;
+    const bool titled = about && PatternWidth(kTitlePattern) > 0;
+    const int titleWidth = titled ? PatternWidth(kTitlePattern) * kTitleScale / 256 : 0;
+    const int titleHeight = titled ? PatternHeight(kTitlePattern) * kTitleScale / 256 : 0;
+    int contentWidth = std::max({kMinWidth, titleWidth, TextWidth(caption) + 28,
+                                 view.buttons == plat::BoxOkCancel ? 2 * kButtonWidth + kGap : kButtonWidth});
+    for (const std::string& line : lines) contentWidth = std::max(contentWidth, TextWidth(line));
+    if (text) contentWidth = std::max({contentWidth, kFieldWidth, TextWidth(label)});
+
+    const int width = contentWidth + 2 * kMargin;
+    int y = kCaptionHeight + kMargin;
+    const int titleY = y;
+    if (titled) y += titleHeight + kGap;
+    const int linesY = y;
+    y += (int)lines.size() * kLineStep;
+    const int fieldY = y + kLineStep;
+    if (text) y += kLineStep + kFieldHeight;
+    const int buttonsY = y + (lines.empty() && !text ? 0 : kGap + 4);
+    const int height = buttonsY + kButtonHeight + kMargin;
+
+    canvas.pixels.assign((size_t)width * height, kPanel);
+    canvas.target = DrawTarget{width, height, canvas.pixels.data(), 0, width, 0, 0, width, height};
+    for (int i = 0; i < 256; ++i)
+        canvas.palette[i] = (uint32_t)colours[i].red << 16 | (uint32_t)colours[i].green << 8 | colours[i].blue;
+
+    // The panel's inset frame behind the contents, the caption strip above.
+    Picture(canvas.target, kFramePattern, 4, kCaptionHeight + 4, (width - 8) * 256 / 32,
+            (height - kCaptionHeight - 8) * 256 / 32);
+    Fill(0, 0, width, kCaptionHeight, view.icon == plat::IconError ? kAlert : kShadow);
+    Fill(0, kCaptionHeight - 1, width, 1, kRim);
+    Picture(canvas.target, kEmblemPattern, 3, 3, 128, 128);
+    Text(canvas.target, 24, (kCaptionHeight - kTextHeight) / 2 - 1, caption,
+         view.icon == plat::IconError ? kPaper : kCaptionText);
+    Outline(0, 0, width, height, kRim);
+
+    if (titled) Picture(canvas.target, kTitlePattern, (width - titleWidth) / 2, titleY, kTitleScale, kTitleScale);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // The about box centres its lines under the title; a message keeps the
+        // indents its text was written with.
+        const int x = about ? (width - TextWidth(lines[i])) / 2 : kMargin;
+        Text(canvas.target, x, linesY + (int)i * kLineStep, lines[i], kPaper);
+    }
+    if (text) {
+        Text(canvas.target, kMargin, fieldY - kLineStep, label, kCaptionText);
+        Field(view, kMargin, fieldY, contentWidth);
+    }
+
+    out->ok = out->cancel = plat::DialogRect{};
+    if (view.buttons == plat::BoxOkCancel) {
+        const int left = (width - 2 * kButtonWidth - kGap) / 2;
+        out->ok = {left, buttonsY, kButtonWidth, kButtonHeight};
+        out->cancel = {left + kButtonWidth + kGap, buttonsY, kButtonWidth, kButtonHeight};
+        Button(view, out->cancel, plat::AnswerCancel, "Cancel");
+    } else {
+        out->ok = {(width - kButtonWidth) / 2, buttonsY, kButtonWidth, kButtonHeight};
+    }
+    Button(view, out->ok, plat::AnswerOk, "OK");
+
+    out->width = width;
+    out->height = height;
+    out->pixels = canvas.pixels.data();
+    out->palette = canvas.palette;
+    out->caption = {0, 0, width, kCaptionHeight};
+    return true;
+}
