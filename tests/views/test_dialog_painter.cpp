@@ -1,0 +1,97 @@
+#include "views/dialog_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gfx/dar_archive.h"
+#include "gfx/gfx_state.h"
+#include "platform/headless/headless.h"
+
+namespace {
+struct DialogPainterTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        headless::Reset();
+        ASSERT_EQ(PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr), 698);
+    }
+    static plat::DialogView Box(const char* text, int buttons) {
+        plat::DialogView view;
+        view.caption = "Feed";
+        view.text = text;
+        view.buttons = buttons;
+        return view;
+    }
+    static std::vector<uint8_t> Pixels(const plat::DialogPicture& p) {
+        return std::vector<uint8_t>(p.pixels, p.pixels + (size_t)p.width * p.height);
+    }
+    static bool Inside(const plat::DialogRect& r, const plat::DialogPicture& p) {
+        return r.width > 0 && r.height > 0 && r.x >= 0 && r.y >= 0 && r.x + r.width <= p.width &&
+               r.y + r.height <= p.height;
+    }
+};
+
+TEST_F(DialogPainterTest, DeclinesUntilTheArchiveIsIn) {
+    PatFreeFrom(0);
+    gfx.patterns = PatternTable{};
+    plat::DialogPicture picture;
+    EXPECT_FALSE(PaintDialog(Box("Are you sure to clean?", plat::BoxOkCancel), &picture));
+    ASSERT_EQ(PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr), 698);
+    EXPECT_TRUE(PaintDialog(Box("Are you sure to clean?", plat::BoxOkCancel), &picture));
+}
+
+TEST_F(DialogPainterTest, BoxGrowsWithItsLinesAndPlacesItsButtonsInside) {
+    plat::DialogPicture one, three;
+    ASSERT_TRUE(PaintDialog(Box("Are you sure to FEED put this\n into the tank?", plat::BoxOkCancel), &one));
+    const int oneHeight = one.height;
+    ASSERT_TRUE(PaintDialog(Box("As the tank is full of substances,\n    you coudn't put this into the tank.\n"
+                                "       Done: 3 / 10",
+                                plat::BoxOk),
+                            &three));
+    EXPECT_GT(three.height, oneHeight);
+    EXPECT_TRUE(Inside(three.ok, three));
+    EXPECT_EQ(three.cancel.width, 0) << "a box with OK alone has no Cancel to click";
+    // The longest line is wider than the narrowest box: the box widens to show it whole.
+    EXPECT_GT(three.width, 240 + 2 * 16);
+
+    plat::DialogPicture two;
+    ASSERT_TRUE(PaintDialog(Box("Are you sure to clean?", plat::BoxOkCancel), &two));
+    EXPECT_TRUE(Inside(two.ok, two));
+    EXPECT_TRUE(Inside(two.cancel, two));
+    EXPECT_LE(two.ok.x + two.ok.width, two.cancel.x) << "OK and Cancel overlap";
+}
+
+TEST_F(DialogPainterTest, FieldShowsItsTextAndCursor) {
+    plat::DialogView view;
+    view.kind = plat::DialogText;
+    view.caption = "Rename Creature";
+    view.label = "Name";
+    view.buttons = plat::BoxOkCancel;
+    plat::DialogPicture picture;
+    view.field = "";
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    const std::vector<uint8_t> empty = Pixels(picture);
+    view.field = "Fish";
+    view.cursor = 4;
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    const std::vector<uint8_t> typed = Pixels(picture);
+    view.cursor = 0;
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    const std::vector<uint8_t> cursorHome = Pixels(picture);
+    ASSERT_EQ(empty.size(), typed.size());
+    EXPECT_NE(empty, typed);
+    EXPECT_NE(typed, cursorHome);
+    // Pressing a button changes how it is drawn, and only inside it.
+    view.pressed = plat::AnswerOk;
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    const std::vector<uint8_t> pressed = Pixels(picture);
+    bool changedInside = false, changedOutside = false;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const size_t at = (size_t)y * picture.width + x;
+            if (pressed[at] == cursorHome[at]) continue;
+            (picture.ok.Contains(x, y) ? changedInside : changedOutside) = true;
+        }
+    EXPECT_TRUE(changedInside);
+    EXPECT_FALSE(changedOutside);
+}
+}  // namespace
