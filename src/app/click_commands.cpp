@@ -2,6 +2,8 @@
 // control whose condition holds ends the click; one whose condition fails
 // lets the testing go on, since some controls lie over others (the new-mix
 // button over the next-mix one).
+#include <initializer_list>
+
 #include "app/commands.h"
 #include "app/tank_app.h"
 #include "files/tank_moves.h"
@@ -17,6 +19,16 @@ namespace {
 constexpr int kPerPage = 25;
 
 bool Hit(int record, Point p) { return viewState.layout[record].HitTest(p.x, p.y) != 0; }
+
+// The first of the view controls that is hit opens its view.
+bool ViewControls(std::initializer_list<int> records, Point p) {
+    for (int record : records)
+        if (Hit(record, p)) {
+            OpenViewOf(record);
+            return true;
+        }
+    return false;
+}
 
 void SetAllStates(int state) {
     CreatureTables& t = sim.creatures;
@@ -95,20 +107,7 @@ bool ClickTankView(Point p) {
         if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data")) ResetCreatures(true);
         return true;
     }
-    if (Hit(2, p)) {
-        GoToView(1, kCreatureListSound);
-        return true;
-    }
-    if (Hit(57, p)) {
-        s.dragState = 0;
-        GoToView(5, kEditorSound);
-        return true;
-    }
-    if (Hit(22, p)) {
-        BrowseMixes();
-        GoToView(3, kFoodListSound);
-        return true;
-    }
+    if (ViewControls({2, 57, 22}, p)) return true;
     if (Switch(sim.substances.showSubstances, 13, 15, p) || Switch(s.showInfo, 119, 121, p) ||
         Switch(s.showMap, 123, 125, p))
         return true;
@@ -144,16 +143,8 @@ bool ClickTankView(Point p) {
 bool ClickCreatureList(Point p) {
     ViewState& s = viewState;
     const int count = sim.creatures.creatureCount;
-    if (Hit(3, p)) {
-        GoToView(0, kTankViewSound);
-        return true;
-    }
-    if (Hit(22, p)) {
-        s.feedNumber = 0;
-        BrowseMixes();
-        GoToView(3, kFoodListSound);
-        return true;
-    }
+    if (Hit(22, p)) s.feedNumber = 0;
+    if (ViewControls({3, 22}, p)) return true;
     if (Hit(4, p) && s.listPage > 0) {
         s.listPage -= 1;
         return true;
@@ -178,22 +169,14 @@ bool ClickCreatureList(Point p) {
 bool ClickCreaturePage(Point p) {
     ViewState& s = viewState;
     const int count = sim.creatures.creatureCount;
-    if (Hit(3, p)) {
-        GoToView(0, kTankViewSound);
-        return true;
-    }
+    if (ViewControls({3}, p)) return true;
     if (Hit(2, p)) {
-        SoundPlay(kCreatureListSound, 0);
-        s.listPage = s.selectedCreature / kPerPage;
-        s.viewMode = 1;
+        s.listPage = s.selectedCreature / kPerPage;   // the list opens at the creature's page
+        OpenViewOf(2);
         return true;
     }
-    if (Hit(22, p)) {
-        s.feedNumber = 0;
-        BrowseMixes();
-        GoToView(3, kFoodListSound);
-        return true;
-    }
+    if (Hit(22, p)) s.feedNumber = 0;
+    if (ViewControls({22}, p)) return true;
     if (Hit(4, p) && s.selectedCreature > 0) {
         s.selectedCreature -= 1;
         return true;
@@ -231,14 +214,7 @@ void StartNewMix() {
 bool ClickFoodList(Point p) {
     ViewState& s = viewState;
     SubstanceTables& t = sim.substances;
-    if (Hit(3, p)) {
-        GoToView(0, kTankViewSound);
-        return true;
-    }
-    if (Hit(2, p)) {
-        GoToView(1, kCreatureListSound);
-        return true;
-    }
+    if (ViewControls({3, 2}, p)) return true;
     if (Hit(4, p) && PreviousMix()) return true;
     if (Hit(5, p) && NextMix()) return true;
     if (Hit(26, p) && t.currentRecipe == t.mixCount - 1 && s.foodListMode == 3 && t.mixCount < kRecipes) {
@@ -271,27 +247,7 @@ bool ClickFoodList(Point p) {
     return false;
 }
 
-bool ClickProfilePage(Point p) {
-    if (Hit(3, p)) {
-        GoToView(0, kTankViewSound);
-        return true;
-    }
-    if (Hit(2, p)) {
-        GoToView(1, kCreatureListSound);
-        return true;
-    }
-    if (Hit(57, p)) {
-        viewState.dragState = 0;
-        GoToView(5, kEditorSound);
-        return true;
-    }
-    if (Hit(22, p)) {
-        BrowseMixes();
-        GoToView(3, kFoodListSound);
-        return true;
-    }
-    return false;
-}
+bool ClickProfilePage(Point p) { return ViewControls({3, 2, 57, 22}, p); }
 }  // namespace
 
 void TankApp::OnLButtonDown(uintptr_t, intptr_t, int) {

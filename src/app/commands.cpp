@@ -55,6 +55,22 @@ void GoToView(int view, int sound) {
     SoundPlay(sound, 0);
 }
 
+void OpenViewOf(int record) {
+    switch (record) {
+        case 3: GoToView(0, kTankViewSound); break;
+        case 2: GoToView(1, kCreatureListSound); break;
+        case 57:
+            viewState.dragState = 0;
+            GoToView(5, kEditorSound);
+            break;
+        case 22:
+            BrowseMixes();
+            GoToView(3, kFoodListSound);
+            break;
+        default: break;
+    }
+}
+
 void BrowseMixes() {
     SubstanceTables& t = sim.substances;
     viewState.foodListMode = kBrowsing;

@@ -15,6 +15,10 @@ enum {
 bool Confirm(const char* text, const char* caption);
 // Shows view `view` and plays `sound` once.
 void GoToView(int view, int sound);
+// The view one of the panel's view controls opens, with its sound: 3 the
+// tank, 2 the creature list, 57 the tank editor, 22 the food list. The
+// keys M, P, E and F open the same.
+void OpenViewOf(int record);
 // The food list back to browsing. A mix being composed and not added is
 // left: the selection goes back to the last mix of the list, so that no
 // pellet is ever fed of a mix the world does not hold.

@@ -4,7 +4,6 @@
 #include "app/tank_app.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
-#include "sound/sound.h"
 #include "views/view_state.h"
 
 namespace {
@@ -55,19 +54,11 @@ void TankApp::OnKeyDown(int key, intptr_t) {
     }
     if (key == Letter('I')) Toggle(s.showInfo);
     if (key == Letter('S')) Toggle(sim.substances.showSubstances);
-    if (key == Letter('P')) {
-        SoundPlay(kCreatureListSound, 0);
-        s.viewMode = 1;
-    }
-    if (key == Letter('M') && s.viewMode != 0) GoToView(0, kTankViewSound);
-    if (key == Letter('F')) {
-        SoundPlay(kFoodListSound, 0);
-        s.viewMode = 3;
-        BrowseMixes();
-    }
+    if (key == Letter('P')) OpenViewOf(2);
+    if (key == Letter('M') && s.viewMode != 0) OpenViewOf(3);
+    if (key == Letter('F')) OpenViewOf(22);
     if (key == Letter('E')) {
-        s.dragState = 0;
-        GoToView(5, kEditorSound);
+        OpenViewOf(57);
         return;
     }
     // Saving and loading the creatures of the tank: their buttons lie under

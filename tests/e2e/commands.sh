@@ -23,22 +23,6 @@ changed() {
 }
 # click X Y: a click whose pointer tip lands on back-buffer (X, Y).
 click() { xdotool mousemove --window "$WIN" $(($1 - 4)) $(($2 - 7)) click 1; sleep 0.3; }
-dialog_window() {
-    for _ in $(seq 60); do
-        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-            [ "$id" != "$WIN" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.05
-    done
-    return 1
-}
-gone() {
-    for _ in $(seq 40); do
-        xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
-        sleep 0.05
-    done
-    return 1
-}
 # answer KEYS...: a box or dialog opens, the keys go to it, and it closes.
 answer() {
     box=$(dialog_window) || fail "no box or dialog opened"

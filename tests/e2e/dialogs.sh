@@ -17,24 +17,6 @@ sleep 1
 xdotool mousemove --window "$WIN" 200 200 click 1
 sleep 1
 
-# dialog_window: the id of a shown window other than the main one.
-dialog_window() {
-    for _ in $(seq 60); do
-        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-            [ "$id" != "$WIN" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.05
-    done
-    return 1
-}
-# gone ID: the window has closed within two seconds.
-gone() {
-    for _ in $(seq 40); do
-        xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
-        sleep 0.05
-    done
-    return 1
-}
 geometry() {   # geometry ID: sets X Y W H
     eval "$(xdotool getwindowgeometry --shell "$1")"
     X=$X Y=$Y W=$WIDTH H=$HEIGHT
