@@ -19,6 +19,7 @@
 #include "sound/sound.h"
 #include "views/creature_views.h"
 #include "views/food_list_view.h"
+#include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
@@ -28,9 +29,6 @@ constexpr int kWaterPattern = 1;
 constexpr int kTankBackground = 696;
 constexpr int kCurrentTankMark = 627;
 constexpr int kOtherTankMark = 626;
-constexpr int kTextColour = 83;
-constexpr int kLabelColour = 75;
-constexpr int kAlertColour = 249;
 
 void AddDoors(DrawList& list) {
     struct Door { int base, x, y, depth; };
@@ -179,9 +177,8 @@ void DrawDirectionPad(VEXEL* v) {
 
 void DrawLabels(VEXEL* v) {
     const char* const switches[4] = {"View Subs", "View Info", "View Map", "Clean"};
-    for (int k = 0; k < 4; ++k) DrawTextLabel(v, 10, 409 + 11 * k, switches[k], 10, kLabelColour);
-    DrawTextLabel(v, 10, 480, "Release ALL", 11, kLabelColour);
-    DrawTextLabel(v, 10, 490, "Freeze ALL", 11, kLabelColour);
+    for (int k = 0; k < 4; ++k) DrawTextLabel(v, 10, 409 + 11 * k, switches[k], 10, kPanelCaption);
+    DrawReleaseFreezeLabels(v);
 }
 
 void DrawMigrantCounts(VEXEL* v) {
@@ -190,7 +187,7 @@ void DrawMigrantCounts(VEXEL* v) {
         int gx, gy, gz;
         if (!NeighbourCell(d, &gx, &gy, &gz) || !sim.grid.tankExists[CellIndex(gx, gy, gz)]) continue;
         int count = sim.creatures.migrantCount[d];
-        if (count > 0) Label(v, at[d][0], at[d][1], 11, kAlertColour, "%d", count);
+        if (count > 0) Label(v, at[d][0], at[d][1], 11, kPanelAlert, "%d", count);
     }
 }
 
@@ -237,29 +234,29 @@ void DrawStatisticsPanel(VEXEL* v) {
     DrawGauge(v, 124, 48, 32, std::fmin(st.muddiness * 10, 20.0f));
     if (n > 0) DrawGauge(v, 324, 58, 32, std::fmin(vitality, 200.0f) / 10 * 0.6f);
 
-    Label(v, 210, 20, 11, kTextColour, "Living Number:        %3d", viewState.living);
-    Label(v, 210, 30, 11, kTextColour, "Total Number:         %3d", n);
+    Label(v, 210, 20, 11, kPanelText, "Living Number:        %3d", viewState.living);
+    Label(v, 210, 30, 11, kPanelText, "Total Number:         %3d", n);
     if (n > 0) {
-        DrawTextLabel(v, 210, 40, "Stomach Av.:", 11, kTextColour);
-        Label(v, 290, 40, 11, kTextColour, "%3.2f", held);
-        if (held < 20) DrawTextLabel(v, 326, 41, "HUNGRY", 11, kAlertColour);
-        else if (held >= 80) DrawTextLabel(v, 326, 41, "SATIETY", 11, kAlertColour);
-        DrawTextLabel(v, 210, 50, "Vital Av.:", 11, kTextColour);
-        Label(v, 284, 50, 11, kTextColour, "%5.2f", vitality);
-        if (vitality < 50) DrawTextLabel(v, 326, 51, "WEAK", 11, kAlertColour);
+        DrawTextLabel(v, 210, 40, "Stomach Av.:", 11, kPanelText);
+        Label(v, 290, 40, 11, kPanelText, "%3.2f", held);
+        if (held < 20) DrawTextLabel(v, 326, 41, "HUNGRY", 11, kPanelAlert);
+        else if (held >= 80) DrawTextLabel(v, 326, 41, "SATIETY", 11, kPanelAlert);
+        DrawTextLabel(v, 210, 50, "Vital Av.:", 11, kPanelText);
+        Label(v, 284, 50, 11, kPanelText, "%5.2f", vitality);
+        if (vitality < 50) DrawTextLabel(v, 326, 51, "WEAK", 11, kPanelAlert);
     }
-    DrawTextLabel(v, 210, 60, "Count to New Tank:", 11, kTextColour);
-    Label(v, 303, 60, 11, kTextColour, "%2d", viewState.roomCount);
-    DrawTextLabel(v, 10, 40, "Muddiness:", 10, kTextColour);
-    Label(v, 98, 40, 10, kTextColour, "%2.2f", st.muddiness);
-    if (st.muddiness > 0) DrawTextLabel(v, 126, 40, "MUDDY", 11, kAlertColour);
+    DrawTextLabel(v, 210, 60, "Count to New Tank:", 11, kPanelText);
+    Label(v, 303, 60, 11, kPanelText, "%2d", viewState.roomCount);
+    DrawTextLabel(v, 10, 40, "Muddiness:", 10, kPanelText);
+    Label(v, 98, 40, 10, kPanelText, "%2.2f", st.muddiness);
+    if (st.muddiness > 0) DrawTextLabel(v, 126, 40, "MUDDY", 11, kPanelAlert);
     UpdateMuddySound(st.muddiness);
-    DrawTextLabel(v, 10, 20, "Floating Food:", 10, kTextColour);
-    Label(v, 97, 20, 10, kTextColour, "%4d", stats.activePellets);
-    DrawTextLabel(v, 10, 30, "Total Floating Sb.:", 10, kTextColour);
-    Label(v, 95, 30, 10, kTextColour, "%4d", floatingAndPellets);
-    DrawTextLabel(v, 10, 60, "Space for Babies:", 10, kTextColour);
-    Label(v, 101, 60, 10, kTextColour, "%4d", TankRoom(CurrentCell()));
+    DrawTextLabel(v, 10, 20, "Floating Food:", 10, kPanelText);
+    Label(v, 97, 20, 10, kPanelText, "%4d", stats.activePellets);
+    DrawTextLabel(v, 10, 30, "Total Floating Sb.:", 10, kPanelText);
+    Label(v, 95, 30, 10, kPanelText, "%4d", floatingAndPellets);
+    DrawTextLabel(v, 10, 60, "Space for Babies:", 10, kPanelText);
+    Label(v, 101, 60, 10, kPanelText, "%4d", TankRoom(CurrentCell()));
 }
 
 void TankStep(VEXEL* v, int now) {
@@ -280,7 +277,7 @@ void TankStep(VEXEL* v, int now) {
     DrawBackground(v);
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
     DrawPanel(v);
-    DrawTextLabel(v, 10, 0, sim.scenery.tankName, 16, kTextColour);
+    DrawTextLabel(v, 10, 0, sim.scenery.tankName, 16, kPanelText);
     DrawDirectionPad(v);
     if (s.showInfo == 1) DrawStatisticsPanel(v);
     DrawLabels(v);
@@ -305,7 +302,7 @@ void RunView(VEXEL* v) {
         if (credit == 1) std::snprintf(text, sizeof text, "You can CREATE an another new tank!");
         else std::snprintf(text, sizeof text, "You can CREATE %d another new tanks!", credit);
         if (s.creditBlink == 1) {
-            DrawTextLabel(v, 0, 375, text, 24, kAlertColour);
+            DrawTextLabel(v, 0, 375, text, 24, kPanelAlert);
             s.creditBlink = 0;
         } else {
             s.creditBlink = 1;
