@@ -47,22 +47,30 @@ void DrawPageLabels(VEXEL* v, const Creature& c, int stomach) {
     Label(v, 90, 150, 14, kPanelText, "%10d", stomach);
     if (stomach < 20) Label(v, 150, 150, 14, kPanelAlert, "HUNGRY");
     if (stomach >= 80) Label(v, 150, 150, 14, kPanelAlert, "SATIETY");
-    Label(v, 50, 165, 14, kPanelCaption, "Adaptability and Taste for Substances");
-    Label(v, 70, 175, 12, kPanelCaption, "Substance");
-    Label(v, 155, 175, 12, kPanelCaption, "Adaptability");
-    Label(v, 255, 175, 12, kPanelCaption, "       Taste");
+    DrawTableHeads(v);
     for (int i = 0; i < kSubstanceCount; ++i) {
         const int y = 185 + 12 * i;
         Label(v, 155, y, 12, kPanelText, "     %+3.4f", c.adaptability[i]);
         DrawScaled(v, kSubstancePlace + i, 104, y, 128);
         Label(v, 255, y, 12, kPanelText, "     %+3.4f", c.taste[i]);
     }
-    Label(v, 50, 306, 14, kPanelCaption, "Charactor of Meat-Eating :");
-    Label(v, 220, 306, 14, kPanelText, "%03.4f", c.meatEating);
-    Label(v, 158, 321, 14, kPanelCaption, "Vitality :");
-    Label(v, 220, 321, 14, kPanelText, "%03.4f", c.vitality);
+    DrawMeatAndVitality(v, c.meatEating, c.vitality);
 }
 }  // namespace
+
+void DrawTableHeads(VEXEL* v) {
+    Label(v, 50, 165, 14, kPanelCaption, "Adaptability and Taste for Substances");
+    Label(v, 70, 175, 12, kPanelCaption, "Substance");
+    Label(v, 155, 175, 12, kPanelCaption, "Adaptability");
+    Label(v, 255, 175, 12, kPanelCaption, "       Taste");
+}
+
+void DrawMeatAndVitality(VEXEL* v, float meatEating, float vitality) {
+    Label(v, 50, 306, 14, kPanelCaption, "Charactor of Meat-Eating :");
+    Label(v, 220, 306, 14, kPanelText, "%03.4f", meatEating);
+    Label(v, 158, 321, 14, kPanelCaption, "Vitality :");
+    Label(v, 220, 321, 14, kPanelText, "%03.4f", vitality);
+}
 
 void DrawCreatureList(VEXEL* v) {
     KeepPageInUse();

@@ -9,3 +9,9 @@ struct VEXEL;
 void DrawCreatureList(VEXEL* v);
 // One frame of the page of the selected creature.
 void DrawCreaturePage(VEXEL* v);
+
+// Shared with the profile page, which is laid out like a creature's page:
+// the heads of the adaptability and taste table, and the meat-eating and
+// vitality lines below it.
+void DrawTableHeads(VEXEL* v);
+void DrawMeatAndVitality(VEXEL* v, float meatEating, float vitality);

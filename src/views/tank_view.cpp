@@ -21,6 +21,7 @@
 #include "views/food_list_view.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
+#include "views/profile_view.h"
 #include "views/view_state.h"
 
 namespace {
@@ -294,6 +295,7 @@ void RunView(VEXEL* v) {
         case 1: DrawCreatureList(v); break;
         case 2: DrawCreaturePage(v); break;
         case 3: DrawFoodList(v); break;
+        case 6: DrawProfilePage(v); break;
         default: break;   // the other views arrive with their own panels
     }
     int credit = sim.grid.newTankCredit;

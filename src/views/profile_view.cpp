@@ -1,0 +1,58 @@
+#include "views/profile_view.h"
+
+#include "sim/random.h"
+#include "sim/sim_state.h"
+#include "views/creature_views.h"
+#include "views/panel_frame.h"
+#include "views/panel_widgets.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kPortrait = 695;
+
+struct Pastime {
+    const char* label;
+    float adaptability, taste;
+};
+const Pastime kPastimes[10] = {
+    {"Coffee", 100, 100},       {"Beer", 50, 200},     {"Pizza", 100, 100},
+    {"Ambient House", 200, 100}, {"Tobacco", -200, 100}, {"Standing all night", -100, 30},
+    {"Dancing", 100, 200},      {"Windo_s95", -500, -500}, {"UN*X", 100, 100},
+    {"GALS", 500, 1000},
+};
+
+// A new value every frame: 0 to just under 10.
+float Flicker() { return r() * 10.0f / 32768; }
+}  // namespace
+
+void DrawProfilePage(VEXEL* v) {
+    DrawWater(v);
+    DrawScaled(v, kPortrait, 10, 10, 738);
+    for (int i = 0; i < 10; ++i) {
+        DrawGauge(v, 215, 192 + 12 * i, 32, Flicker());
+        DrawGauge(v, 315, 192 + 12 * i, 32, Flicker());
+    }
+    DrawGauge(v, 146, 160, 64, Flicker());
+    DrawGauge(v, 272, 316, 64, 5);
+    DrawGauge(v, 272, 331, 64, 20);
+
+    Label(v, 50, 110, 18, kPanelAlert, "brio Solvane");
+    Label(v, 50, 135, 14, kPanelText, "Age : 30");
+    Label(v, 50, 150, 14, kPanelText, "Stomach : Wanna eat a pizza!");
+    DrawTableHeads(v);
+    for (int i = 0; i < 10; ++i) {
+        const int y = 185 + 12 * i;
+        Label(v, 70, y, 12, kPanelCaption, "%s:", kPastimes[i].label);
+        Label(v, 155, y, 12, kPanelText, "     %+3.4f", kPastimes[i].adaptability);
+        Label(v, 255, y, 12, kPanelText, "     %+3.4f", kPastimes[i].taste);
+    }
+    // The selected creature's own character closes the page; a selection
+    // that no longer names a creature shows none.
+    const int c = viewState.selectedCreature;
+    if (c >= 0 && c < sim.creatures.creatureCount)
+        DrawMeatAndVitality(v, sim.creatures.creatures[c].meatEating, sim.creatures.creatures[c].vitality);
+
+    DrawControlPanel(v, 409, 1280, 560);
+    DrawControls(v, {3, 2, 57, 22, 32});
+    DrawSoftwarePointer(v, viewState.systemCursorHidden);
+}
