@@ -26,4 +26,5 @@ build/kelvora_snapshot docs/screens/grown-and-fed.png 300 40 300 3 5 240
 build/kelvora_snapshot docs/screens/food-list.png 300 60 400 0 5 0 3
 build/kelvora_snapshot docs/screens/creature-list.png 300 60 400 0 5 0 1
 build/kelvora_snapshot docs/screens/creature-page.png 300 60 400 0 5 0 2
+build/kelvora_snapshot docs/screens/profile-page.png 300 60 400 0 5 0 6
 for f in docs/screens/*.png; do convert "$f" "$f"; done
