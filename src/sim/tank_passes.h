@@ -6,6 +6,9 @@ struct TankPassCounts {
     int living = 0;     // creatures whose vitality stayed above 0
     int born = 0;
     int absorbed = 0;   // particles taken in by plants
+    int died = 0;       // of hunger, over-eating or muddy water
+    int eaten = 0;      // by other creatures
+    int left = 0;       // through a door, to wait for the next tank
 };
 
 // Where the tank view joins in to draw: after particles and pellets have

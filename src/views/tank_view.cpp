@@ -22,6 +22,7 @@
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 #include "views/profile_view.h"
+#include "views/tank_simulation.h"
 #include "views/view_state.h"
 
 namespace {
@@ -263,16 +264,14 @@ void DrawStatisticsPanel(VEXEL* v) {
 void TankStep(VEXEL* v, int now) {
     ViewState& s = viewState;
     DrawList& list = s.drawList;
-    s.roomCount = RoomCount();
-    GrantNewTankCredit();
+    // The doors show the grid as it stands before the step; nothing the step
+    // does before the passes changes which of them are open.
     list.count = 0;
     AddDoors(list);
     TankPassHooks drawing;
     drawing.substancesMoved = AddParticlesAndPellets;
     drawing.creaturesMoved = AddCreatures;
-    const TankPassCounts counts = RunTankPasses(now, sim.grid.arrivals[CurrentCell()], WallExit, drawing);
-    s.living = counts.living;
-    s.born = counts.born;
+    SimulateTank(now, drawing);
     AddScenery(list);
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     DrawBackground(v);
