@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/commands.h"
+#include "app/editor_commands.h"
 #include "app/tank_app.h"
 #include "files/tank_moves.h"
 #include "sim/creature.h"
@@ -267,7 +268,8 @@ void TankApp::OnLButtonDown(uintptr_t, intptr_t, int) {
         case 1: ClickCreatureList(p); break;
         case 2: ClickCreaturePage(p); break;
         case 3: ClickFoodList(p); break;
+        case 5: ClickTankEditor(p); break;
         case 6: ClickProfilePage(p); break;
-        default: break;   // the tank editor answers its own clicks
+        default: break;
     }
 }

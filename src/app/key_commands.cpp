@@ -89,6 +89,9 @@ void TankApp::OnKeyDown(int key, intptr_t) {
             if (s.viewMode == 3 && s.feedNumber >= 5) s.feedNumber -= 5;
             if (s.viewMode == 2) ToggleSelectedState();
             break;
-        default: break;   // Delete belongs to the tank editor
+        case plat::KeyDelete:
+            if (s.viewMode == 5) s.dragState = 0;   // the dragged object is let go, not placed
+            break;
+        default: break;
     }
 }

@@ -18,6 +18,7 @@
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
 #include "views/creature_views.h"
+#include "views/editor_view.h"
 #include "views/food_list_view.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
@@ -294,6 +295,7 @@ void RunView(VEXEL* v) {
         case 1: DrawCreatureList(v); break;
         case 2: DrawCreaturePage(v); break;
         case 3: DrawFoodList(v); break;
+        case 5: DrawTankEditor(v); break;
         case 6: DrawProfilePage(v); break;
         default: break;   // the other views arrive with their own panels
     }

@@ -1,0 +1,226 @@
+#include "app/editor_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/commands.h"
+#include "sim/random.h"
+#include "sim/sim_state.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_floor.h"
+#include "sim/tank_scenery.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kPlants = 1, kStones = 2, kEnvironment = 3;
+constexpr int kStoneTemplates = 64;
+constexpr int kPlantTemplateRecords = 88;
+constexpr int kTemplates = 24;
+// A template is offered only below this many, so that a dropped object
+// always finds room in its table.
+constexpr int kTemplateLimit = 99;
+constexpr int kLevelStep = 50;
+constexpr int kLevelTop = 300;
+
+bool Hit(int record, Point p) { return viewState.layout[record].HitTest(p.x, p.y) != 0; }
+bool InTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
+int Floor(double v) { return (int)std::floor(v); }
+
+// The size of a plant being moved: a new maximum 0.8 to 1.2 times the old.
+int NewPlantSize(int maxSize) { return Floor((r() * 0.4 / 32768 + 0.8) * maxSize); }
+// How far behind the front a dragged object starts, from its size.
+int DragDepth(int from, int size) { return from - Floor(Floor((double)r() * size / 32768) / 16.0); }
+
+void StartDrag(int state, Point p, int pattern) {
+    DraggedObject& o = viewState.dragged;
+    viewState.dragState = state;
+    o.startX = p.x;
+    o.startY = p.y;
+    o.pattern = pattern;
+}
+
+void TakePlantTemplate(int k, Point p) {
+    TankScenery& t = sim.scenery;
+    Plant& copy = t.plants[t.plantCount] = t.plantTemplates[k];
+    const PlacedSprite& control = viewState.layout[kPlantTemplateRecords + k];
+    DraggedObject& o = viewState.dragged;
+    StartDrag(1, p, control.pattern);
+    o.size = NewPlantSize(copy.plantMaxSize);
+    o.depth = DragDepth(400, o.size);
+    o.phase = rnd(256);
+    o.birthTime = TankClockNow();
+    o.templateX = control.x;
+    o.templateY = control.y;
+}
+
+void TakeStoneTemplate(int k, Point p) {
+    const PlacedSprite& control = viewState.layout[kStoneTemplates + k];
+    DraggedObject& o = viewState.dragged;
+    StartDrag(2, p, control.pattern);
+    o.size = 128 + rnd(1024);
+    o.depth = DragDepth(400, o.size) - StoneTopAt(p.x, p.y);
+    o.phase = rnd(256);
+    o.templateX = control.x;
+    o.templateY = control.y;
+}
+
+bool TakeTemplate(int firstRecord, int count, Point p) {
+    if (count >= kTemplateLimit) return false;
+    for (int k = 0; k < kTemplates; ++k)
+        if (Hit(firstRecord + k, p)) {
+            if (firstRecord == kPlantTemplateRecords) TakePlantTemplate(k, p);
+            else TakeStoneTemplate(k, p);
+            return true;
+        }
+    return false;
+}
+
+// The dragged plant is already built in the place after the counted ones.
+void DropPlant(Point p) {
+    TankScenery& t = sim.scenery;
+    const DraggedObject& o = viewState.dragged;
+    viewState.dragState = 0;
+    if (t.plantCount >= kMaxPlants) return;
+    Plant& plant = t.plants[t.plantCount];
+    plant.patternSlot = o.pattern;
+    plant.x = p.x;
+    plant.z = 400 - p.y;
+    plant.plantTime = o.birthTime;
+    plant.plantMaxSize = o.size;
+    t.plantCount += 1;
+    PlacePlantsOnFloor();
+}
+
+void DropStone(Point p) {
+    TankScenery& t = sim.scenery;
+    const DraggedObject& o = viewState.dragged;
+    viewState.dragState = 0;
+    if (t.stoneCount >= kMaxStones) return;
+    Stone& stone = t.stones[t.stoneCount];
+    stone.pattern = o.pattern;
+    stone.scale = o.size;
+    stone.x = p.x;
+    stone.y = o.depth - StoneTopAt(p.x, 400 - p.y);
+    stone.z = 400 - p.y;
+    stone.angle = o.phase;
+    t.stoneCount += 1;
+}
+
+// The removed object's record is kept whole in the place after the counted
+// ones, which the removal has just moved down to.
+void PickUpPlant(int h, Point p) {
+    TankScenery& t = sim.scenery;
+    const Plant picked = t.plants[h];
+    DraggedObject& o = viewState.dragged;
+    StartDrag(1, p, picked.patternSlot);
+    o.size = NewPlantSize(picked.plantMaxSize);
+    o.depth = DragDepth(400, o.size);
+    o.phase = rnd(256);
+    o.birthTime = picked.plantTime;
+    o.templateX = o.templateY = -1;
+    RemovePlant(h);
+    t.plants[t.plantCount] = picked;
+    viewState.editorTab = kPlants;
+}
+
+void PickUpStone(int h, Point p) {
+    TankScenery& t = sim.scenery;
+    const Stone picked = t.stones[h];
+    DraggedObject& o = viewState.dragged;
+    StartDrag(2, p, picked.pattern);
+    o.size = picked.scale;
+    o.depth = DragDepth(380, o.size);
+    o.phase = rnd(256);
+    o.templateX = o.templateY = -1;
+    RemoveStone(h);
+    t.stones[t.stoneCount] = picked;
+    viewState.editorTab = kStones;
+}
+
+// A full table has no place after its last object for the one dragged, so
+// nothing is picked up from it.
+void PickUp(Point p) {
+    const ViewState& s = viewState;
+    const TankScenery& t = sim.scenery;
+    if (s.dragState != 0 || !InTank(p)) return;
+    const int h = s.pointedIndex;
+    if (s.pointedKind == kPlants && h >= 0 && h < t.plantCount && t.plantCount < kMaxPlants) PickUpPlant(h, p);
+    else if (s.pointedKind == kStones && h >= 0 && h < t.stoneCount && t.stoneCount < kMaxStones) PickUpStone(h, p);
+}
+
+// Drops what the tab drags; any other click ends the drag, and one in the
+// tank then picks up the object under the pointer.
+void ClickTemplatesTab(int kind, Point p) {
+    ViewState& s = viewState;
+    const TankScenery& t = sim.scenery;
+    const bool plants = kind == kPlants;
+    if (Hit(plants ? 61 : 59, p)) {
+        s.editorTab = plants ? kStones : kPlants;
+        return;
+    }
+    if (Hit(63, p)) {
+        s.editorTab = kEnvironment;
+        return;
+    }
+    if (plants ? TakeTemplate(kPlantTemplateRecords, t.plantCount, p) : TakeTemplate(kStoneTemplates, t.stoneCount, p))
+        return;
+    if (s.dragState == kind && InTank(p)) {
+        if (plants) DropPlant(p);
+        else DropStone(p);
+        return;
+    }
+    s.dragState = 0;
+    PickUp(p);
+}
+
+bool StepLevel(int& level, int lower, int raise, Point p) {
+    if (Hit(lower, p) && level > 0) {
+        level = std::max(level - kLevelStep, 0);
+        return true;
+    }
+    if (Hit(raise, p) && level <= kLevelTop - kLevelStep) {
+        level = std::min(level + kLevelStep, kLevelTop);
+        return true;
+    }
+    return false;
+}
+
+void ClickEnvironmentTab(Point p) {
+    ViewState& s = viewState;
+    TankScenery& t = sim.scenery;
+    if (Hit(61, p)) s.editorTab = kStones;
+    if (Hit(59, p)) s.editorTab = kPlants;
+    const bool lower = Hit(4, p) && t.floorSeed > 0;
+    if (lower || Hit(5, p)) {
+        t.floorSeed += lower ? -1 : 1;
+        BuildFloor(true);   // which stands the plants on the new floor
+    }
+    for (int c = 0; c < 3; ++c)
+        if (StepLevel(t.floorColour[c], 6 + 2 * c, 7 + 2 * c, p)) BuildFloor(true);
+    PickUp(p);
+}
+}  // namespace
+
+void ClickTankEditor(Point p) {
+    ViewState& s = viewState;
+    if (Hit(137, p)) {
+        RenameTank();
+        return;
+    }
+    if (Hit(17, p)) {
+        // The loaded tank's tables replace the ones the drag was made for.
+        s.dragState = 0;
+        OpenWorld();
+        return;
+    }
+    if (Hit(3, p)) {
+        OpenViewOf(3);
+        return;
+    }
+    if (Hit(2, p)) {
+        OpenViewOf(2);
+        return;
+    }
+    if (s.editorTab == kPlants || s.editorTab == kStones) ClickTemplatesTab(s.editorTab, p);
+    else if (s.editorTab == kEnvironment) ClickEnvironmentTab(p);
+}

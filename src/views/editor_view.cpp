@@ -1,0 +1,140 @@
+#include "views/editor_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/pattern_table.h"
+#include "sim/creature.h"
+#include "sim/sim_state.h"
+#include "sim/tank_scenery.h"
+#include "views/panel_frame.h"
+#include "views/panel_widgets.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kTankBackground = 696;
+constexpr int kFloorPointer = 5;
+constexpr int kShadow = 586;
+constexpr int kMarker = 625;
+constexpr int kPerPage = 25;
+
+int Floor(double v) { return (int)std::floor(v); }
+bool OverTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
+// The floor height at a pointer over the tank, whose y stands for depth.
+int FloorUnder(Point p) { return sim.scenery.terrain[p.x / 5][(400 - p.y) / 5]; }
+
+void AddScenery(DrawList& list) {
+    const TankScenery& t = sim.scenery;
+    for (int i = 0; i < t.plantCount; ++i) {
+        const Plant& p = t.plants[i];
+        const int s = p.plantMaxSize;
+        list.Add(p.patternSlot, (float)s, p.x - Floor(PatternWidth(p.patternSlot) / 2.0 * s / 256),
+                 p.y - Floor(PatternHeight(p.patternSlot) * (double)s / 256), p.z, 0, 0);
+    }
+    for (int i = 0; i < t.stoneCount; ++i) {
+        const Stone& s = t.stones[i];
+        list.Add(s.pattern, (float)s.scale, s.x, s.y, s.z, 1, s.angle);
+    }
+    for (int k = 0; k < kFloorStrips; ++k) {
+        const int pattern = t.floorStrips[k];
+        list.Add(pattern, 256.0f, 0, 400 - PatternHeight(pattern), Floor(k * 12.5), 0, 0);
+    }
+}
+
+// A dragged plant stands on the floor at the pointer, a dragged stone on the
+// stones under it; the shadow lies just behind either.
+void AddDragged(DrawList& list, Point p) {
+    ViewState& s = viewState;
+    DraggedObject& o = s.dragged;
+    const int depth = 400 - p.y;
+    if (s.editorTab == 1 && s.dragState == 1) {
+        o.depth = 400 - FloorUnder(p);
+        const int x = p.x - Floor(PatternWidth(o.pattern) / 2.0 * o.size / 256);
+        const int y = o.depth - Floor(PatternHeight(o.pattern) * (double)o.size / 256);
+        list.Add(o.pattern, (float)o.size, x, y, depth, 0, 0);
+        list.Add(kShadow, 4.0f * o.size, x, y, depth + 1, 0, 0);
+    } else if (s.editorTab == 2 && s.dragState == 2) {
+        const int y = o.depth - StoneTopAt(p.x, depth);
+        list.Add(o.pattern, (float)o.size, p.x, y, depth, 1, o.phase);
+        list.Add(kShadow, (float)o.size, p.x, y, depth + 1, 1, 0);
+    }
+}
+
+// The plant or stone nearest the floor point; a plant wins a tie, since the
+// plants are looked at first and only a strictly nearer object replaces.
+void ChooseNearest() {
+    ViewState& s = viewState;
+    const TankScenery& t = sim.scenery;
+    const FloorPoint& f = s.floorPointer;
+    s.pointedKind = 0;
+    int best = 0;
+    auto consider = [&](int kind, int index, int x, int z) {
+        const int d = (x - f.x) * (x - f.x) + (z - f.z) * (z - f.z);
+        if (s.pointedKind == 0 || d < best) {
+            s.pointedKind = kind;
+            s.pointedIndex = index;
+            best = d;
+        }
+    };
+    for (int i = 0; i < t.plantCount; ++i) consider(1, i, t.plants[i].x, t.plants[i].z);
+    for (int i = 0; i < t.stoneCount; ++i) consider(2, i, t.stones[i].x, t.stones[i].z);
+}
+
+void AddMarker(DrawList& list) {
+    ViewState& s = viewState;
+    const TankScenery& t = sim.scenery;
+    DraggedObject& m = s.dragged;
+    if (s.pointedKind == 1) {
+        const Plant& p = t.plants[s.pointedIndex];
+        const int c = std::clamp(p.x / 5, 0, kFloorCells - 1), r = std::clamp(p.z / 5, 0, kFloorCells - 1);
+        const double size = p.plantMaxSize;
+        m.startX = Floor(p.x - PatternWidth(p.patternSlot) * size / 512);
+        m.startY = Floor(p.y - PatternHeight(p.patternSlot) * size / 256 - t.terrain[c][r]);
+        m.depth = p.z;
+        m.size = 4 * p.plantMaxSize;
+    } else if (s.pointedKind == 2) {
+        const Stone& st = t.stones[s.pointedIndex];
+        m.startX = Floor(st.x - PatternWidth(st.pattern) * (double)st.scale / 512);
+        m.startY = Floor(st.y - PatternHeight(st.pattern) * (double)st.scale / 512);
+        m.depth = st.z;
+        m.size = st.scale;
+    } else {
+        return;
+    }
+    list.Add(kMarker, (float)m.size, m.startX, m.startY, m.depth, 0, 0);
+}
+
+// Where the pointer is: the dragged object under it, or the floor point and
+// the marker of the nearest object.
+void AddPointer(DrawList& list, Point p) {
+    ViewState& s = viewState;
+    if (s.dragState != 0) {
+        if (OverTank(p)) AddDragged(list, p);
+        return;
+    }
+    if (OverTank(p)) {
+        s.floorPointer = {p.x, 350 - FloorUnder(p), 400 - p.y};
+        list.Add(kFloorPointer, 256.0f, s.floorPointer.x, s.floorPointer.y, s.floorPointer.z, 0, 0);
+    }
+    ChooseNearest();
+    AddMarker(list);
+}
+}  // namespace
+
+void DrawTankEditor(VEXEL* v) {
+    ViewState& s = viewState;
+    DrawList& list = s.drawList;
+    list.count = 0;
+    if (s.listPage * kPerPage >= sim.creatures.creatureCount) s.listPage = 0;
+    DrawWater(v);
+    DrawScaled(v, kTankBackground, 0, 0, 256);
+    AddScenery(list);
+    const bool hidden = s.systemCursorHidden;
+    const Point p = hidden ? PointerInBuffer(v) : Point{0, 0};
+    if (hidden) AddPointer(list, p);
+    if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
+    for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
+    DrawEditorPanel(v);
+    const bool overPanel = 0 < p.x && p.x < 400 && 400 < p.y && p.y < 550;
+    DrawSoftwarePointer(v, hidden && (s.dragState != 0 || overPanel));
+}
