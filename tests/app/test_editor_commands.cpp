@@ -1,0 +1,247 @@
+// The tank editor's clicks, each sent through the window's dispatch after a
+// frame of the editor has seen the pointer, as on the desktop.
+#include <cmath>
+#include <functional>
+
+#include "command_fixture.h"
+#include "sim/tank_floor.h"
+#include "sim/tank_scenery.h"
+#include "views/editor_view.h"
+
+namespace {
+struct EditorCommands : CommandFixture {
+    void SetUp() override {
+        CommandFixture::SetUp();
+        viewState.viewMode = 5;
+        viewState.systemCursorHidden = true;
+    }
+    // A frame of the editor with the pointer where a click at (x, y) comes
+    // from, then the click.
+    void ClickInEditor(int x, int y) {
+        headless::SetPointer(x - 4, y - 7);
+        DrawTankEditor(&window->screen);
+        ClickAt(x, y);
+    }
+    void ClickRecordInEditor(int record) {
+        const PlacedSprite& s = viewState.layout[record];
+        ClickInEditor(s.x + s.ScaleX() * PatternWidth(s.pattern) / 512,
+                      s.y + s.ScaleY() * PatternHeight(s.pattern) / 512);
+    }
+    // Plants copied from template k, standing at (x, z) with `maxSize`.
+    static void AddPlant(int k, int x, int z, int maxSize) {
+        TankScenery& t = sim.scenery;
+        Plant& p = t.plants[t.plantCount++] = t.plantTemplates[k];
+        p.x = x;
+        p.z = z;
+        p.plantMaxSize = maxSize;
+        PlacePlantsOnFloor();
+    }
+    static void AddStone(int x, int z, int scale) {
+        TankScenery& t = sim.scenery;
+        t.stones[t.stoneCount++] = Stone{x, 300, z, 469, scale, 0, {}};
+    }
+    // Fills the table with plants in a row at the back, out of the way.
+    static void FillPlants(int count) {
+        for (int i = sim.scenery.plantCount; i < count; ++i) AddPlant(i % kPlantTemplates, 4 * i % 400, 390, 200);
+    }
+};
+
+TEST_F(EditorCommands, TemplateDraggedAndDroppedOnTheFloor) {
+    viewState.editorTab = 1;
+    ClickRecordInEditor(88 + 5);
+    ASSERT_EQ(viewState.dragState, 1);
+    EXPECT_EQ(sim.scenery.plantCount, 0) << "counted only when dropped";
+    const int size = viewState.dragged.size;
+    const int templateSize = sim.scenery.plantTemplates[5].plantMaxSize;
+    EXPECT_GE(size, std::floor(0.8 * templateSize));
+    EXPECT_LE(size, 1.2 * templateSize);
+
+    ClickInEditor(150, 250);
+    EXPECT_EQ(viewState.dragState, 0);
+    ASSERT_EQ(sim.scenery.plantCount, 1);
+    const Plant& p = sim.scenery.plants[0];
+    EXPECT_EQ(p.x, 150);
+    EXPECT_EQ(p.z, 150);
+    EXPECT_EQ(p.y, 400 - FloorHeightUnder(150, 150));
+    EXPECT_EQ(p.plantMaxSize, size);
+    EXPECT_EQ(p.patternSlot, sim.scenery.plantTemplates[5].patternSlot);
+    EXPECT_EQ(p.branches, sim.scenery.plantTemplates[5].branches);
+}
+
+TEST_F(EditorCommands, StoneTemplateDroppedWithItsDraggedScaleAndTurn) {
+    viewState.editorTab = 2;
+    ClickRecordInEditor(64 + 7);
+    ASSERT_EQ(viewState.dragState, 2);
+    const DraggedObject o = viewState.dragged;
+    EXPECT_GE(o.size, 128);
+    EXPECT_LT(o.size, 128 + 1024);
+    ClickInEditor(200, 300);
+    ASSERT_EQ(sim.scenery.stoneCount, 1);
+    const Stone& s = sim.scenery.stones[0];
+    EXPECT_EQ(s.pattern, viewState.stonePatternTable[7]);
+    EXPECT_EQ(s.scale, o.size);
+    EXPECT_EQ(s.angle, o.phase);
+    EXPECT_EQ(s.x, 200);
+    EXPECT_EQ(s.z, 100);
+    EXPECT_EQ(s.y, o.depth) << "no stone lay under it";
+}
+
+TEST_F(EditorCommands, NinetyNinePlantsRefuseATemplateButNotAMove) {
+    FillPlants(99);
+    Plant& first = sim.scenery.plants[0];   // the one to move, alone at the front
+    first.x = 100;
+    first.z = 100;
+    const Plant before = first;
+    viewState.editorTab = 1;
+
+    ClickRecordInEditor(88);
+    EXPECT_EQ(viewState.dragState, 0) << "a template is not taken at 99 plants";
+
+    ClickInEditor(100, 300);   // points at the plant standing at (100, 100)
+    ASSERT_EQ(viewState.dragState, 1);
+    EXPECT_EQ(sim.scenery.plantCount, 98);
+    ClickInEditor(300, 350);
+    ASSERT_EQ(sim.scenery.plantCount, 99);
+    // The plant dropped is the one picked up, though the later ones moved down.
+    const Plant& dropped = sim.scenery.plants[98];
+    EXPECT_EQ(dropped.x, 300);
+    EXPECT_EQ(dropped.z, 50);
+    EXPECT_EQ(dropped.patternSlot, before.patternSlot);
+    EXPECT_EQ(dropped.tint[1][0][0], before.tint[1][0][0]);
+    EXPECT_EQ(dropped.plantGrowth, before.plantGrowth);
+}
+
+TEST_F(EditorCommands, PickedUpPlantResizedAndStoneKeepsItsScale) {
+    viewState.editorTab = 3;
+    for (int seed = 1; seed <= 20; ++seed) {
+        SeedRandom(seed);
+        sim.scenery.plantCount = sim.scenery.stoneCount = 0;
+        AddPlant(2, 100, 200, 300);
+        const float colour = sim.scenery.plants[0].tint[0][0][0];
+        ClickInEditor(100, 200);
+        ASSERT_EQ(viewState.dragState, 1);
+        EXPECT_EQ(viewState.editorTab, 1) << "the plants tab opens";
+        EXPECT_GE(viewState.dragged.size, 240);
+        EXPECT_LE(viewState.dragged.size, 360);
+        ClickInEditor(250, 250);
+        EXPECT_EQ(sim.scenery.plants[0].plantMaxSize, viewState.dragged.size);
+        EXPECT_EQ(sim.scenery.plants[0].tint[0][0][0], colour);
+    }
+    sim.scenery.plantCount = 0;
+    AddStone(100, 200, 700);
+    ClickInEditor(100, 200);
+    ASSERT_EQ(viewState.dragState, 2);
+    EXPECT_EQ(viewState.editorTab, 2);
+    EXPECT_EQ(sim.scenery.stoneCount, 0);
+    ClickInEditor(300, 300);
+    ASSERT_EQ(sim.scenery.stoneCount, 1);
+    EXPECT_EQ(sim.scenery.stones[0].scale, 700);
+}
+
+// With 100 in a table there is no place after the last one for the object
+// dragged: nothing is taken from it.
+TEST_F(EditorCommands, FullTableRefusesAPickUp) {
+    FillPlants(kMaxPlants);
+    sim.scenery.plants[0].x = 100;
+    sim.scenery.plants[0].z = 100;
+    const Plant spare = sim.scenery.plants[kMaxPlants];
+    viewState.editorTab = 1;
+    ClickInEditor(100, 300);
+    EXPECT_EQ(viewState.dragState, 0);
+    EXPECT_EQ(sim.scenery.plantCount, kMaxPlants);
+    EXPECT_EQ(sim.scenery.plants[0].x, 100);
+    EXPECT_EQ(sim.scenery.plants[kMaxPlants].patternSlot, spare.patternSlot);
+
+    sim.scenery.plantCount = 0;
+    for (int i = 0; i < kMaxStones; ++i) AddStone(4 * i, 390, 256);
+    sim.scenery.stones[0] = Stone{100, 300, 100, 469, 256, 0, {}};
+    ClickInEditor(100, 300);
+    EXPECT_EQ(viewState.dragState, 0);
+    EXPECT_EQ(sim.scenery.stoneCount, kMaxStones);
+}
+
+struct DragEnd {
+    const char* name;
+    std::function<void(EditorCommands&)> end;
+};
+
+// A drag ends without placing anything: by a click on the panel, by Delete,
+// and by a click in the tank after the tab has turned to the other kind.
+TEST_F(EditorCommands, DragEndsWithoutPlacing) {
+    const DragEnd cases[] = {
+        {"click on the panel", [](EditorCommands& t) { t.ClickInEditor(150, 540); }},
+        {"Delete", [](EditorCommands& t) { t.Key(plat::KeyDelete); }},
+        {"stones tab, then the tank",
+         [](EditorCommands& t) {
+             t.ClickRecordInEditor(61);
+             EXPECT_EQ(viewState.editorTab, 2);
+             t.ClickInEditor(200, 200);
+         }},
+    };
+    for (const DragEnd& c : cases) {
+        viewState.editorTab = 1;
+        ClickRecordInEditor(88);
+        ASSERT_EQ(viewState.dragState, 1) << c.name;
+        c.end(*this);
+        EXPECT_EQ(viewState.dragState, 0) << c.name;
+        EXPECT_EQ(sim.scenery.plantCount, 0) << c.name;
+        EXPECT_EQ(sim.scenery.stoneCount, 0) << c.name;
+    }
+}
+
+struct FloorCase {
+    const char* name;
+    int record;
+    int seed, level;          // before: the floor seed and the red level
+    int seedAfter, levelAfter;
+};
+
+TEST_F(EditorCommands, FloorShapeAndColourStayInRange) {
+    const FloorCase cases[] = {
+        {"shape down from 0", 4, 0, 150, 0, 150},
+        {"shape down", 4, 2, 150, 1, 150},
+        {"shape up", 5, 0, 150, 1, 150},
+        {"red down from 0", 6, 0, 0, 0, 0},
+        {"red down", 6, 0, 150, 0, 100},
+        {"red down from a loaded 30", 6, 0, 30, 0, 0},
+        {"red up from 250", 7, 0, 250, 0, 300},
+        {"red up from 300", 7, 0, 300, 0, 300},
+    };
+    viewState.editorTab = 3;
+    for (const FloorCase& c : cases) {
+        sim.scenery.floorSeed = c.seed;
+        sim.scenery.floorColour[0] = c.level;
+        ClickRecordInEditor(c.record);
+        EXPECT_EQ(sim.scenery.floorSeed, c.seedAfter) << c.name;
+        EXPECT_EQ(sim.scenery.floorColour[0], c.levelAfter) << c.name;
+    }
+    // The floor is rebuilt and the plants stand on it.
+    AddPlant(0, 200, 200, 300);
+    sim.scenery.floorSeed = 40;
+    ClickRecordInEditor(5);
+    EXPECT_EQ(sim.scenery.plants[0].y, 400 - FloorHeightUnder(200, 200));
+    EXPECT_EQ(viewState.editorTab, 3);
+}
+
+TEST_F(EditorCommands, TabsAndViewControls) {
+    struct Step { int tab, record, tabAfter, viewAfter; };
+    const Step steps[] = {
+        {1, 61, 2, 5}, {1, 63, 3, 5}, {2, 59, 1, 5}, {2, 63, 3, 5}, {3, 59, 1, 5}, {3, 61, 2, 5},
+        {3, 3, 3, 0}, {1, 2, 1, 1},
+    };
+    for (const Step& s : steps) {
+        viewState.viewMode = 5;
+        viewState.editorTab = s.tab;
+        ClickRecordInEditor(s.record);
+        EXPECT_EQ(viewState.editorTab, s.tabAfter) << "record " << s.record;
+        EXPECT_EQ(viewState.viewMode, s.viewAfter) << "record " << s.record;
+    }
+    viewState.viewMode = 5;
+    ClickRecordInEditor(137);
+    ASSERT_EQ(headless::TextCalls().size(), 1u);
+    EXPECT_EQ(headless::TextCalls()[0].caption, "Rename Tank");
+    ClickRecordInEditor(17);
+    ASSERT_EQ(headless::FileCalls().size(), 1u);
+    EXPECT_FALSE(headless::FileCalls()[0].save);
+}
+}  // namespace
