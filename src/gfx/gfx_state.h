@@ -1,6 +1,7 @@
 // Everything the graphics library keeps between calls, in one record.
 #pragma once
 
+#include "gfx/full_screen.h"
 #include "gfx/pattern_table.h"
 #include "gfx/rotated_draw.h"
 #include "gfx/text_draw.h"
@@ -11,6 +12,7 @@ struct GfxState {
     PatternTable patterns;
     ScreenLibrary screen;
     ScreenOps screenOps;         // the back-end's routines, swapped as a whole
+    FullScreenState fullScreen;
     TextState text;
     TextFonts fonts;
     SineQuarter sineQuarter;

@@ -74,6 +74,15 @@ bool TakeOwnRows(int slot) {
     LeaveArchive(s);
     return true;
 }
+
+// A slot with a full-screen copy gets the copy made again from what was just
+// drawn, once its rows are final.
+struct RefreshSurfaceAfter {
+    int slot;
+    ~RefreshSurfaceAfter() {
+        if (PatternSlot* s = PatSlotInUse(slot); s && s->surface) PatSurfaceCreate(slot);
+    }
+};
 }  // namespace
 
 PatternSlot* PatSlotInUse(int slot) { return InUse(slot) ? &Slot(slot) : nullptr; }
@@ -227,6 +236,7 @@ int PatFinish(const DrawTarget* target, int slot) {
     if (!InUse(slot) || !target) return 0;
     PatternSlot& s = Slot(slot);
     if (s.rows && target->base == s.rows) {
+        RefreshSurfaceAfter refresh{slot};
         if (s.dib) {
             const PatSource& src = gfx.patterns.sources[s.source];
             if (src.kind == SourceArchive) {
@@ -242,6 +252,7 @@ int PatFinish(const DrawTarget* target, int slot) {
         return 1;
     }
     if (s.dib && target->base == s.dib) {
+        RefreshSurfaceAfter refresh{slot};
         PatRebuildDAR(slot);
         return 1;
     }
@@ -286,6 +297,7 @@ void PatFree(int slot) {
     PatternTable& t = gfx.patterns;
     if (!InUse(slot)) return;
     PatternSlot& s = Slot(slot);
+    PatSurfaceRelease(slot);
     bool own = t.sources[s.source].kind != SourceArchive;
     ReleaseSource(s);
     if (!own) s.rows = nullptr;

@@ -116,6 +116,8 @@ VEXEL* VexelFullScreenOwner();
 int VexelTarget(DrawTarget* t, VEXEL* v);
 const uint8_t* VexelLoadResource(const char* type, const char* name);
 bool VexelSelfCheck(const VEXEL* v);
+// After a change of back-end: every registered structure's addressing anew.
+void VexelUpdateAllGeometry();
 
 // Presenting and whole-buffer drawing.
 void VexelPresent(VEXEL* v, int dc, int x, int y);

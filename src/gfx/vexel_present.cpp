@@ -81,6 +81,7 @@ int VexelBlitSetup(VEXEL* v, BlitParams* p) {
 
 void VexelPatBlit(VEXEL* v, int x, int y, int pattern, int scale, Blitter blitter, intptr_t parameter) {
     if (!VexelSelfCheck(v) || !blitter) return;
+    if (scale == 256 && parameter == 0 && PatSurfaceBlit(v, x, y, pattern)) return;
     BlitParams p{};
     p.x = x;
     p.y = y;

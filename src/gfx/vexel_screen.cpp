@@ -73,6 +73,11 @@ void UpdateGeometry(VEXEL* v) {
         v->width = v->header.width;
         v->height = v->header.height < 0 ? -v->header.height : v->header.height;
         v->orientation = v->header.height < 0 ? -1 : 1;
+    } else if (gfx.screen.backEnd == DirectDrawFull) {
+        // Surfaces are top-down and reached only while locked.
+        v->pixels = nullptr;
+        v->orientation = -1;
+        v->lockCount = 0;
     }
     v->bounds = ClipRect{0, 0, v->width, v->height};
     v->pitch = PitchFor(v->header.width);
@@ -107,6 +112,11 @@ void LoadPalette(VEXEL* v, int pattern) {
 
 bool VexelSelfCheck(const VEXEL* v) { return v && v->self == v; }
 
+void VexelUpdateAllGeometry() {
+    for (int i = 0; i < gfx.screen.registeredCount; ++i)
+        if (VEXEL* v = gfx.screen.registered[i].vexel) UpdateGeometry(v);
+}
+
 void VexelInitEx(VEXEL* v, int window) {
     if (!v) return;
     HeldLock lock;
@@ -139,12 +149,21 @@ void VexelSize(VEXEL* v, int width, int height, int palettePattern, int* palette
     if (paletteOut || v->colours[255].blue == 0) {
         LoadPalette(v, palettePattern);
         if (paletteOut) *paletteOut = ++gfx.screen.paletteHandles;
+        if (gfx.screen.backEnd == DirectDrawFull) {
+            // The display takes every new colour at once.
+            for (int i = 0; i < 256; ++i) {
+                const PaletteEntry& e = gfx.screen.logicalPalette.entries[i];
+                gfx.fullScreen.palette[i] = (uint32_t)e.red << 16 | (uint32_t)e.green << 8 | e.blue;
+            }
+        }
     }
     // A size of 0 only loads the palette; a negative or huge one cannot be a
     // buffer and is treated the same.
     if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return;
     if (width == oldWidth && height == oldHeight && gfx.screen.backEnd != DibSection) return;
-    if (gfx.screen.fullScreenOwner == v) VexelScreenMode(v, 0);
+    // A new buffer needs a new surface; the window is where it is made, so
+    // full screen is left first (whichever structure owns it).
+    if (VEXEL* owner = gfx.screen.fullScreenOwner) VexelScreenMode(owner, 0);
 
     const int newPitch = PitchFor(width);
     uint8_t* block = (uint8_t*)std::calloc((size_t)newPitch * height, 1);
@@ -175,31 +194,20 @@ void VexelSize(VEXEL* v, int width, int height, int palettePattern, int* palette
     UpdateGeometry(v);
 }
 
-int VexelScreenMode(VEXEL* v, unsigned flags) {
-    if (!VexelSelfCheck(v)) {
-        char context[40];
-        std::snprintf(context, sizeof context, "VexelScreenMode(%d)", (int)flags);
-        VexelError(-8, context);
-        return 0;
-    }
-    if (!(flags & 1)) {
-        if (gfx.screen.fullScreenOwner != v) {
-            gfx.fullScreenActive = 0;
-            return 1;
-        }
-        return 0;
-    }
-    return 0;   // exclusive full screen is not available
-}
-
 void VexelEnd(VEXEL* v) {
     if (!VexelSelfCheck(v)) {
         VexelError(-8, "VexelEnd");
         return;
     }
+    // Full screen is left while the structure is still registered, so its
+    // surface goes back and is released with the others.
+    if (gfx.screen.fullScreenOwner == v) VexelScreenMode(v, 0);
+    if (v->surface) {
+        plat::SurfaceRelease((uint8_t*)v->surface);
+        v->surface = nullptr;
+    }
     HeldLock lock;
     if (Unregister(v)) {
-        if (v->pixels) VexelScreenMode(v, 0);
         std::free(v->dibPixels);
         v->dibPixels = nullptr;
         v->pixels = nullptr;

@@ -75,11 +75,21 @@ void Present(const uint8_t* row0, int rowStep, int width, int height,
              const uint32_t* palette, int x, int y, int scale);
 
 // ---- Full screen ----------------------------------------------------------
+// The display taken exclusively in one of its modes; Present then draws on it.
 struct DisplayMode { int width, height, bitsPerPixel; };
 int DisplayModeCount();
 bool DisplayModeGet(int index, DisplayMode* out);
 bool FullScreenEnter(int width, int height);
 void FullScreenLeave();
+// 8-bit pictures kept while in full screen: zeroed, top row first, each row
+// (width + 3) & ~3 bytes. Display memory is the display's own: it may be
+// refused, and the display may spoil it while the program is in the
+// background. Null when refused.
+enum SurfaceMemory { SurfaceDisplayMemory = 0, SurfaceSystemMemory = 1 };
+uint8_t* SurfaceCreate(int width, int height, int memory);
+void SurfaceRelease(uint8_t* pixels);
+// Keeps the pointer inside a rectangle of the client area; width 0 frees it.
+void CursorConfine(int x, int y, int width, int height);
 
 // ---- Time -----------------------------------------------------------------
 uint32_t Milliseconds();          // steady, since start, wraps after 49 days

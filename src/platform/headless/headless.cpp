@@ -3,6 +3,7 @@
 #include "platform/headless/headless.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -38,6 +39,11 @@ struct State {
     int joyCount = 0;
     Joystick joys[16] = {};
     std::vector<uint8_t> clipboard;
+    std::vector<plat::DisplayMode> modes;
+    bool refuseEnter = false, refuseDisplayMemory = false, refuseSystemMemory = false;
+    FullScreenRecord fullScreen;
+    std::map<uint8_t*, std::pair<size_t, int>> surfaces;   // bytes and memory
+    int windowedWidth = 0, windowedHeight = 0;
     bool audioAvailable = true, audioOpen = false, mixerAvailable = true;
     plat::AudioCallback audioCallback = nullptr;
     void* audioUser = nullptr;
@@ -62,6 +68,7 @@ void MoveDueScheduled() {
 }  // namespace
 
 void Reset() {
+    for (auto& kept : s->surfaces) std::free(kept.first);
     delete s;
     s = new State;
 }
@@ -93,6 +100,17 @@ void SetJoystick(int index, const plat::JoyCaps& caps, const plat::JoyPos& pos, 
     if (index >= 0 && index < 16) s->joys[index] = {caps, pos, readable};
 }
 const std::vector<uint8_t>& Clipboard() { return s->clipboard; }
+void SetDisplayModes(const std::vector<plat::DisplayMode>& modes) { s->modes = modes; }
+void RefuseFullScreen(bool enter, bool displayMemory, bool systemMemory) {
+    s->refuseEnter = enter;
+    s->refuseDisplayMemory = displayMemory;
+    s->refuseSystemMemory = systemMemory;
+}
+const FullScreenRecord& FullScreen() { return s->fullScreen; }
+void SpoilDisplayMemory(uint8_t value) {
+    for (auto& [pixels, kept] : s->surfaces)
+        if (kept.second == plat::SurfaceDisplayMemory) std::memset(pixels, value, kept.first);
+}
 void SetAudioAvailable(bool available) { s->audioAvailable = available; }
 bool AudioIsOpen() { return s->audioOpen; }
 void AudioRender(int frames) {
@@ -185,10 +203,63 @@ void Present(const uint8_t* row0, int rowStep, int width, int height, const uint
     f.palette.assign(palette, palette + 256);
 }
 
-int DisplayModeCount() { return 0; }
-bool DisplayModeGet(int, DisplayMode*) { return false; }
-bool FullScreenEnter(int, int) { return false; }
-void FullScreenLeave() {}
+int DisplayModeCount() { return (int)s->modes.size(); }
+bool DisplayModeGet(int index, DisplayMode* out) {
+    if (index < 0 || index >= (int)s->modes.size()) return false;
+    *out = s->modes[index];
+    return true;
+}
+// Like a real display, the window takes the mode's size and gets its own back.
+bool FullScreenEnter(int width, int height) {
+    auto& f = s->fullScreen;
+    bool listed = false;
+    for (const DisplayMode& m : s->modes) listed = listed || (m.width == width && m.height == height);
+    if (!s->window.exists || s->refuseEnter || !listed) return false;
+    if (!f.active) {
+        s->windowedWidth = s->window.clientWidth;
+        s->windowedHeight = s->window.clientHeight;
+    }
+    f.active = true;
+    f.width = width;
+    f.height = height;
+    s->window.clientWidth = width;
+    s->window.clientHeight = height;
+    return true;
+}
+void FullScreenLeave() {
+    auto& f = s->fullScreen;
+    if (!f.active) return;
+    f.active = false;
+    s->window.clientWidth = s->windowedWidth;
+    s->window.clientHeight = s->windowedHeight;
+}
+uint8_t* SurfaceCreate(int width, int height, int memory) {
+    auto& f = s->fullScreen;
+    f.surfaceRequests.push_back(memory);
+    const bool refused = memory == SurfaceDisplayMemory ? s->refuseDisplayMemory : s->refuseSystemMemory;
+    if (refused || width <= 0 || height <= 0) return nullptr;
+    const size_t bytes = (size_t)((width + 3) & ~3) * height;
+    uint8_t* pixels = (uint8_t*)std::calloc(bytes, 1);
+    if (!pixels) return nullptr;
+    s->surfaces[pixels] = {bytes, memory};
+    ++f.liveSurfaces;
+    return pixels;
+}
+void SurfaceRelease(uint8_t* pixels) {
+    auto it = s->surfaces.find(pixels);
+    if (it == s->surfaces.end()) return;
+    std::free(pixels);
+    s->surfaces.erase(it);
+    --s->fullScreen.liveSurfaces;
+}
+void CursorConfine(int x, int y, int width, int height) {
+    auto& f = s->fullScreen;
+    const bool free = width <= 0 || height <= 0;
+    f.cursorX = free ? 0 : x;
+    f.cursorY = free ? 0 : y;
+    f.cursorWidth = free ? 0 : width;
+    f.cursorHeight = free ? 0 : height;
+}
 
 uint32_t Milliseconds() { return s->now; }
 void Sleep(uint32_t ms) { s->now += ms; s->slept += ms; }

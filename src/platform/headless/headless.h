@@ -64,6 +64,20 @@ void SetKeyHeld(int key, bool held);
 void SetJoysticks(int count);
 void SetJoystick(int index, const plat::JoyCaps& caps, const plat::JoyPos& pos, bool readable);
 
+// Full screen: the display's modes, the steps it refuses, and what it did.
+void SetDisplayModes(const std::vector<plat::DisplayMode>& modes);
+void RefuseFullScreen(bool enter, bool displayMemory, bool systemMemory);
+struct FullScreenRecord {
+    bool active = false;
+    int width = 0, height = 0;              // the mode taken
+    int cursorX = 0, cursorY = 0, cursorWidth = 0, cursorHeight = 0;   // width 0: free
+    std::vector<int> surfaceRequests;       // the memory of every surface asked for, in order
+    int liveSurfaces = 0;
+};
+const FullScreenRecord& FullScreen();
+// What a display does to its own memory while another program has it.
+void SpoilDisplayMemory(uint8_t value);
+
 // Clipboard.
 const std::vector<uint8_t>& Clipboard();
 

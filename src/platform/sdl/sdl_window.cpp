@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -315,19 +316,42 @@ bool DisplayModeGet(int index, DisplayMode* out) {
     out->bitsPerPixel = SDL_BITSPERPIXEL(m.format);
     return true;
 }
+// Any mode the display lists will do: the picture is converted to the
+// display's format when it is presented.
 bool FullScreenEnter(int width, int height) {
     if (!w.window) return false;
     SDL_DisplayMode want{0, width, height, 0, nullptr}, got;
     if (!SDL_GetClosestDisplayMode(0, &want, &got) || got.w != width || got.h != height) return false;
     if (SDL_SetWindowDisplayMode(w.window, &got) != 0) return false;
     if (SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN) != 0) return false;
-    SDL_SetWindowGrab(w.window, SDL_TRUE);
+    // The desktop answers the switch later; until the window has the mode's
+    // size its surface is the old one, and a picture would land in that.
+    for (int tries = 0; tries < 100; ++tries) {
+        SDL_PumpEvents();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w.window, &ww, &wh);
+        if (ww == width && wh == height) break;
+        SDL_Delay(10);
+    }
+    w.exposed = true;
     return true;
 }
 void FullScreenLeave() {
     if (!w.window) return;
-    SDL_SetWindowGrab(w.window, SDL_FALSE);
     SDL_SetWindowFullscreen(w.window, 0);
+    SDL_SetWindowSize(w.window, w.clientWidth, w.clientHeight);
+    SDL_PumpEvents();
+    w.exposed = true;
+}
+uint8_t* SurfaceCreate(int width, int height, int) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return (uint8_t*)calloc((size_t)((width + 3) & ~3) * height, 1);
+}
+void SurfaceRelease(uint8_t* pixels) { free(pixels); }
+void CursorConfine(int x, int y, int width, int height) {
+    if (!w.window) return;
+    const SDL_Rect rect{x, y, width, height};
+    SDL_SetWindowMouseRect(w.window, width > 0 && height > 0 ? &rect : nullptr);
 }
 
 uint32_t Milliseconds() {
