@@ -1,0 +1,252 @@
+// One frame of the tank editor: what it records of the pointer, the dragged
+// object's preview, the marker and the panel, through the draw list and the
+// draw recorder.
+#include "world_fixture.h"
+
+#include <cmath>
+
+#include "draw_recorder.h"
+#include "gfx/pattern_table.h"
+#include "sim/sim_state.h"
+#include "sim/tank_floor.h"
+#include "sim/tank_scenery.h"
+#include "views/editor_view.h"
+#include "views/view_state.h"
+
+namespace {
+constexpr int kPointer = 7;
+constexpr int kFloorPointer = 5;
+constexpr int kShadow = 586;
+constexpr int kMarker = 625;
+
+struct EditorView : WorldFixture {
+    void SetUp() override {
+        TankScenery& t = sim.scenery;
+        t.plantCount = t.stoneCount = 0;
+        t.floorSeed = 0;
+        t.floorColour[0] = t.floorColour[1] = t.floorColour[2] = 150;
+        ViewState& s = viewState;
+        s.viewMode = 5;
+        s.editorTab = 3;
+        s.dragState = 0;
+        s.dragged = DraggedObject{};
+        s.pointedKind = 0;
+        s.systemCursorHidden = true;
+    }
+    void TearDown() override {
+        sim.scenery.plantCount = sim.scenery.stoneCount = 0;
+        viewState.viewMode = 0;
+        viewState.editorTab = 3;
+        viewState.dragState = 0;
+        viewState.systemCursorHidden = false;
+    }
+    void FrameAt(int px, int py) {
+        headless::SetPointer(px, py);
+        DrawTankEditor(&screen());
+    }
+    static void AddPlant(int x, int z, int maxSize) {
+        TankScenery& t = sim.scenery;
+        Plant& p = t.plants[t.plantCount++] = t.plantTemplates[0];
+        p.x = x;
+        p.z = z;
+        p.plantMaxSize = maxSize;
+        PlacePlantsOnFloor();
+    }
+    static void AddStone(int x, int z, int scale) {
+        TankScenery& t = sim.scenery;
+        t.stones[t.stoneCount++] = Stone{x, 300, z, 469, scale, 0, {}};
+    }
+    static const DrawItem* Item(int pattern) {
+        const DrawList& list = viewState.drawList;
+        for (int k = 0; k < list.count; ++k)
+            if (list.items[k].pattern == pattern) return &list.items[k];
+        return nullptr;
+    }
+    // An entry as the editor must have made it, before perspective.
+    static DrawItem Expect(int pattern, float size, int x, int y, int depth, int rotated, int angle) {
+        DrawItem e{};
+        DrawItemSet(&e, pattern, size, x, y, depth, rotated, angle);
+        return e;
+    }
+    static void ExpectItem(const DrawItem& want, const char* what) {
+        const DrawItem* got = Item(want.pattern);
+        ASSERT_NE(got, nullptr) << what;
+        EXPECT_FLOAT_EQ(got->x, want.x) << what;
+        EXPECT_FLOAT_EQ(got->y, want.y) << what;
+        EXPECT_FLOAT_EQ(got->depth, want.depth) << what;
+        EXPECT_FLOAT_EQ(got->size, want.size) << what;
+        EXPECT_EQ(got->rotated, want.rotated) << what;
+        EXPECT_EQ(got->angle, want.angle) << what;
+    }
+};
+
+TEST_F(EditorView, EmptyTankHasAFloorPointerButNoMarker) {
+    DrawRecorder drawn;
+    FrameAt(120, 300);
+    EXPECT_EQ(viewState.pointedKind, 0);
+    EXPECT_EQ(Item(kMarker), nullptr);
+    const int floorY = 350 - FloorHeightUnder(120, 100);
+    EXPECT_EQ(viewState.floorPointer.y, floorY);
+    ExpectItem(Expect(kFloorPointer, 256, 120, floorY, 100, 0, 0), "floor pointer");
+    EXPECT_TRUE(drawn.Of(kPointer).empty()) << "over the tank the floor pointer shows where it is";
+    EXPECT_EQ(viewState.drawList.count, kFloorStrips + 1);
+}
+
+struct Nearest {
+    const char* name;
+    int plantX, plantZ, stoneX, stoneZ;
+    int kind;
+};
+
+TEST_F(EditorView, NearestObjectIsChosenAPlantWinningATie) {
+    const Nearest cases[] = {
+        {"equally near: the plant", 110, 100, 90, 100, 1},
+        {"the stone nearer", 120, 100, 95, 100, 2},
+        {"the plant nearer", 101, 100, 100, 110, 1},
+    };
+    for (const Nearest& c : cases) {
+        SetUp();
+        AddStone(c.stoneX, c.stoneZ, 512);
+        AddPlant(c.plantX, c.plantZ, 300);
+        FrameAt(100, 300);   // the floor point (100, z 100)
+        EXPECT_EQ(viewState.pointedKind, c.kind) << c.name;
+        EXPECT_EQ(viewState.pointedIndex, 0) << c.name;
+    }
+}
+
+TEST_F(EditorView, MarkerOverThePlantOrStoneUnderThePointer) {
+    AddPlant(100, 100, 300);
+    FrameAt(100, 300);
+    const Plant& p = sim.scenery.plants[0];
+    const int c = p.x / 5, r = p.z / 5;
+    const int W = PatternWidth(p.patternSlot), H = PatternHeight(p.patternSlot);
+    const int mx = (int)std::floor(100 - W * 300.0 / 512);
+    const int my = (int)std::floor(p.y - H * 300.0 / 256 - sim.scenery.terrain[c][r]);
+    ExpectItem(Expect(kMarker, 1200, mx, my, 100, 0, 0), "plant marker");
+
+    // Over the panel the marker stays where the floor point was left.
+    FrameAt(100, 500);
+    ExpectItem(Expect(kMarker, 1200, mx, my, 100, 0, 0), "kept over the panel");
+
+    SetUp();
+    AddStone(200, 150, 512);
+    FrameAt(200, 250);
+    ExpectItem(Expect(kMarker, 512, 200 - 32, 300 - 32, 150, 0, 0), "stone marker");
+}
+
+TEST_F(EditorView, DraggedPlantStandsOnTheFloorAtThePointer) {
+    sim.scenery.floorSeed = 30;
+    BuildFloor(true);
+    ViewState& s = viewState;
+    s.editorTab = 1;
+    s.dragState = 1;
+    s.dragged.pattern = sim.scenery.plantTemplates[4].patternSlot;
+    s.dragged.size = 256;
+    const int H = PatternHeight(s.dragged.pattern);
+    int floors[2];
+    const int xs[2] = {20, 380};
+    for (int i = 0; i < 2; ++i) {
+        DrawRecorder drawn;
+        FrameAt(xs[i], 250);
+        floors[i] = 400 - FloorHeightUnder(xs[i], 150);
+        EXPECT_EQ(s.dragged.depth, floors[i]);
+        const int x = xs[i] - PatternWidth(s.dragged.pattern) / 2;
+        ExpectItem(Expect(s.dragged.pattern, 256, x, floors[i] - H, 150, 0, 0), "preview");
+        ExpectItem(Expect(kShadow, 1024, x, floors[i] - H, 151, 0, 0), "shadow behind it");
+        EXPECT_EQ(drawn.Of(kPointer).size(), 1u) << "the pointer shows while dragging";
+    }
+    EXPECT_NE(floors[0], floors[1]) << "the two points should lie on different heights of the floor";
+    EXPECT_EQ(Item(kFloorPointer), nullptr);
+}
+
+TEST_F(EditorView, DraggedStoneLiesOnTheStonesUnderIt) {
+    AddStone(200, 150, 1024);
+    ViewState& s = viewState;
+    s.editorTab = 2;
+    s.dragState = 2;
+    s.dragged = DraggedObject{0, 0, 470, 300, 390, 77, 0, 8, 408};
+    FrameAt(200, 250);
+    const int top = StoneTopAt(200, 150);
+    ASSERT_GT(top, 0);
+    ExpectItem(Expect(470, 300, 200, 390 - top, 150, 1, 77), "preview");
+    ExpectItem(Expect(kShadow, 300, 200, 390 - top, 151, 1, 0), "shadow");
+}
+
+struct FloorControls {
+    int level;
+    bool minus, plus;
+};
+
+TEST_F(EditorView, FloorControlsShownByLevel) {
+    const FloorControls cases[] = {{0, false, true}, {150, true, true}, {200, true, true}, {250, true, false},
+                                   {300, true, false}};
+    for (const FloorControls& c : cases) {
+        sim.scenery.floorColour[1] = c.level;
+        DrawRecorder drawn;
+        FrameAt(100, 500);
+        EXPECT_EQ(drawn.HasRecord(8), c.minus) << "green minus at " << c.level;
+        EXPECT_EQ(drawn.HasRecord(9), c.plus) << "green plus at " << c.level;
+        EXPECT_TRUE(drawn.HasLabel("G : #" + std::to_string(c.level)));
+    }
+    DrawRecorder drawn;
+    FrameAt(100, 500);
+    EXPECT_FALSE(drawn.HasRecord(4)) << "no shape below 0";
+    EXPECT_TRUE(drawn.HasRecord(5));
+    EXPECT_TRUE(drawn.HasLabel("Shape :"));
+    EXPECT_TRUE(drawn.HasLabel(sim.scenery.tankName));
+    EXPECT_TRUE(drawn.HasRecord(62) && drawn.HasRecord(59) && drawn.HasRecord(61));
+    EXPECT_EQ(drawn.Of(kPointer).size(), 1u) << "over the panel the pointer is drawn";
+    sim.scenery.floorSeed = 1;
+    drawn.Clear();
+    FrameAt(100, 500);
+    EXPECT_TRUE(drawn.HasRecord(4));
+}
+
+TEST_F(EditorView, TemplateTabsAndTheRingOnTheTemplateTaken) {
+    ViewState& s = viewState;
+    s.editorTab = 1;
+    {
+        DrawRecorder drawn;
+        FrameAt(100, 500);
+        for (int k = 0; k < 24; ++k) EXPECT_TRUE(drawn.HasRecord(88 + k)) << k;
+        EXPECT_TRUE(drawn.HasRecord(58) && drawn.HasRecord(63) && drawn.HasRecord(61));
+        EXPECT_TRUE(drawn.Of(kShadow).empty());
+        EXPECT_TRUE(drawn.Labels().empty()) << "labels belong to the environment tab";
+    }
+    s.dragState = 1;
+    s.dragged.templateX = 40;
+    s.dragged.templateY = 440;
+    {
+        DrawRecorder drawn;
+        FrameAt(100, 500);
+        EXPECT_TRUE(drawn.Has(kShadow, 40, 440, 256));
+    }
+    s.dragged.templateX = s.dragged.templateY = -1;   // picked up in the tank
+    {
+        DrawRecorder drawn;
+        FrameAt(100, 500);
+        EXPECT_TRUE(drawn.Of(kShadow).empty());
+    }
+    s.editorTab = 2;
+    s.dragState = 2;
+    s.dragged.templateX = 72;
+    s.dragged.templateY = 472;
+    DrawRecorder drawn;
+    FrameAt(100, 500);
+    for (int k = 0; k < 24; ++k) EXPECT_TRUE(drawn.HasRecord(64 + k)) << k;
+    EXPECT_TRUE(drawn.Has(kShadow, 72, 472, 256));
+}
+
+TEST_F(EditorView, ShownSystemCursorLeavesThePointerAlone) {
+    AddPlant(100, 100, 300);
+    viewState.systemCursorHidden = false;
+    DrawRecorder drawn;
+    FrameAt(100, 300);
+    EXPECT_EQ(viewState.pointedKind, 0);
+    EXPECT_EQ(Item(kFloorPointer), nullptr);
+    EXPECT_EQ(Item(kMarker), nullptr);
+    EXPECT_TRUE(drawn.Of(kPointer).empty());
+    FrameAt(100, 500);
+    EXPECT_TRUE(drawn.Of(kPointer).empty());
+}
+}  // namespace
