@@ -1,5 +1,6 @@
 #include "app/tank_app.h"
 
+#include "app/intro.h"
 #include "app/new_world.h"
 #include "app/simple_window.h"
 #include "app/version.h"
@@ -71,10 +72,10 @@ void TankApp::OnRunStateChanged(int oldState) {
 
 int TankApp::OnFrame(DeviceContext dc, unsigned) {
     if (startupState == 0) {
-        InitialiseAllData();
-    } else {
-        RunView(dc);
+        PlayIntro(this, dc);   // presents its own frames, the last one before the world is built
+        return 1;
     }
+    RunView(dc);
     VexelPresent(&screen, dc, 0, 0);
     return 1;
 }

@@ -42,7 +42,8 @@ TEST(Startup, ADamagedArchiveEndsTheStartWithBothMessages) {
 
 TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     headless::Reset();
-    headless::QueueAt(1000, {plat::MsgClose, 0, 0});
+    // Five seconds of the start-up sequence, then a second of the world.
+    headless::QueueAt(6000, {plat::MsgClose, 0, 0});
     int code = RunKelvora(nullptr, nullptr, 1);
     EXPECT_EQ(code, 0);
     const auto& w = headless::Window();
@@ -50,8 +51,8 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     EXPECT_EQ(w.clientWidth, 400);
     EXPECT_EQ(w.clientHeight, 550);
     EXPECT_TRUE(w.shown);
-    EXPECT_GE(w.presents, 90);          // about a hundred frames in that second
-    EXPECT_LE(w.presents, 110);
+    EXPECT_GE(w.presents, 570);          // about a hundred frames a second
+    EXPECT_LE(w.presents, 630);
     ASSERT_EQ(w.menuItems.size(), 1u);
     EXPECT_EQ(w.menuItems[0], "About...");
     EXPECT_EQ(sim.creatures.creatureCount, 50);
@@ -68,7 +69,7 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     for (int m = 0; m < 10; ++m) EXPECT_EQ(sim.substances.mixIcon[m], tiles + 107 + m) << m;
     EXPECT_TRUE(headless::Boxes().empty());
     // The frames slept the time between them instead of spinning.
-    EXPECT_GE(headless::SleptMilliseconds(), 500u);
+    EXPECT_GE(headless::SleptMilliseconds(), 3000u);
 }
 }  // namespace
 
