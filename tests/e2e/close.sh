@@ -11,6 +11,7 @@ start_xvfb
 start_program "$PROGRAM"
 WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
 sleep 1
+end_startup
 kill -0 "$APP" 2>/dev/null || fail "the program ended by itself"
 xdotool windowclose "$WIN" || fail "xdotool could not destroy the window"
 wait_exit 10 || fail "the program still runs after its window was destroyed"

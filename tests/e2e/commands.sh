@@ -13,6 +13,7 @@ start_xvfb
 APP_PATH=$WORK/bin start_program "$PROGRAM"
 WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
 sleep 1
+end_startup
 DATA=$APP_HOME/.local/share/kelvora
 
 shot() { import -window "$WIN" "$WORK/$1.png" || fail "no screenshot $1"; }

@@ -12,10 +12,8 @@ trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 start_xvfb
 start_program "$PROGRAM"
 WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-# Past the start-up sequence: a click ends it.
 sleep 1
-xdotool mousemove --window "$WIN" 200 200 click 1
-sleep 1
+end_startup
 
 geometry() {   # geometry ID: sets X Y W H
     eval "$(xdotool getwindowgeometry --shell "$1")"

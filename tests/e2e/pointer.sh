@@ -11,6 +11,7 @@ start_xvfb
 start_program "$PROGRAM"
 WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
 sleep 1
+end_startup
 
 # white_at X Y: how many white pixels of the drawn pointer (an arrow, white
 # inside a black edge) lie in the box where its tip is at (X, Y). The water

@@ -14,8 +14,9 @@ APP_HOME=$(mktemp -d)
 APP_ERR=$APP_HOME/stderr.log
 env -u XDG_DATA_HOME HOME="$APP_HOME" PATH="$NO_TOOLS" SDL_AUDIODRIVER=dummy "$PROGRAM" > "$APP_HOME/stdout.log" 2> "$APP_ERR" &
 APP=$!
-wait_window "Kelvora Ver. 1.0" > /dev/null || fail "no window titled 'Kelvora Ver. 1.0'"
+WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
 sleep 1
+end_startup
 kill -TERM "$APP"
 wait_exit 20 || fail "the program still runs 20 s after SIGTERM"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE after SIGTERM"

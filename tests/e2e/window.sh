@@ -25,6 +25,7 @@ for depth in 16 24; do
     GEOMETRY=$(xdotool getwindowgeometry "$WIN")
     echo "$GEOMETRY" | grep -q "Geometry: 400x550" || fail "depth $depth: window is not 400x550: $GEOMETRY"
     sleep 1
+    end_startup
     kill -0 "$APP" 2>/dev/null || fail "depth $depth: the program ended by itself"
     import -window "$WIN" "$WORK/shown-$depth.png" || fail "depth $depth: no screenshot"
     for part in $PANEL_PARTS; do
