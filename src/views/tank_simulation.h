@@ -2,7 +2,16 @@
 // the passes through the hooks; a batch run passes none and lives exactly the
 // same frames.
 #pragma once
+#include <cstdint>
+
 #include "sim/tank_passes.h"
+
+// The latest step, for whatever watches the tank from frame to frame.
+struct TankStepRecord {
+    TankPassCounts counts;
+    uint64_t steps = 0;   // steps since the program started
+};
+const TankStepRecord& LastTankStep();
 
 // One step of the current tank on the tank clock `now`: the grid's room count
 // and new-tank credit, then the passes. Leaves the counts the statistics

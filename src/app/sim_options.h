@@ -1,0 +1,32 @@
+// The command line of kelvora-sim, the batch runner: what world to run, how
+// long, what to feed it, what to write; or a CSV to draw as a graph.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// MIX:COUNT@EVERY: COUNT pellets of mix MIX at frame 0 and every EVERY frames.
+struct FeedPlan {
+    int mix = 0;
+    int count = 0;
+    int64_t every = 0;
+};
+
+struct SimOptions {
+    bool help = false;
+    uint32_t seed = 1;
+    bool seedGiven = false;
+    std::string load;          // a world's .qvr file, or empty for a new world
+    int64_t frames = 0;
+    bool lengthGiven = false;
+    std::string save;          // base path: BASE.qvr and BASE_x_y_z.*
+    std::string csv;
+    int64_t every = 100;
+    std::vector<FeedPlan> feeds;
+    std::string graph, out;    // --graph CSV --out PNG
+};
+
+// false, with a one-line reason in `error`, for a command line that does not
+// make sense as a whole.
+bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std::string* error);
+const char* SimUsage();

@@ -1,0 +1,117 @@
+#include "app/sim_run.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/new_world.h"
+#include "app/sim_progress.h"
+#include "files/files_state.h"
+#include "files/stats_csv.h"
+#include "files/world_file.h"
+#include "gfx/dar_archive.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "sim/particles.h"
+#include "sim/population_stats.h"
+#include "sim/random.h"
+#include "sim/sim_state.h"
+#include "views/tank_simulation.h"
+
+namespace {
+constexpr int kFrameMilliseconds = 10;
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "kelvora-sim: %s\n", why.c_str());
+    return 1;
+}
+
+// The headless clock counts milliseconds in 32 bits; long runs move whole
+// seconds of it into the wall clock's base, which leaves the wall clock as it
+// was, so that a run of years keeps its 10 ms a frame.
+struct FrameClock {
+    int64_t wallBase;
+    void Tick() {
+        plat::Sleep(kFrameMilliseconds);
+        const uint32_t ms = plat::Milliseconds();
+        if (ms < (1u << 31)) return;
+        wallBase += ms / 1000;
+        headless::SetWallSeconds(wallBase);
+        headless::SetMilliseconds(ms % 1000);
+    }
+};
+
+bool PrepareWorld(const SimOptions& o, int64_t wallStart) {
+    headless::SetWallSeconds(wallStart);
+    headless::SetMilliseconds(0);
+    filesState = FilesState{};
+    SeedRandom(o.seed);
+    BuildNewWorld();
+    if (o.load.empty()) return true;
+    if (LoadAllData(WorldBase(o.load).c_str())) return true;
+    Fail("the world " + o.load + " could not be loaded");
+    return false;
+}
+
+void FeedNow(int64_t frame, const std::vector<FeedPlan>& feeds) {
+    SubstanceTables& t = sim.substances;
+    const int chosen = t.currentRecipe;
+    for (const FeedPlan& f : feeds) {
+        if (frame % f.every != 0) continue;
+        t.currentRecipe = f.mix;
+        for (int k = 0; k < f.count; ++k) Feed();   // a full table takes no more, as in the window
+    }
+    t.currentRecipe = chosen;
+}
+
+struct CsvFile {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
+    bool Open(const std::string& path) {
+        file.reset(std::fopen(path.c_str(), "wb"));
+        return file && WriteStatsHeader(file.get());
+    }
+    bool Row(int64_t frame, const PopulationTally& tally) {
+        return !file || WriteStatsRow(file.get(), frame, SamplePopulation(tally));
+    }
+    bool Close() { return !file || std::fclose(file.release()) == 0; }
+};
+}  // namespace
+
+std::string WorldBase(const std::string& path) {
+    const std::string ext = ".qvr";
+    if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
+        return path.substr(0, path.size() - ext.size());
+    return path;
+}
+
+bool EnterSimArchive() { return PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr) >= 698; }
+
+int RunSimulation(const SimOptions& o, int64_t wallStart) {
+    if (!PrepareWorld(o, wallStart)) return 1;
+    for (const FeedPlan& f : o.feeds)
+        if (f.mix >= sim.substances.mixCount)
+            return Fail("--feed names mix " + std::to_string(f.mix) + ", but the world has " +
+                        std::to_string(sim.substances.mixCount) + " mixes (0 to " +
+                        std::to_string(sim.substances.mixCount - 1) + ")");
+    CsvFile csv;
+    if (!o.csv.empty() && !csv.Open(o.csv)) return Fail("cannot write " + o.csv);
+    PopulationTally tally;
+    if (!csv.Row(0, tally)) return Fail("cannot write " + o.csv);
+    FrameClock clock{wallStart};
+    ProgressBar progress(o.frames);
+    for (int64_t frame = 0; frame < o.frames;) {
+        FeedNow(frame, o.feeds);
+        tally.Add(SimulateTankViewFrame());
+        clock.Tick();
+        ++frame;
+        if (frame % o.every == 0 || frame == o.frames) {
+            if (!csv.Row(frame, tally)) return Fail("cannot write " + o.csv);
+            tally = PopulationTally{};
+        }
+        progress.Update(frame);
+    }
+    progress.Finish(o.frames);
+    if (!csv.Close()) return Fail("cannot write " + o.csv);
+    if (!o.save.empty() && !SaveAllData(WorldBase(o.save).c_str()))
+        return Fail("cannot save the world as " + WorldBase(o.save) + ".qvr");
+    return 0;
+}

@@ -1,0 +1,21 @@
+// kelvora-sim's two jobs: running one world without a window, and drawing a
+// CSV of a run as a population graph. Each returns the process's exit code
+// and says what went wrong on standard error.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/sim_options.h"
+
+// The sprite archive in its slots: creature bodies are drawn even without a
+// window, since a body's drawn extent is part of the creature.
+bool EnterSimArchive();
+
+// `wallStart` is the wall clock at the start in seconds; a new world's tank
+// clock starts there, a loaded world's clock goes on from its saved value.
+int RunSimulation(const SimOptions& options, int64_t wallStart);
+
+int DrawGraphFile(const SimOptions& options);
+
+// A world's base path from what the user typed: FILE.qvr or FILE alike.
+std::string WorldBase(const std::string& path);
