@@ -23,6 +23,7 @@ fixed_runs() {
         environment) echo 100000 ;;
         tank) echo 250000 ;;
         index) echo 400000 ;;
+        stats_csv) echo 500000 ;;
         *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
     esac
 }

@@ -44,7 +44,7 @@ bool Feed(const char* text, FeedPlan* plan) {
 
 const char* SimUsage() {
     return "usage: kelvora-sim (--seed N | --load FILE.qvr) [--frames N | --hours H] [--save BASE]\n"
-           "                   [--csv FILE --every N] [--feed MIX:COUNT@EVERY]...\n"
+           "                   [--csv FILE --every N] [--feed MIX:COUNT@EVERY]... [--clean EVERY]\n"
            "       kelvora-sim --graph FILE.csv --out FILE.png\n"
            "\n"
            "Runs one world of the aquarium without a window, as fast as the machine allows.\n"
@@ -57,6 +57,8 @@ const char* SimUsage() {
            "  --every N         one CSV line every N frames (the default is 100)\n"
            "  --feed M:C@E      drop C pellets of food mix M at frame 0 and every E frames;\n"
            "                    give it more than once for several mixes\n"
+           "  --clean E         clean the water at frame 0 and every E frames, as the Clean\n"
+           "                    switch does: what floats is taken out, what is held stays\n"
            "  --graph FILE.csv  draw a CSV written by --csv as a PNG picture ...\n"
            "  --out FILE.png    ... into this file\n"
            "  --help            show this text\n"
@@ -74,7 +76,7 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
             continue;
         }
         static const char* const takesValue[] = {"--seed", "--load", "--frames", "--hours", "--save",
-                                                 "--csv",  "--every", "--feed",  "--graph", "--out"};
+                                                 "--csv",  "--every", "--feed",  "--clean", "--graph", "--out"};
         bool known = false;
         for (const char* f : takesValue) known = known || flag == f;
         if (!known) return *error = "unknown option " + flag, false;
@@ -94,6 +96,8 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
         } else if (flag == "--every") {
             if (!Whole(value, 1, kMaxFrames, &o.every)) return *error = "--every wants a whole number of frames, 1 or more", false;
             everyGiven = true;
+        } else if (flag == "--clean") {
+            if (!Whole(value, 1, kMaxFrames, &o.cleanEvery)) return *error = "--clean wants a whole number of frames, 1 or more", false;
         } else if (flag == "--feed") {
             FeedPlan plan;
             if (!Feed(value, &plan))
@@ -112,7 +116,7 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
     if (!o.graph.empty() || !o.out.empty()) {
         if (o.graph.empty() || o.out.empty()) return *error = "--graph and --out go together", false;
         if (o.seedGiven || !o.load.empty() || o.lengthGiven || !o.save.empty() || !o.csv.empty() || everyGiven ||
-            !o.feeds.empty())
+            !o.feeds.empty() || o.cleanEvery)
             return *error = "--graph draws a CSV and runs no world: give it only --out", false;
         return *options = o, true;
     }

@@ -23,6 +23,7 @@ struct SimOptions {
     std::string csv;
     int64_t every = 100;
     std::vector<FeedPlan> feeds;
+    int64_t cleanEvery = 0;    // clean the water every so many frames; 0 never
     std::string graph, out;    // --graph CSV --out PNG
 };
 

@@ -28,17 +28,13 @@ int Fail(const std::string& why) {
 // The headless clock counts milliseconds in 32 bits; long runs move whole
 // seconds of it into the wall clock's base, which leaves the wall clock as it
 // was, so that a run of years keeps its 10 ms a frame.
-struct FrameClock {
-    int64_t wallBase;
-    void Tick() {
-        plat::Sleep(kFrameMilliseconds);
-        const uint32_t ms = plat::Milliseconds();
-        if (ms < (1u << 31)) return;
-        wallBase += ms / 1000;
-        headless::SetWallSeconds(wallBase);
-        headless::SetMilliseconds(ms % 1000);
-    }
-};
+void TickFrameClock() {
+    plat::Sleep(kFrameMilliseconds);
+    const uint32_t ms = plat::Milliseconds();
+    if (ms < (1u << 31)) return;
+    headless::SetWallSeconds(plat::WallSeconds());
+    headless::SetMilliseconds(ms % 1000);
+}
 
 bool PrepareWorld(const SimOptions& o, int64_t wallStart) {
     headless::SetWallSeconds(wallStart);
@@ -76,6 +72,14 @@ struct CsvFile {
 };
 }  // namespace
 
+TankPassCounts RunBatchFrame(int64_t frame, const SimOptions& o) {
+    if (o.cleanEvery && frame % o.cleanEvery == 0) CleanWater();
+    FeedNow(frame, o.feeds);
+    const TankPassCounts counts = SimulateTankViewFrame();
+    TickFrameClock();
+    return counts;
+}
+
 std::string WorldBase(const std::string& path) {
     const std::string ext = ".qvr";
     if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
@@ -96,12 +100,9 @@ int RunSimulation(const SimOptions& o, int64_t wallStart) {
     if (!o.csv.empty() && !csv.Open(o.csv)) return Fail("cannot write " + o.csv);
     PopulationTally tally;
     if (!csv.Row(0, tally)) return Fail("cannot write " + o.csv);
-    FrameClock clock{wallStart};
     ProgressBar progress(o.frames);
     for (int64_t frame = 0; frame < o.frames;) {
-        FeedNow(frame, o.feeds);
-        tally.Add(SimulateTankViewFrame());
-        clock.Tick();
+        tally.Add(RunBatchFrame(frame, o));
         ++frame;
         if (frame % o.every == 0 || frame == o.frames) {
             if (!csv.Row(frame, tally)) return Fail("cannot write " + o.csv);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/sim_options.h"
+#include "sim/tank_passes.h"
 
 // The sprite archive in its slots: creature bodies are drawn even without a
 // window, since a body's drawn extent is part of the creature.
@@ -14,6 +15,10 @@ bool EnterSimArchive();
 // `wallStart` is the wall clock at the start in seconds; a new world's tank
 // clock starts there, a loaded world's clock goes on from its saved value.
 int RunSimulation(const SimOptions& options, int64_t wallStart);
+
+// Frame `frame` of a run: the water cleaned and pellets dropped when the
+// options say so, the tank view's frame without drawing, 10 ms on the clock.
+TankPassCounts RunBatchFrame(int64_t frame, const SimOptions& options);
 
 int DrawGraphFile(const SimOptions& options);
 

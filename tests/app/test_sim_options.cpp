@@ -18,7 +18,7 @@ TEST(SimOptions, AFullRunLineSetsEveryField) {
     SimOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--seed", "42", "--frames", "1000000", "--save", "out/w", "--csv", "w.csv", "--every", "500",
-                       "--feed", "3:20@1000", "--feed", "0:1@7"},
+                       "--feed", "3:20@1000", "--feed", "0:1@7", "--clean", "900"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.seed, 42u);
@@ -31,6 +31,7 @@ TEST(SimOptions, AFullRunLineSetsEveryField) {
     EXPECT_EQ(o.feeds[0].count, 20);
     EXPECT_EQ(o.feeds[0].every, 1000);
     EXPECT_EQ(o.feeds[1].every, 7);
+    EXPECT_EQ(o.cleanEvery, 900);
 }
 
 TEST(SimOptions, HoursAreTankHoursOf360000Frames) {
@@ -64,6 +65,7 @@ TEST(SimOptions, RefusesLinesThatMakeNoSense) {
         {{"--feed", "1:0@5"}, "MIX:COUNT@EVERY"},
         {{"--feed", "1:2@0"}, "MIX:COUNT@EVERY"},
         {{"--feed", "a:2@3"}, "MIX:COUNT@EVERY"},
+        {{"--clean", "0"}, "--clean"},
         {{"--frames", "5", "--hours", "1"}, "not both"},
         {{"--seed", "1", "--load", "w.qvr"}, "not both"},
         {{"--save", ""}, "needs a file name"},

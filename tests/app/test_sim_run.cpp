@@ -169,3 +169,52 @@ TEST(SimWorldBase, TakesTheExtensionOffOnlyWhenItIsThere) {
     EXPECT_EQ(WorldBase("w.qvr.qvr"), "w.qvr");
 }
 }  // namespace
+
+namespace {
+// The backend's 32-bit millisecond count would wrap after 49 days of tank
+// time; the run moves whole seconds into the wall clock's base first.
+TEST_F(SimRun, TheFrameClockRunsOnPastTheMillisecondCounter) {
+    FreshProcess();
+    headless::SetWallSeconds(kWallStart);
+    headless::SetMilliseconds((1u << 31) - 5);
+    SeedRandom(1);
+    BuildNewWorld();
+    const int64_t wall = plat::WallSeconds();
+    for (int f = 0; f < 300; ++f) RunBatchFrame(f, SimOptions{});
+    EXPECT_EQ(plat::WallSeconds(), wall + 3);
+    EXPECT_LT(plat::Milliseconds(), 4000u);
+}
+
+TEST_F(SimRun, DrawsAGraphOfACsvAndRefusesADamagedOne) {
+    const std::string base = TestTempBase();
+    SimOptions run = Options(3, 400);
+    run.csv = base + ".csv";
+    run.every = 50;
+    ASSERT_EQ(Run(run), 0);
+    SimOptions graph;
+    graph.graph = base + ".csv";
+    graph.out = base + ".png";
+    ASSERT_EQ(DrawGraphFile(graph), 0);
+    const std::string png = Slurp(base + ".png");
+    ASSERT_GT(png.size(), 1000u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    std::FILE* f = std::fopen((base + "_bad.csv").c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("frame,population\n0,50\n10,4x\n", f);
+    std::fclose(f);
+    graph.graph = base + "_bad.csv";
+    graph.out = base + "_bad.png";
+    EXPECT_EQ(DrawGraphFile(graph), 1);
+    EXPECT_TRUE(Slurp(base + "_bad.png").empty());
+    graph.graph = base + "_nowhere.csv";
+    EXPECT_EQ(DrawGraphFile(graph), 1);
+    // A CSV of some other program's columns.
+    f = std::fopen((base + "_other.csv").c_str(), "wb");
+    std::fputs("frame,population\n0,50\n10,40\n", f);
+    std::fclose(f);
+    graph.graph = base + "_other.csv";
+    EXPECT_EQ(DrawGraphFile(graph), 1);
+    EXPECT_TRUE(Slurp(base + "_bad.png").empty());
+}
+}  // namespace

@@ -1,0 +1,110 @@
+// kelvora-sim's frames a second on one core: the batch frame (feeding,
+// cleaning, the tank view's step without drawing, the clock) for a typical
+// fed 50-creature world and for the fullest world the tables allow. Each
+// iteration runs 1000 frames from the same saved world.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/new_world.h"
+#include "app/sim_options.h"
+#include "app/sim_run.h"
+#include "gfx/gfx_state.h"
+#include "platform/headless/headless.h"
+#include "sim/particles.h"
+#include "sim/plants.h"
+#include "sim/random.h"
+#include "sim/sim_state.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_floor.h"
+#include "sim/tank_scenery.h"
+
+namespace {
+constexpr int kBatch = 1000;
+
+// The feeding of the fed runs in the README and docs/.
+SimOptions FedRun() {
+    SimOptions o;
+    o.feeds = {{0, 5, 100}};
+    o.cleanEvery = 2000;
+    return o;
+}
+
+void NewWorld(uint32_t seed) {
+    if (gfx.patterns.slotCount < 698) EnterSimArchive();
+    headless::SetWallSeconds(1700000000);
+    headless::SetMilliseconds(0);
+    SeedRandom(seed);
+    BuildNewWorld();
+}
+
+// A new world fed for 20000 frames (over three minutes of tank time): grown
+// a little, pellets and particles in the water, a few births and deaths.
+std::unique_ptr<SimState> TypicalWorld() {
+    NewWorld(1);
+    const SimOptions o = FedRun();
+    for (int64_t f = 0; f < 20000; ++f) RunBatchFrame(f, o);
+    return std::make_unique<SimState>(sim);
+}
+
+// 50 grown creatures, 100 plants, 100 stones, 9000 floating and 1000 held
+// particles of every substance, 5000 pellets.
+std::unique_ptr<SimState> FullestWorld() {
+    NewWorld(2);
+    const int now = TankClockNow();
+    TankScenery& s = sim.scenery;
+    for (int i = s.plantCount; i < kMaxPlants; ++i) {
+        s.plants[i] = s.plantTemplates[i % kPlantTemplates];
+        s.plants[i].x = rnd(400);
+        s.plants[i].z = rnd(400);
+        s.plants[i].plantTime = now - rnd(6000);
+    }
+    s.plantCount = kMaxPlants;
+    PlacePlantsOnFloor();
+    for (int i = s.stoneCount; i < kMaxStones; ++i)
+        s.stones[i] = {rnd(400), 300 + rnd(100), rnd(400), 469 + rnd(6), 128 + rnd(512), rnd(256), {}};
+    s.stoneCount = kMaxStones;
+    for (int i = 0; i < sim.creatures.creatureCount; ++i) sim.creatures.creatures[i].birthTime = now - 20000;
+    SubstanceTables& t = sim.substances;
+    for (int sub = 0; sub < kSubstanceCount; ++sub)
+        for (int k = t.particleCount[sub]; k < 10000; ++k) {
+            Particle& p = t.particles[sub][t.particleCount[sub]++];
+            p.x = rnd(400), p.y = rnd(400), p.z = rnd(400);
+            DrawDriftVelocity(p);
+            p.sprite = kSubstanceIcon + sub;
+            p.holder = k < 9000 ? kFloating : rnd(sim.creatures.creatureCount);
+        }
+    for (int k = t.pelletCount; k < kMaxPellets; ++k) {
+        FoodPellet& p = t.pellets[t.pelletCount++];
+        p.x = rnd(400), p.y = rnd(400), p.z = rnd(400);
+        DrawDriftVelocity(p);
+        p.recipe = rnd(t.mixCount);
+        p.active = 1;
+    }
+    return std::make_unique<SimState>(sim);
+}
+
+void RunBatches(benchmark::State& state, const SimState& world, const SimOptions& o) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        sim = world;
+        headless::SetMilliseconds(0);
+        state.ResumeTiming();
+        for (int f = 0; f < kBatch; ++f) benchmark::DoNotOptimize(RunBatchFrame(f, o));
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);   // items/s = frames a second
+}
+
+void BM_SimRunTypicalFed(benchmark::State& state) {
+    static const std::unique_ptr<SimState> world = TypicalWorld();
+    RunBatches(state, *world, FedRun());
+}
+
+void BM_SimRunFullest(benchmark::State& state) {
+    static const std::unique_ptr<SimState> world = FullestWorld();
+    RunBatches(state, *world, SimOptions{});
+}
+}  // namespace
+
+BENCHMARK(BM_SimRunTypicalFed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimRunFullest)->Unit(benchmark::kMillisecond)->Iterations(3);
