@@ -162,9 +162,10 @@ bool DrawPopulationGraph(VEXEL* v, const StatsColumns& samples, const char* titl
     const double mudTop = MaxOf(mud);
     c.Text(4, kUpper.top - 4, 10, kPanelText, "%.0f", populationTop);
     c.Text(4, kUpper.bottom - 12, 10, kPanelText, "%.0f", 0);
-    for (const Series& s : kCounts) DrawSeries(c, frames, *samples.Column(s.column), kUpper, 0, countTop, Colour(s));
-    const int mudColour = CubeColour(150, 100, 50);
+    // The muddiness swings with every cleaning: it goes behind the rest.
+    const int mudColour = CubeColour(100, 50, 0);
     if (mudTop > 0) DrawSeries(c, frames, mud, kUpper, 0, mudTop, mudColour);
+    for (const Series& s : kCounts) DrawSeries(c, frames, *samples.Column(s.column), kUpper, 0, countTop, Colour(s));
     DrawSeries(c, frames, population, kUpper, 0, populationTop, CubeColour(250, 250, 250));
     Legend upper{c, kLeft, kUpper.bottom + 14};
     upper.Add("population", CubeColour(250, 250, 250));
