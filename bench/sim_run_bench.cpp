@@ -25,7 +25,7 @@ constexpr int kBatch = 1000;
 // The feeding of the fed runs in the README and docs/.
 SimOptions FedRun() {
     SimOptions o;
-    o.feeds = {{0, 5, 100}};
+    o.feeds = {{0, 2, 100}};
     o.cleanEvery = 2000;
     return o;
 }
