@@ -262,6 +262,12 @@ void TankApp::OnLButtonDown(uintptr_t, intptr_t, int) {
         return;
     }
     const int view = viewState.viewMode;
+    // The population page covers the tank view's controls: a click only
+    // closes it.
+    if (view == 0 && viewState.showPopulation == 1) {
+        viewState.showPopulation = 0;
+        return;
+    }
     if (view != 5 && ReleaseOrFreezeAll(p)) return;
     switch (view) {
         case 0: ClickTankView(p); break;

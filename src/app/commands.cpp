@@ -11,6 +11,7 @@
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sound/sound.h"
+#include "views/population_page.h"
 #include "views/view_state.h"
 
 namespace {
@@ -114,9 +115,12 @@ void SaveWorldAs() {
 
 void OpenWorld() {
     if (!Chosen(AskWorldPath(false), "Open All Data")) return;
-    if (!LoadAllData(filesState.dialogPath))
+    if (!LoadAllData(filesState.dialogPath)) {
         Tell("Open All Data", "The world could not be opened from\n%s.qvr.\nA file is missing or damaged; nothing was changed.",
              filesState.dialogPath);
+        return;
+    }
+    ResetPopulationHistory();   // the page tells the story of the world now open
 }
 
 void SaveGenomes() {

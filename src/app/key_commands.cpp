@@ -65,6 +65,7 @@ void TankApp::OnKeyDown(int key, intptr_t) {
     // others, so the keyboard reaches them.
     if (key == Letter('D')) SaveGenomes();
     if (key == Letter('L')) LoadGenomes();
+    if (key == Letter('G') && s.viewMode == 0) Toggle(s.showPopulation);
     switch (key) {
         case plat::KeyReturn:
             if (s.viewMode == 3) FeedOrAddMix();

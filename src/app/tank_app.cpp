@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "sim/random.h"
 #include "sound/sound.h"
+#include "views/population_page.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
 
@@ -109,6 +110,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
 void TankApp::InitialiseAllData() {
     filesState = FilesState{};   // a new world has no name until it is saved or one is opened
     BuildNewWorld();
+    ResetPopulationHistory();
     AppendMenuSeparator();
     AppendMenuItem(2, "About...");
     dataReady = 1;

@@ -22,6 +22,7 @@
 #include "views/food_list_view.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
+#include "views/population_page.h"
 #include "views/profile_view.h"
 #include "views/tank_simulation.h"
 #include "views/view_state.h"
@@ -311,5 +312,7 @@ void RunView(VEXEL* v) {
             s.creditBlink = 1;
         }
     }
+    if (s.viewMode == 0 && s.showPopulation == 1) DrawPopulationPage(v);
     sim.grid.tankPopulation[CurrentCell()] = sim.creatures.creatureCount;
+    RecordPopulationFrame();
 }

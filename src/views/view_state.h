@@ -36,6 +36,7 @@ struct ViewState {
     int feedNumber = 0;
     int showInfo = 1;
     int showMap = 0;
+    int showPopulation = 0;    // the population page over the tank view (G)
     int creditBlink = 0;
     int foodListMode = 3;
     int tileSheetPattern = -1;
