@@ -62,7 +62,7 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     // one another: tile sheet, 50 creatures, 32 floor strips, 24 plant
     // templates, 10 mix icons.
     const int tiles = viewState.tileSheetPattern;
-    EXPECT_GE(tiles, 698);
+    EXPECT_EQ(tiles, 698) << "the world's pictures start right after the archive, as in every run";
     for (int i = 0; i < 50; ++i) EXPECT_EQ(sim.creatures.creatures[i].patternSlot, tiles + 1 + i) << i;
     for (int k = 0; k < 32; ++k) EXPECT_EQ(sim.scenery.floorStrips[k], tiles + 51 + k) << k;
     for (int k = 0; k < 24; ++k) EXPECT_EQ(sim.scenery.plantTemplates[k].patternSlot, tiles + 83 + k) << k;
