@@ -161,6 +161,7 @@ int PatEnterArchive(int first, int count, const uint8_t* a, size_t size, const v
         Entry e;
         ReadEntry(a, size, at, sizeWord, &e);
         PatternSlot& s = t.slots[first + k];
+        PatChanged(first + k);
         s = PatternSlot{};
         s.source = (uint16_t)record;
         s.width = e.width;

@@ -1,6 +1,7 @@
 // Everything the graphics library keeps between calls, in one record.
 #pragma once
 
+#include "gfx/drawn_ahead.h"
 #include "gfx/full_screen.h"
 #include "gfx/pattern_table.h"
 #include "gfx/rotated_draw.h"
@@ -16,6 +17,7 @@ struct GfxState {
     TextState text;
     TextFonts fonts;
     SineQuarter sineQuarter;
+    DrawnAheadCache drawnAhead;
     // 1 while a full-screen switch is under way or full screen is active; the
     // framework selects its own palette only while it is 0.
     int fullScreenActive = 0;

@@ -8,6 +8,7 @@
 
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
+#include "gfx/drawn_ahead.h"
 #include "gfx/placed_draw.h"
 
 namespace {
@@ -118,25 +119,8 @@ void PrepareStipple(PlacedDraw& w, const Visible& v) {
 
 // Places the draw; false when nothing of it shows.
 bool Place(const DrawTarget* target, const PatternDraw* draw, PlacedDraw& w) {
-    if (!target || !draw) return false;
-    const int n = draw->pattern;
-    if (n < 0 || n >= kPatternSlots) return false;
-    const PatternSlot& s = gfx.patterns.slots[n];
-    // A slot whose rows could not be built has nothing to draw from.
-    if (!s.header || !s.rows) return false;
-    w.slot = &s;
-    w.draw = draw;
+    if (!target || !PlaceImage(draw, w)) return false;
     w.target = target;
-    w.flags = draw->flags;
-
-    // In 64 bits: a scale of any size places the image without overflow, and
-    // a placement that does not fit the target's 32-bit coordinates is refused.
-    PlaceAcross(w);
-    PlaceDown(w);
-    if (!Fits32(w.left) || !Fits32(w.right) || !Fits32(w.top) || !Fits32(w.bottom) ||
-        !Fits32(w.right - w.left) || !Fits32(w.bottom - w.top))
-        return false;
-
     const Visible v{std::max<int64_t>(target->clipLeft, w.left), std::min<int64_t>(target->clipRight, w.right),
                     std::max<int64_t>(target->clipTop, w.top), std::min<int64_t>(target->clipBottom, w.bottom)};
     if (v.right <= v.left || v.top >= v.bottom) return false;
@@ -150,7 +134,31 @@ bool Place(const DrawTarget* target, const PatternDraw* draw, PlacedDraw& w) {
 
 }  // namespace
 
+bool PlaceImage(const PatternDraw* draw, PlacedDraw& w) {
+    if (!draw) return false;
+    const int n = draw->pattern;
+    if (n < 0 || n >= kPatternSlots) return false;
+    const PatternSlot& s = gfx.patterns.slots[n];
+    // A slot whose rows could not be built has nothing to draw from.
+    if (!s.header || !s.rows) return false;
+    w.slot = &s;
+    w.draw = draw;
+    w.flags = draw->flags;
+
+    // In 64 bits: a scale of any size places the image without overflow, and
+    // a placement that does not fit the target's 32-bit coordinates is refused.
+    PlaceAcross(w);
+    PlaceDown(w);
+    return Fits32(w.left) && Fits32(w.right) && Fits32(w.top) && Fits32(w.bottom) && Fits32(w.right - w.left) &&
+           Fits32(w.bottom - w.top);
+}
+
 void PatDraw(const DrawTarget* target, const PatternDraw* draw) {
+    if (DrawnAhead(target, draw)) return;
+    PatDrawWalked(target, draw);
+}
+
+void PatDrawWalked(const DrawTarget* target, const PatternDraw* draw) {
     PlacedDraw w{};
     if (!Place(target, draw, w)) return;
     RowMode mode = RowModeOf(w.flags);

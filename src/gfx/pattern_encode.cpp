@@ -139,5 +139,6 @@ int PatBuildDAR(int slot) {
     std::free(listStart);
     s.rows = block;
     s.pitch = pitch;
+    PatChanged(slot);
     return 1;
 }

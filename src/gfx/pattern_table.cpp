@@ -85,6 +85,16 @@ struct RefreshSurfaceAfter {
 };
 }  // namespace
 
+// Stamps come from one count that nothing resets, so no two changes share
+// one, not even across a reset of the whole table.
+namespace {
+uint64_t changeCount = 0;
+}
+
+void PatChanged(int slot) {
+    if (slot >= 0 && slot < kPatternSlots) gfx.patterns.changes[slot] = ++changeCount;
+}
+
 PatternSlot* PatSlotInUse(int slot) { return InUse(slot) ? &Slot(slot) : nullptr; }
 
 int PatternWidth(int pattern) {
@@ -108,6 +118,7 @@ const RgbQuad* PatColours(int slot) {
 int PatAllocMem(const RgbQuad* colours, int slot, int fill, int rows, int runForm) {
     if (slot < 0 || slot >= kPatternSlots || rows < 0) return 0;
     PatternSlot& s = Slot(slot);
+    PatChanged(slot);
     uint8_t *block, *pixels;
     size_t pixelBytes;
     if (runForm) {
@@ -217,6 +228,7 @@ int PatAlloc2(DrawTarget* target, int slot, int width, int height, const RgbQuad
 
 int PatOpen(DrawTarget* target, int slot) {
     if (!InUse(slot)) return 0;
+    PatChanged(slot);   // an opaque run slot is drawn into through its rows
     PatternSlot& s = Slot(slot);
     if (s.key < 0) {
         if (!s.rows || !TakeOwnRows(slot)) return 0;
@@ -234,6 +246,7 @@ int PatOpen(DrawTarget* target, int slot) {
 
 int PatFinish(const DrawTarget* target, int slot) {
     if (!InUse(slot) || !target) return 0;
+    PatChanged(slot);
     PatternSlot& s = Slot(slot);
     if (s.rows && target->base == s.rows) {
         RefreshSurfaceAfter refresh{slot};
@@ -297,6 +310,7 @@ void PatFree(int slot) {
     PatternTable& t = gfx.patterns;
     if (!InUse(slot)) return;
     PatternSlot& s = Slot(slot);
+    PatChanged(slot);
     PatSurfaceRelease(slot);
     bool own = t.sources[s.source].kind != SourceArchive;
     ReleaseSource(s);

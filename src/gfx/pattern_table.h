@@ -66,7 +66,13 @@ struct PatternTable {
     int slotCount = 0;        // 1 + highest slot in use, 0 when none
     PatSource sources[kPatternSources] = {{0, SourceOwnMemory, nullptr, nullptr}};
     int sourceCount = 1;      // 1 + highest record in use, never below 1
+    // The stamp of each slot's last change of rows or placement, so that what
+    // was drawn ahead from a slot can tell that it is out of date.
+    uint64_t changes[kPatternSlots] = {};
 };
+
+// Marks what was drawn ahead from the slot as out of date.
+void PatChanged(int slot);
 
 // The colour table of a slot in use (header + the header's first 32-bit word).
 const RgbQuad* PatColours(int slot);

@@ -30,6 +30,14 @@ struct PlacedDraw {
     }
 };
 
+// Where the draw's image lands, before any clipping: slot, flags that apply,
+// left, right, top and bottom. False when the slot has nothing to draw or the
+// placement does not fit 32-bit coordinates.
+bool PlaceImage(const PatternDraw* draw, PlacedDraw& w);
+
+// PatDraw without what was drawn ahead: placing, clipping and walking the rows.
+void PatDrawWalked(const DrawTarget* target, const PatternDraw* draw);
+
 // Row mode 0.
 void DrawPlainRows(PlacedDraw& w);
 // Row mode 1, and with `gaps` row mode 7: each source row once, the rows its
