@@ -1,7 +1,10 @@
 #include "views/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "gfx/gfx_state.h"
 #include "gfx/rotated_draw.h"
@@ -26,28 +29,65 @@ bool DrawList::Add(int pattern, float size, int x, int y, int depth, int rotated
     return true;
 }
 
-void SortDrawItems(DrawItem* list, int first, int last) {
+namespace {
+// The sort moves 8-byte keys instead of the 28-byte entries: the quicksort
+// only ever looks at depths, so running it on (depth, place) pairs gives the
+// very permutation it gives the entries, ties included. The entries are then
+// moved once each into their places.
+struct SortKey {
+    float depth;
+    int32_t place;   // offset from the first entry of the range
+};
+SortKey sortKeys[kDrawListSize];
+
+void SortKeys(SortKey* keys, int first, int last) {
     // Recursion only on the smaller side keeps the stack shallow for any input.
     while (first < last) {
-        float pivot = list[(first + last) / 2].depth;
+        const float pivot = keys[(first + last) / 2].depth;
         int i = first, j = last;
         for (;;) {
-            while (list[i].depth < pivot) ++i;
-            while (list[j].depth > pivot) --j;
+            while (keys[i].depth < pivot) ++i;
+            while (keys[j].depth > pivot) --j;
             if (i >= j) break;
-            std::swap(list[i], list[j]);
+            std::swap(keys[i], keys[j]);
             ++i;
             --j;
         }
-        // Entries first..i-1 are not deeper than the pivot, j+1..last not shallower.
+        // Keys first..i-1 are not deeper than the pivot, j+1..last not shallower.
         if (i - 1 - first < last - (j + 1)) {
-            if (first < i - 1) SortDrawItems(list, first, i - 1);
+            if (first < i - 1) SortKeys(keys, first, i - 1);
             first = j + 1;
         } else {
-            if (j + 1 < last) SortDrawItems(list, j + 1, last);
+            if (j + 1 < last) SortKeys(keys, j + 1, last);
             last = i - 1;
         }
     }
+}
+
+// Gathered rather than moved along the permutation's cycles: the reads do
+// not wait on one another, which matters once the list outgrows the cache.
+DrawItem gathered[kDrawListSize];
+}  // namespace
+
+void SortDrawItems(DrawItem* list, int first, int last) {
+    if (first >= last) return;
+    const int count = last - first + 1;
+    DrawItem* range = list + first;
+    // The tank's list fits the kept scratch; only a longer range asks for memory.
+    std::vector<SortKey> spareKeys;
+    std::vector<DrawItem> spareItems;
+    SortKey* keys = sortKeys;
+    DrawItem* out = gathered;
+    if (count > kDrawListSize) {
+        spareKeys.resize((size_t)count);
+        spareItems.resize((size_t)count);
+        keys = spareKeys.data();
+        out = spareItems.data();
+    }
+    for (int k = 0; k < count; ++k) keys[k] = {range[k].depth, k};
+    SortKeys(keys, 0, count - 1);
+    for (int k = 0; k < count; ++k) out[k] = range[keys[k].place];
+    std::copy(out, out + count, range);
 }
 
 void DrawItemDraw(const DrawItem* e, VEXEL* v) {

@@ -1,6 +1,7 @@
 #include "world_fixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "gfx/gfx_state.h"
@@ -58,6 +59,65 @@ TEST(DrawList, SortOrdersByDepthForAnyInput) {
         EXPECT_TRUE(std::is_sorted(items.begin(), items.end(),
                                    [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; }));
     }
+}
+
+// The plain quicksort on whole entries, as the list was first sorted: the
+// order the faster sort must give, ties included.
+void PlainSort(DrawItem* list, int first, int last) {
+    float pivot = list[(first + last) / 2].depth;
+    int i = first, j = last;
+    for (;;) {
+        while (list[i].depth < pivot) ++i;
+        while (list[j].depth > pivot) --j;
+        if (i >= j) break;
+        std::swap(list[i], list[j]);
+        ++i;
+        --j;
+    }
+    if (first < i - 1) PlainSort(list, first, i - 1);
+    if (j + 1 < last) PlainSort(list, j + 1, last);
+}
+
+// Every entry carries its first place in its pattern, so that two entries of
+// one depth are told apart and a different order of ties shows.
+std::vector<DrawItem> TiedItems(int count, int depths, int salt) {
+    std::vector<DrawItem> items((size_t)count);
+    for (int k = 0; k < count; ++k) {
+        DrawItem& it = items[(size_t)k];
+        it = DrawItem{(float)(r() % 400), (float)(r() % 400), 0, k, salt, (float)(r() % 512), k & 1};
+        it.depth = (float)(depths < 0 ? k % 7 : (int)(r() % depths));
+    }
+    return items;
+}
+
+void ExpectPlainOrder(std::vector<DrawItem> items, int first, int last) {
+    std::vector<DrawItem> plain = items;
+    if (first < last) PlainSort(plain.data(), first, last);
+    SortDrawItems(items.data(), first, last);
+    ASSERT_EQ(std::memcmp(items.data(), plain.data(), items.size() * sizeof(DrawItem)), 0)
+        << items.size() << " entries, range " << first << ".." << last;
+}
+
+TEST(DrawList, SortGivesThePlainQuicksortOrderTiesIncluded) {
+    SeedRandom(21);
+    // Few depths (most entries tied), the tank's 400, one depth for all, and
+    // a repeating pattern of seven, at every short length and at lengths up
+    // to the whole list.
+    const int depthCounts[] = {1, 3, 12, 400, -1};
+    std::vector<int> lengths;
+    for (int n = 0; n <= 600; ++n) lengths.push_back(n);
+    for (int n = 601; n < kDrawListSize; n = n * 5 / 4 + 7) lengths.push_back(n);
+    lengths.push_back(kDrawListSize - 1);
+    lengths.push_back(kDrawListSize);
+    for (int n : lengths)
+        for (int depths : depthCounts) {
+            ExpectPlainOrder(TiedItems(n, depths, n), 0, n - 1);
+        }
+    // A range inside a longer list leaves the entries around it alone.
+    std::vector<DrawItem> items = TiedItems(5000, 5, 1);
+    ExpectPlainOrder(items, 100, 4000);
+    ExpectPlainOrder(items, 4998, 4999);
+    ExpectPlainOrder(items, 7, 7);
 }
 
 TEST(DrawList, AFullListTakesNoMoreEntries) {
