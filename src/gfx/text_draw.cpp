@@ -1,5 +1,6 @@
 #include "gfx/text_draw.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "gfx/gfx_state.h"
@@ -29,11 +30,62 @@ int TextToPattern(TextSize* font, const char* text, int colour) {
     return n;
 }
 
+namespace {
+constexpr size_t kLabelsKept = 512;
+
+void MakeKey(std::string& key, const TextSize* font, const char* text, int colour) {
+    key.assign(text);
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&font), sizeof font);
+    key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+}
+
+bool Inside(const DrawTarget& t, int x, int y, const SpanImage& image) {
+    return x >= t.clipLeft && y >= t.clipTop && (int64_t)x + image.width <= t.clipRight &&
+           (int64_t)y + image.height <= t.clipBottom;
+}
+
+// The label as the text pattern drew it, for the next time it reads the same;
+// only a label that fits where it is drawn, since only such a one is served.
+void Keep(LabelCache& cache, int n, const DrawTarget& screen, int x, int y) {
+    const PatternSlot* s = PatSlotInUse(n);
+    if (!s || x < screen.clipLeft || y < screen.clipTop || (int64_t)x + s->width > screen.clipRight ||
+        (int64_t)y + s->height > screen.clipBottom)
+        return;
+    if (cache.labels.size() >= kLabelsKept) cache.labels.clear();
+    PatternDraw draw{};
+    draw.pattern = n;
+    draw.x = s->hotX;
+    draw.y = s->hotY;
+    cache.labels[cache.probe] = CaptureDraw(draw, s->width, s->height);
+    cache.textStamp = gfx.patterns.changes[n];
+}
+}  // namespace
+
 void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int colour) {
-    const int n = TextToPattern(TextSizeFor(height), text, colour);
-    if (n < 0) return;
+    if (!text) return;
+    TextSize* font = TextSizeFor(height);
+    LabelCache& cache = gfx.text.cache;
+    MakeKey(cache.probe, font, text, colour);
+    // What was kept serves only while the text pattern is as the last label
+    // left it: whoever else frees or redraws that slot gets the label drawn
+    // into it again, as without the cache.
+    const int pattern = gfx.text.textPattern;
+    const bool patternKept = pattern >= 0 && PatSlotInUse(pattern) && gfx.patterns.changes[pattern] == cache.textStamp;
+    const auto kept = patternKept ? cache.labels.find(cache.probe) : cache.labels.end();
     DrawTarget screen;
-    if (!VexelTarget(&screen, v)) return;
+    if (kept != cache.labels.end()) {
+        if (!VexelTarget(&screen, v)) return;
+        if (Inside(screen, x, y, kept->second)) {
+            kept->second.Draw(screen, x, y);
+            ScreenUnlock(v);
+            return;
+        }
+        ScreenUnlock(v);
+    }
+    const int n = TextToPattern(font, text, colour);
+    if (n < 0 || !VexelTarget(&screen, v)) return;
+    Keep(cache, n, screen, x, y);
     PatternDraw draw{};
     draw.pattern = n;
     draw.x = x;

@@ -1,13 +1,27 @@
 // Text in the back buffer and in patterns. Every label is rendered into one
 // reusable pattern slot, which is then drawn like any sprite.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "gfx/span_image.h"
 
 struct DrawTarget;
 struct TextSize;
 struct VEXEL;
 
+// Labels as last drawn, by text, font and colour: most labels read the same
+// frame after frame, and one that does costs the copy of its pixels.
+struct LabelCache {
+    std::unordered_map<std::string, SpanImage> labels;
+    std::string probe;      // the key being looked up, kept to spare an allocation
+    uint64_t textStamp = 0; // the text pattern's change stamp after the last label made
+};
+
 struct TextState {
     int textPattern = -1;   // the text pattern's slot; -1 until the first label
+    LabelCache cache;
 };
 
 // Draws `text` in `font` into `t` in colour `colour`: the glyphs of the cell

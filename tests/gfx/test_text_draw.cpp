@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -191,3 +192,55 @@ TEST_F(TextDraw, PauseTextIsBlackOnWhiteAtTheCorner) {
 }
 
 }  // namespace
+
+namespace {
+// A run of labels as the panels draw them frame after frame: some unchanged,
+// some with another text, height or colour, some across the clip's edges.
+struct LabelAt {
+    int x, y;
+    const char* text;
+    int height, colour;
+};
+constexpr LabelAt kFrame[] = {
+    {10, 10, "Living Number:   12", 11, 83}, {10, 30, "Living Number:   12", 11, 249},
+    {10, 50, "Living Number:   12", 10, 83}, {10, 70, "Living Number:   13", 11, 83},
+    {150, 20, "Release ALL", 18, 75},         {20, 85, "Freeze ALL", 18, 75},
+    {0, 0, "", 16, 83},                        {60, 40, "Hg", 24, 83},
+};
+}  // namespace
+
+// Labels served from what was kept draw exactly what rendering each anew
+// draws, and the one text pattern is still what TextToPattern makes.
+TEST_F(TextDraw, AKeptLabelDrawsAsARenderedOne) {
+    std::vector<uint8_t> rendered;
+    for (int frame = 0; frame < 3; ++frame) {
+        std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
+        for (const LabelAt& l : kFrame) {
+            if (frame == 0) gfx.text.cache = LabelCache{};   // the first frame renders every label
+            DrawTextLabel(&v, l.x, l.y, l.text, l.height, l.colour);
+        }
+        if (frame == 0) {
+            rendered = Picture();
+            EXPECT_GT(std::count(rendered.begin(), rendered.end(), 249), 20);
+        } else {
+            EXPECT_EQ(Picture(), rendered) << "frame " << frame;
+        }
+    }
+    const int n = gfx.text.textPattern;
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(TextToPattern(TextSizeFor(24), "Hg", 83), n);
+}
+
+// The text pattern belongs to the labels; when something else frees or redraws
+// its slot, the next label is drawn into the slot again, as it always was.
+TEST_F(TextDraw, ALabelTakesTheTextPatternBackFromWhoeverChangedIt) {
+    DrawTextLabel(&v, 5, 5, "View Subs", 10, 75);
+    const int n = gfx.text.textPattern;
+    const int width = gfx.patterns.slots[n].width;
+    PatFree(n);
+    DrawTarget t;
+    ASSERT_EQ(PatAlloc2(&t, n, 3, 3, nullptr, 1, 0), n);
+    PatFinish(&t, n);
+    DrawTextLabel(&v, 5, 5, "View Subs", 10, 75);
+    EXPECT_EQ(gfx.patterns.slots[n].width, width);
+}
