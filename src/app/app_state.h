@@ -16,6 +16,8 @@ struct AppState {
     int cursorWhileRunning = CursorNone;
     // The cursor set last (CursorNone hides the system cursor over the client area).
     int currentCursor = CursorArrow;
+    // The icon resource the window class names; the window carries it.
+    char windowIcon[32] = "";
     // The text both rename dialogs edit: the old name in, the new name out.
     char renameBuffer[256] = "";
 };

@@ -1,9 +1,12 @@
 #include "app/simple_window.h"
 
+#include <cstdio>
+
 #include "app/simple_app.h"
 #include "gfx/screen_state.h"
 
-bool RegisterWindowClass(const char*, int, const char*, const char*, int, uint32_t) {
+bool RegisterWindowClass(const char*, int, const char* icon, const char*, int, uint32_t) {
+    std::snprintf(appState.windowIcon, sizeof appState.windowIcon, "%s", icon ? icon : "");
     appState.cursorWhileStopped = CursorArrow;
     appState.cursorWhileRunning = CursorNone;
     return true;
@@ -26,6 +29,7 @@ SimpleWindow::SimpleWindow(const char*, const char* title, uint32_t style_, int,
     int w = width > 0 ? width : 400, h = height > 0 ? height : 550;
     if (plat::WindowCreate(title, w, h, (style & StyleCaption) != 0)) {
         handle = 1;
+        if (appState.windowIcon[0]) plat::WindowSetIcon(appState.windowIcon);
         // The messages the desktop sends while it creates a window reach the
         // object already, with this class's operations.
         WindowProc({plat::MsgGetMinMaxInfo, 0, 0});

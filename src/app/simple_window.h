@@ -88,7 +88,7 @@ enum : uint32_t { StyleCaption = 0x00C00000, StyleSysMenu = 0x00080000, StyleMin
 // Every message of the main window enters here.
 intptr_t WindowProc(const plat::Message& m);
 
-// Class registration: records the two cursors.
+// Class registration: records the two cursors and the icon its windows carry.
 bool RegisterWindowClass(const char* className, int cursor, const char* icon, const char* menuName, int background,
                          uint32_t classStyle);
 void SetCursor(int cursor);

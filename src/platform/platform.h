@@ -59,6 +59,9 @@ void WindowShow();
 void WindowSetTitle(const char* text);
 void WindowSetCaption(bool caption);
 void WindowSetClientSize(int width, int height);
+// The picture the desktop shows for the window (task bar, switcher): the
+// embedded resource of type "ICON" with that name. False when there is none.
+bool WindowSetIcon(const char* name);
 void WindowInvalidate(bool erase); // queues one MsgPaint
 // Items appended to the system menu are offered as F1, F2, ...: pressing the key
 // sends MsgSysCommand with the item's id.

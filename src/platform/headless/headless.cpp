@@ -163,6 +163,7 @@ bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool cap
     w.clientWidth = clientWidth;
     w.clientHeight = clientHeight;
     w.title = title ? title : "";
+    w.icon.clear();
     return true;
 }
 void WindowDestroy() {
@@ -178,6 +179,11 @@ void WindowSetTitle(const char* text) {
     s->window.titles.push_back(s->window.title);
 }
 void WindowSetCaption(bool caption) { s->window.caption = caption; }
+bool WindowSetIcon(const char* name) {
+    if (!s->window.exists || !name || !ResourceFind("ICON", name, nullptr)) return false;
+    s->window.icon = name;
+    return true;
+}
 void WindowSetClientSize(int width, int height) {
     s->window.clientWidth = width;
     s->window.clientHeight = height;

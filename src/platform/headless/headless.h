@@ -47,6 +47,7 @@ struct WindowState {
     bool exists, shown, caption, cursorShown;
     int clientWidth, clientHeight;
     std::string title;
+    std::string icon;                      // the icon resource set last
     std::vector<std::string> titles;       // every title set, in order
     std::vector<std::string> menuItems;
     int invalidations, presents;
