@@ -7,8 +7,10 @@
 #include "sim/breeding.h"
 #include "sim/creature.h"
 #include "sim/creature_metabolism.h"
+#include "sim/float_floor.h"
 #include "sim/held_tally.h"
 #include "sim/particles.h"
+#include "sim/pellet_grid.h"
 #include "sim/random.h"
 #include "sim/sim_sound.h"
 #include "sim/sim_state.h"
@@ -19,11 +21,45 @@ constexpr int kEatenSound = 18;
 constexpr int kEatSound = 21;
 constexpr int kHeldLimit = 100;
 
-int Floored(float v) { return (int)std::floor(v); }
+int Floored(float v) { return (int)FloorFloat(v); }
 
 int64_t SquaredDistance(int ax, int ay, int az, int bx, int by, int bz) {
     int64_t dx = ax - bx, dy = ay - by, dz = az - bz;
     return dx * dx + dy * dy + dz * dz;
+}
+// How far a body reaches at its present size; two bodies touch within the
+// mean of their reaches.
+float BodyReach(const Creature& c) { return c.radius * (c.size / 256.0f); }
+
+bool WithinReach(int64_t d2, float reachA, float reachB) {
+    const float reach = (reachA + reachB) / 2;
+    return d2 <= reach * reach;
+}
+
+void SoundTouch(const Creature& a) {
+    const int volume = std::min(0, 5000 - (int)std::floor(Floored(a.pos[2]) * 25.0));
+    const int pan = (int)std::floor(Floored(a.pos[0]) * 50.0) - 10000;
+    PlayPlacedEffect(TouchNote(a.pos[1]), volume, pan);
+}
+
+// What the touch test reads of each place, worked out once for the meeting
+// pass and again only when the table changes. Nothing else in a turn moves,
+// grows or shrinks a creature.
+struct TouchView {
+    int x, y, z;   // floored position
+    float reach;
+};
+
+void ViewTouches(TouchView* views) {
+    const CreatureTables& t = sim.creatures;
+    for (int k = 0; k < t.creatureCount; ++k) {
+        const Creature& c = t.creatures[k];
+        views[k] = {Floored(c.pos[0]), Floored(c.pos[1]), Floored(c.pos[2]), BodyReach(c)};
+    }
+}
+
+bool ViewsTouch(const TouchView& a, const TouchView& b) {
+    return WithinReach(SquaredDistance(a.x, a.y, a.z, b.x, b.y, b.z), a.reach, b.reach);
 }
 }  // namespace
 
@@ -32,14 +68,10 @@ int TouchNote(float y) { return 1 + (int)std::floor((400 - Floored(y)) / 400.0 *
 bool CreaturesTouch(int i, int j) {
     const Creature& a = sim.creatures.creatures[i];
     const Creature& b = sim.creatures.creatures[j];
-    const float si = a.size / 256.0f, sj = b.size / 256.0f;
     const int64_t d2 = SquaredDistance(Floored(a.pos[0]), Floored(a.pos[1]), Floored(a.pos[2]),
                                        Floored(b.pos[0]), Floored(b.pos[1]), Floored(b.pos[2]));
-    const float reach = (a.radius * si + b.radius * sj) / 2;
-    if (!(d2 <= reach * reach)) return false;
-    const int volume = std::min(0, 5000 - (int)std::floor(Floored(a.pos[2]) * 25.0));
-    const int pan = (int)std::floor(Floored(a.pos[0]) * 50.0) - 10000;
-    PlayPlacedEffect(TouchNote(a.pos[1]), volume, pan);
+    if (!WithinReach(d2, BodyReach(a), BodyReach(b))) return false;
+    SoundTouch(a);
     return true;
 }
 
@@ -115,37 +147,59 @@ void FeedFromPellets(int i) {
     const int total = StomachTotal(i);
     const int m = rnd(100);
     if (!(total < m && total < 100)) return;
-    for (int k = 0; k < t.pelletCount; ++k) {
-        FoodPellet& p = t.pellets[k];
-        if (!p.active || !TouchesPellet(i, p)) continue;
+    auto consider = [&](FoodPellet& p) {
+        if (!p.active || !TouchesPellet(i, p)) return;
         double appetite = 0;
         for (int s = 0; s < kSubstanceCount; ++s) appetite += t.foodRecipe[p.recipe][s] * (double)c.taste[s];
         if (r() * (total / 2.0) / 32768 < appetite + 20) EatPellet(i, p);
+    };
+    if (!PelletGridOpen()) {
+        for (int k = 0; k < t.pelletCount; ++k) consider(t.pellets[k]);
+        return;
     }
+    // A touched pellet lies within the root of radius + 100 on every axis;
+    // with a smaller sum nothing is touched at all.
+    const int within = c.radius + 100;
+    if (within < 0) return;
+    const int reach = (int)std::sqrt((double)within) + 1;
+    int* near = sim.pelletGrid.candidates;
+    const int found = PelletsNear(Floored(c.pos[0]), Floored(c.pos[2]), reach, near);
+    for (int n = 0; n < found; ++n) consider(t.pellets[near[n]]);
 }
 
 int InteractionPass(int arrivalsHere, bool (*wallExit)(int place)) {
     CreatureTables& t = sim.creatures;
     int born = 0;
     OpenHeldTally();
+    OpenPelletGrid();
+    TouchView views[kMaxCreatures];
+    ViewTouches(views);
     for (int i = 0; i < t.creatureCount; ++i) {
         int self = i;   // where this turn's creature sits after removals below it
+        bool changed = false;   // the table lost or gained a creature this turn
         if (t.creatures[self].state == 1) {
             for (int j = 0; j < t.creatureCount; ++j) {
-                if (j == self || t.creatures[j].state != 1 || !CreaturesTouch(self, j)) continue;
+                if (j == self || t.creatures[j].state != 1 || !ViewsTouch(views[self], views[j])) continue;
+                SoundTouch(t.creatures[self]);
                 if (WantsToEat(self)) {
                     EatCreature(self, j);
                     SoundPlay(kEatenSound, 0);
                     if (j < self) --self;
+                    changed = true;
                     break;
                 }
-                if (TryBreeding(self, j, arrivalsHere, born)) break;
+                if (TryBreeding(self, j, arrivalsHere, born)) {
+                    changed = true;
+                    break;
+                }
             }
             FeedFromPellets(self);
             Excrete(self);
         }
-        if (wallExit) wallExit(self);
+        if (wallExit && wallExit(self)) changed = true;
+        if (changed) ViewTouches(views);
     }
+    ClosePelletGrid();
     CloseHeldTally();
     return born;
 }

@@ -6,7 +6,9 @@
 
 #include "gfx/gfx_state.h"
 #include "sim/creature.h"
+#include "sim/float_floor.h"
 #include "sim/full_turn.h"
+#include "sim/half_power.h"
 #include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
 
@@ -29,6 +31,13 @@ bool Overlaps(const ObstacleBox& o, int l, int r, int t, int b) {
 }
 
 bool Between(int d, int a, int b) { return a <= b ? a <= d && d <= b : b <= d && d <= a; }
+
+// f is the creature's size factor, the same for all its pulls of a frame.
+void Steer(Creature& c, float f, double tx, double ty, double tz, int n, double w) {
+    double delta[3] = {tx - c.pos[0], ty - c.pos[1], tz - c.pos[2]};
+    const double d = std::max(HalfPower(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2]), 10.0);
+    for (int a = 0; a < 3; ++a) c.pos[a] += f * (delta[a] / d * c.swimGene[18] * w * 10 / n);
+}
 }  // namespace
 
 double TableSine(double v) {
@@ -38,10 +47,7 @@ double TableSine(double v) {
 }
 
 void SteerToward(Creature& c, double tx, double ty, double tz, int n, double w) {
-    double delta[3] = {tx - c.pos[0], ty - c.pos[1], tz - c.pos[2]};
-    const double d = std::max(std::pow(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2], 0.5), 10.0);
-    float f = SizeFactor(c);
-    for (int a = 0; a < 3; ++a) c.pos[a] += f * (delta[a] / d * c.swimGene[18] * w * 10 / n);
+    Steer(c, SizeFactor(c), tx, ty, tz, n, w);
 }
 
 void SwimStep(Creature& c, float clock, int W, int H) {
@@ -104,11 +110,12 @@ void MotionPass() {
         if (c.swimClock > 10000) c.swimClock = 0;
         const int g = GrownSize(c);
         c.size = (int)std::floor(g + g * 0.1 * std::sin(c.swimClock * 500.0 + c.patternSlot));
+        const float f = SizeFactor(c);
         auto steer = [&](int s, double w) {
             int target = s % n;
             if (target == i) return;
             const float* p = t.creatures[target].pos;
-            SteerToward(c, std::floor(p[0]), std::floor(p[1]), std::floor(p[2]), n, w);
+            Steer(c, f, FloorFloat(p[0]), FloorFloat(p[1]), FloorFloat(p[2]), n, w);
         };
         for (int s = i + 1; s <= i + k; ++s) steer(s, 1.0);
         for (int s = i + k + 1; s <= 2 * (i + k) + 1; ++s) steer(s, -0.1);

@@ -12,14 +12,11 @@
 #include "sim/tank_scenery.h"
 
 namespace {
-// Points outside the tank fall into the edge cells, so a query that reaches
-// an edge still finds them.
-constexpr int kCellShift = kAbsorptionCellShift;
-constexpr int kCellsPerAxis = kAbsorptionCellsPerAxis;
-constexpr int kCells = kAbsorptionCells;
+constexpr int kCellsPerAxis = kTankCellsPerAxis;
+constexpr int kCells = kTankCells;
 constexpr int16_t kKept = -1;
 
-int CellOf(int v) { return std::clamp((v + 16) >> kCellShift, 0, kCellsPerAxis - 1); }
+int CellOf(int v) { return TankCellOf(v); }
 
 
 void BucketFloating(int s) {

@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "sim/particles.h"
+#include "sim/tank_cells.h"
 
-// The candidates of a plant are found through cells of 16 units over x and z.
-constexpr int kAbsorptionCellShift = 4;
-constexpr int kAbsorptionCellsPerAxis = 28;
-constexpr int kAbsorptionCells = kAbsorptionCellsPerAxis * kAbsorptionCellsPerAxis;
+// The candidates of a plant are found through the tank's cells.
+constexpr int kAbsorptionCells = kTankCells;
 
 // Scratch of one frame, kept between frames so that nothing is allocated.
 struct AbsorptionScratch {

@@ -6,6 +6,7 @@
 #include "sim/creature.h"
 #include "sim/held_tally.h"
 #include "sim/particles.h"
+#include "sim/pellet_grid.h"
 #include "sim/plant_absorption.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
@@ -20,6 +21,7 @@ struct SimState {
     uint32_t randomState = 1;        // the one generator's state
     HeldTally heldTally;             // counts cached while a pass runs
     AbsorptionScratch absorption;    // scratch of the plant pass
+    PelletGrid pelletGrid;           // scratch of the meeting pass
 };
 extern SimState sim;
 
