@@ -11,9 +11,14 @@ struct PatternDraw;
 struct SpanImage {
     int width = 0, height = 0;
     // Row by row from the top: the row's number of spans, then each span's
-    // column and length.
+    // column and length; or, for a row of many short spans (text, the blobs
+    // of the floor), kMaskedRow, the column and the length of the row's extent.
     std::vector<uint16_t> spans;
-    std::vector<uint8_t> pixels;   // the spans' pixels, one after the other
+    // The spans' pixels one after the other; a masked row's extent gives its
+    // pixels (0 where nothing is written) and then its mask (0xFF there, 0
+    // where a pixel is written).
+    std::vector<uint8_t> pixels;
+    static constexpr uint16_t kMaskedRow = 0xFFFF;
 
     size_t Bytes() const { return spans.size() * sizeof(uint16_t) + pixels.size(); }
     // Draws the picture with its top-left corner at (left, top), which the
