@@ -48,6 +48,7 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     EXPECT_EQ(code, 0);
     const auto& w = headless::Window();
     EXPECT_EQ(w.title, "Kelvora Ver. 1.0");
+    EXPECT_EQ(w.icon, "KELVORA");   // the class's icon, found among the embedded resources
     EXPECT_EQ(w.clientWidth, 400);
     EXPECT_EQ(w.clientHeight, 550);
     EXPECT_TRUE(w.shown);

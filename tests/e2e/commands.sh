@@ -16,26 +16,6 @@ sleep 1
 end_startup
 DATA=$APP_HOME/.local/share/kelvora
 
-shot() { import -window "$WIN" "$WORK/$1.png" || fail "no screenshot $1"; }
-# changed A B GEOMETRY: the region differs between the two screenshots.
-changed() {
-    differ=$(compare -metric AE "$WORK/$1.png[$3]" "$WORK/$2.png[$3]" null: 2>&1)
-    [ "$differ" != "0" ]
-}
-# click X Y: a click whose pointer tip lands on back-buffer (X, Y).
-click() { xdotool mousemove --window "$WIN" $(($1 - 4)) $(($2 - 7)) click 1; sleep 0.3; }
-# answer KEYS...: a box or dialog opens, the keys go to it, and it closes.
-answer() {
-    box=$(dialog_window) || fail "no box or dialog opened"
-    for k in "$@"; do
-        case "$k" in
-            type:*) xdotool type --delay 20 "${k#type:}" ;;
-            *) xdotool key "$k" ;;
-        esac
-    done
-    gone "$box" || fail "the box or dialog did not close"
-    sleep 0.3
-}
 TANK=400x360+0+0   # the tank area above the blinking new-tank message
 
 shot tank

@@ -5,23 +5,11 @@
 # fraction of a second.
 set -u
 PROGRAM=$1
-SNAPSHOT=$(dirname "$PROGRAM")/kelvora_snapshot
 . "$(dirname "$0")/xvfb.inc"
 WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 
-# The panel as the headless backend draws it in a world's first frame.
-"$SNAPSHOT" "$WORK/expected.png" 1 0 0 || fail "no headless frame from $SNAPSHOT"
-PANEL_PARTS="150x140+170+405 80x80+320+465 160x80+0+465"
-# panel_shown SHOT: every part of the panel matches the headless frame.
-panel_shown() {
-    for part in $PANEL_PARTS; do
-        differ=$(compare -metric AE -fuzz 5% "$1[$part]" "$WORK/expected.png[$part]" null: 2>&1)
-        [ "$differ" = "0" ] || return 1
-    done
-}
-shot() { import -window "$WIN" "$WORK/$1.png" || fail "no screenshot $1"; }
-
+expect_panel
 start_xvfb
 start_program "$PROGRAM"
 WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"

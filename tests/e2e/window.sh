@@ -1,18 +1,16 @@
 #!/bin/sh
-# The real program opens its 400 x 550 window with the right title on displays
-# of 16 and 24 bits a pixel, shows there the picture the headless backend
+# The real program opens its 400 x 550 window with the right title and its
+# icon on displays of 16 and 24 bits a pixel, shows there the picture the headless backend
 # draws, and a request to quit ends it with exit code 0.
 set -u
 PROGRAM=$1
-SNAPSHOT=$(dirname "$PROGRAM")/kelvora_snapshot
 . "$(dirname "$0")/xvfb.inc"
 WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 
 # The panel's controls look the same from the first frame on, whatever the
 # world: the headless frame gives what the window must show there.
-"$SNAPSHOT" "$WORK/expected.png" 1 0 0 || fail "no headless frame from $SNAPSHOT"
-PANEL_PARTS="150x140+170+405 80x80+320+465 160x80+0+465"
+expect_panel
 for part in $PANEL_PARTS; do
     spread=$(identify -format "%[fx:standard_deviation]" "$WORK/expected.png[$part]")
     awk "BEGIN { exit !($spread > 0.02) }" || fail "the headless panel at $part is flat ($spread): nothing to compare"
@@ -24,6 +22,9 @@ for depth in 16 24; do
     WIN=$(wait_window "Kelvora Ver. 1.0") || fail "depth $depth: no window titled 'Kelvora Ver. 1.0'"
     GEOMETRY=$(xdotool getwindowgeometry "$WIN")
     echo "$GEOMETRY" | grep -q "Geometry: 400x550" || fail "depth $depth: window is not 400x550: $GEOMETRY"
+    # The icon task bars show: the embedded one, handed to the desktop.
+    ICON=$(xprop -id "$WIN" _NET_WM_ICON | head -1)
+    echo "$ICON" | grep -q "Icon (64 x 64)" || fail "depth $depth: the window carries no 64 x 64 icon: $ICON"
     sleep 1
     end_startup
     kill -0 "$APP" 2>/dev/null || fail "depth $depth: the program ended by itself"
