@@ -31,7 +31,9 @@ int TextToPattern(TextSize* font, const char* text, int colour) {
 }
 
 namespace {
-constexpr size_t kLabelsKept = 512;
+// Labels stand at a few fixed places; beyond this many the places are
+// forgotten and learnt anew.
+constexpr size_t kPlacesKept = 512;
 
 void MakeKey(std::string& key, const TextSize* font, const char* text, int colour) {
     key.assign(text);
@@ -40,25 +42,31 @@ void MakeKey(std::string& key, const TextSize* font, const char* text, int colou
     key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
 }
 
-bool Inside(const DrawTarget& t, int x, int y, const SpanImage& image) {
-    return x >= t.clipLeft && y >= t.clipTop && (int64_t)x + image.width <= t.clipRight &&
-           (int64_t)y + image.height <= t.clipBottom;
+bool Fits(const DrawTarget& t, int x, int y, int width, int height) {
+    return x >= t.clipLeft && y >= t.clipTop && (int64_t)x + width <= t.clipRight &&
+           (int64_t)y + height <= t.clipBottom;
 }
 
-// The label as the text pattern drew it, for the next time it reads the same;
-// only a label that fits where it is drawn, since only such a one is served.
-void Keep(LabelCache& cache, int n, const DrawTarget& screen, int x, int y) {
-    const PatternSlot* s = PatSlotInUse(n);
-    if (!s || x < screen.clipLeft || y < screen.clipTop || (int64_t)x + s->width > screen.clipRight ||
-        (int64_t)y + s->height > screen.clipBottom)
+uint64_t PlaceKey(int x, int y) { return (uint64_t)(uint32_t)x << 32 | (uint32_t)y; }
+
+// The label just drawn into the text pattern at its place. A label that read
+// the same there last time too is kept drawn; one whose text keeps changing
+// (a count, an average) is not worth the keeping.
+void Remember(LabelCache& cache, LabelCache::Place& place, int n, const DrawTarget& screen, int x, int y) {
+    cache.textStamp = gfx.patterns.changes[n];
+    if (place.key != cache.probe) {
+        place.key = cache.probe;
+        place.drawn = false;
         return;
-    if (cache.labels.size() >= kLabelsKept) cache.labels.clear();
+    }
+    const PatternSlot* s = PatSlotInUse(n);
+    if (place.drawn || !s || !Fits(screen, x, y, s->width, s->height)) return;
     PatternDraw draw{};
     draw.pattern = n;
     draw.x = s->hotX;
     draw.y = s->hotY;
-    cache.labels[cache.probe] = CaptureDraw(draw, s->width, s->height);
-    cache.textStamp = gfx.patterns.changes[n];
+    place.image = CaptureDraw(draw, s->width, s->height);
+    place.drawn = true;
 }
 }  // namespace
 
@@ -67,17 +75,18 @@ void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int col
     TextSize* font = TextSizeFor(height);
     LabelCache& cache = gfx.text.cache;
     MakeKey(cache.probe, font, text, colour);
+    if (cache.places.size() >= kPlacesKept) cache.places.clear();
+    LabelCache::Place& place = cache.places[PlaceKey(x, y)];
     // What was kept serves only while the text pattern is as the last label
     // left it: whoever else frees or redraws that slot gets the label drawn
     // into it again, as without the cache.
     const int pattern = gfx.text.textPattern;
     const bool patternKept = pattern >= 0 && PatSlotInUse(pattern) && gfx.patterns.changes[pattern] == cache.textStamp;
-    const auto kept = patternKept ? cache.labels.find(cache.probe) : cache.labels.end();
     DrawTarget screen;
-    if (kept != cache.labels.end()) {
+    if (patternKept && place.drawn && place.key == cache.probe) {
         if (!VexelTarget(&screen, v)) return;
-        if (Inside(screen, x, y, kept->second)) {
-            kept->second.Draw(screen, x, y);
+        if (Fits(screen, x, y, place.image.width, place.image.height)) {
+            place.image.Draw(screen, x, y);
             ScreenUnlock(v);
             return;
         }
@@ -85,7 +94,7 @@ void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int col
     }
     const int n = TextToPattern(font, text, colour);
     if (n < 0 || !VexelTarget(&screen, v)) return;
-    Keep(cache, n, screen, x, y);
+    Remember(cache, place, n, screen, x, y);
     PatternDraw draw{};
     draw.pattern = n;
     draw.x = x;

@@ -11,10 +11,16 @@ struct DrawTarget;
 struct TextSize;
 struct VEXEL;
 
-// Labels as last drawn, by text, font and colour: most labels read the same
-// frame after frame, and one that does costs the copy of its pixels.
+// The label last drawn at each place, by text, font and colour: most labels
+// read the same frame after frame, and one that does costs the copy of its
+// pixels.
 struct LabelCache {
-    std::unordered_map<std::string, SpanImage> labels;
+    struct Place {
+        std::string key;       // text, font and colour of the last label here
+        bool drawn = false;    // whether `image` holds it
+        SpanImage image;
+    };
+    std::unordered_map<uint64_t, Place> places;   // by x and y
     std::string probe;      // the key being looked up, kept to spare an allocation
     uint64_t textStamp = 0; // the text pattern's change stamp after the last label made
 };

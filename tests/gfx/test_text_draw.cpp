@@ -194,37 +194,45 @@ TEST_F(TextDraw, PauseTextIsBlackOnWhiteAtTheCorner) {
 }  // namespace
 
 namespace {
-// A run of labels as the panels draw them frame after frame: some unchanged,
-// some with another text, height or colour, some across the clip's edges.
+// A run of labels as the panels draw them frame after frame, some across the
+// clip's edges; from frame 3 on one reads another text, one has another colour
+// and one another height at the same place.
 struct LabelAt {
     int x, y;
     const char* text;
     int height, colour;
 };
-constexpr LabelAt kFrame[] = {
-    {10, 10, "Living Number:   12", 11, 83}, {10, 30, "Living Number:   12", 11, 249},
-    {10, 50, "Living Number:   12", 10, 83}, {10, 70, "Living Number:   13", 11, 83},
-    {150, 20, "Release ALL", 18, 75},         {20, 85, "Freeze ALL", 18, 75},
-    {0, 0, "", 16, 83},                        {60, 40, "Hg", 24, 83},
-};
+std::vector<LabelAt> FrameLabels(int frame) {
+    const bool later = frame >= 3;
+    return {{10, 10, "Living Number:   12", 11, later ? 249 : 83},
+            {10, 30, later ? "Living Number:   13" : "Living Number:   12", 11, 83},
+            {10, 50, "Living Number:   12", later ? 10 : 11, 83},
+            {150, 20, "Release ALL", 18, 75},
+            {20, 85, "Freeze ALL", 18, 75},
+            {0, 0, "", 16, 83},
+            {60, 40, "Hg", 24, 83}};
+}
 }  // namespace
 
 // Labels served from what was kept draw exactly what rendering each anew
 // draws, and the one text pattern is still what TextToPattern makes.
 TEST_F(TextDraw, AKeptLabelDrawsAsARenderedOne) {
-    std::vector<uint8_t> rendered;
-    for (int frame = 0; frame < 3; ++frame) {
+    std::vector<uint8_t> rendered[2];
+    for (int variant = 0; variant < 2; ++variant) {
         std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
-        for (const LabelAt& l : kFrame) {
-            if (frame == 0) gfx.text.cache = LabelCache{};   // the first frame renders every label
+        for (const LabelAt& l : FrameLabels(3 * variant)) {
+            gfx.text.cache = LabelCache{};
             DrawTextLabel(&v, l.x, l.y, l.text, l.height, l.colour);
         }
-        if (frame == 0) {
-            rendered = Picture();
-            EXPECT_GT(std::count(rendered.begin(), rendered.end(), 249), 20);
-        } else {
-            EXPECT_EQ(Picture(), rendered) << "frame " << frame;
-        }
+        rendered[variant] = Picture();
+        EXPECT_GT(std::count(rendered[variant].begin(), rendered[variant].end(), 83), 20);
+    }
+    ASSERT_NE(rendered[0], rendered[1]);
+    gfx.text.cache = LabelCache{};
+    for (int frame = 0; frame < 6; ++frame) {
+        std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
+        for (const LabelAt& l : FrameLabels(frame)) DrawTextLabel(&v, l.x, l.y, l.text, l.height, l.colour);
+        EXPECT_EQ(Picture(), rendered[frame >= 3]) << "frame " << frame;
     }
     const int n = gfx.text.textPattern;
     ASSERT_GE(n, 0);
