@@ -14,11 +14,20 @@ int SoundInit(void* module, int window) {
     t.soundState = 1;
     // Per-copy volume and pan need our own mixer on the device; it is tried
     // only for a program that has a window to make sounds for.
-    if (window && VoiceMixerOpen()) t.soundState = 3;
+    bool noDevice = false;
+    if (window) {
+        if (VoiceMixerOpen())
+            t.soundState = 3;
+        else
+            noDevice = true;
+    }
+    // The device is asked once: the mixing library and the single voice open
+    // the very device our own mixer was refused, and on a machine without a
+    // sound card every open may wait a tenth of a second before it fails.
     if (t.soundState == 1) {
-        if (plat::MixerOpen())
+        if (!noDevice && plat::MixerOpen())
             t.soundState = 2;
-        else if (!VoiceMixerOpen())
+        else if (noDevice || !VoiceMixerOpen())
             t.soundState = -1;  // not even one voice: there is no device at all
     }
     if (t.soundState == 2)
