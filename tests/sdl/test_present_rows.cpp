@@ -18,6 +18,7 @@ TEST(PresentRows, EveryDepthShowsThePaletteColours) {
     struct Placement { int x, from, to, scale; } placements[] = {
         {0, 0, 16, 1},    // one to one
         {5, 2, 12, 1},    // part of a row, further right
+        {3, 1, 16, 1},    // eight at once and then seven one by one
         {-3, 3, 16, 2},   // doubled, starting left of the surface
         {1, 0, 8, 0},     // halved: every other picture pixel
     };

@@ -20,9 +20,23 @@ void Store(uint8_t* p, uint32_t value) {
     }
 }
 
+// The common case, 32-bit pixels at scale 1: eight pixels are looked up into
+// a block that is stored at once, which the compiler turns into wide stores.
+void WriteRow32(uint8_t* row, const uint8_t* src, int from, int to, const uint32_t* mapped) {
+    int ox = from;
+    for (; ox + 8 <= to; ox += 8) {
+        uint32_t block[8];
+        for (int k = 0; k < 8; ++k) block[k] = mapped[src[ox + k]];
+        std::memcpy(row + (ptrdiff_t)ox * 4, block, sizeof block);
+    }
+    for (; ox < to; ++ox) Store<4>(row + (ptrdiff_t)ox * 4, mapped[src[ox]]);
+}
+
 template <int Bytes>
 void WriteRow(uint8_t* row, int x, const uint8_t* src, int from, int to, int scale, const uint32_t* mapped) {
-    if (scale == 1) {
+    if (Bytes == 4 && scale == 1) {
+        WriteRow32(row + (ptrdiff_t)x * 4, src, from, to, mapped);
+    } else if (scale == 1) {
         for (int ox = from; ox < to; ++ox) Store<Bytes>(row + (ptrdiff_t)(x + ox) * Bytes, mapped[src[ox]]);
     } else {
         for (int ox = from; ox < to; ++ox)
