@@ -64,6 +64,6 @@ void SoundEnd() {
     SoundTables& t = sound.tables;
     if (t.soundsLoaded) VexelWaveFreeAll();
     if (t.soundState == 2) plat::MixerClose();
-    if (t.soundState == 1 || t.soundState == 3) VoiceMixerClose();
+    if (t.soundState == 1 || t.soundState == 3 || t.soundState == -1) VoiceMixerClose();
     t.soundState = 0;
 }

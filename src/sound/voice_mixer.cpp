@@ -86,8 +86,9 @@ bool VoiceMixerOpen() {
 }
 
 void VoiceMixerClose() {
-    if (!sound.mixer.open) return;
+    // Also after a refused open: the device may keep what it set up to try.
     plat::AudioClose();
+    if (!sound.mixer.open) return;
     sound.mixer.open = false;
     for (Voice& v : sound.mixer.voices) v = Voice{};
 }

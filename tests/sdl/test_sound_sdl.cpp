@@ -90,3 +90,21 @@ TEST_F(SdlSoundTest, TheMixingLibraryRefusesWavesThatConvertToGigabytes) {
     EXPECT_TRUE(plat::MixerFreeWave(wave));
     plat::MixerClose();
 }
+
+// A driver that comes up but cannot open its device (the disk driver with a
+// file it cannot write), then a driver that can: the refused start leaves no
+// sound at all, and lets go of the driver when the sound ends, so the next
+// start gets the new one.
+TEST_F(SdlSoundTest, ARefusedDeviceLeavesNoSoundAndLetsTheDriverGo) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/kelvora.raw", 1);
+    plat::ResourceOverride("WAVE", "SDLTONE.WAV", tone.data(), tone.size());
+    EXPECT_EQ(SoundInit(nullptr, 1), -1);
+    EXPECT_EQ(SoundLoad("SDLTONE.WAV", 0, 5, 4), 0);
+    EXPECT_EQ(SoundPlay(5, 0), -1);
+    SoundEnd();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(SoundInit(nullptr, 1), 3);
+    EXPECT_EQ(SoundLoad("SDLTONE.WAV", 0, 5, 4), 1);
+    EXPECT_EQ(SoundPlay(5, 0), 0);
+}

@@ -7,6 +7,7 @@
 namespace plat {
 namespace {
 struct Audio {
+    bool driverUp = false;   // our hold on SDL's audio subsystem
     SDL_AudioDeviceID device = 0;
     AudioCallback callback = nullptr;
     void* user = nullptr;
@@ -20,7 +21,10 @@ void Pull(void*, Uint8* stream, int bytes) {
 
 bool AudioOpen(int rate, AudioCallback callback, void* user) {
     if (audio.device || !callback) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!audio.driverUp) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        audio.driverUp = true;
+    }
     SDL_AudioSpec want{};
     want.freq = rate;
     want.format = AUDIO_S16SYS;
@@ -32,7 +36,8 @@ bool AudioOpen(int rate, AudioCallback callback, void* user) {
     // No changes allowed: SDL converts our format to whatever the card wants.
     audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!audio.device) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The driver stays up until AudioClose: letting it go waits for SDL's
+        // device watcher, up to a tenth of a second, and start-up would wait.
         audio.callback = nullptr;
         return false;
     }
@@ -41,11 +46,15 @@ bool AudioOpen(int rate, AudioCallback callback, void* user) {
 }
 
 void AudioClose() {
-    if (!audio.device) return;
-    SDL_CloseAudioDevice(audio.device);
-    audio.device = 0;
-    audio.callback = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audio.device) {
+        SDL_CloseAudioDevice(audio.device);
+        audio.device = 0;
+        audio.callback = nullptr;
+    }
+    if (audio.driverUp) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audio.driverUp = false;
+    }
 }
 
 void AudioLock() {
