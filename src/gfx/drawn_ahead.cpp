@@ -13,10 +13,26 @@ constexpr size_t kBudget = 16u << 20;
 
 bool ScaleKept(int32_t scale) { return scale >= 1 && scale <= kLargestScale; }
 
+// Never 0: a draw kept here scales in at least one direction.
 uint64_t KeyOf(const PatternDraw& d, uint32_t flags) {
     const uint64_t xs = (flags & DrawScaleX) ? (uint64_t)d.xScale : 0;
     const uint64_t ys = (flags & DrawScaleY) ? (uint64_t)d.yScale : 0;
     return (uint64_t)d.pattern | (uint64_t)flags << 11 | xs << 20 | ys << 33;
+}
+
+// The entry for `key`: the way that holds it, or else the way of its set used
+// less recently, emptied for it.
+DrawnAheadCache::Entry& EntryFor(DrawnAheadCache& cache, uint64_t key) {
+    const size_t set = (size_t)((key * 0x9E3779B97F4A7C15ull) >> (64 - DrawnAheadCache::kSetBits));
+    DrawnAheadCache::Entry* ways = &cache.entries[2 * set];
+    int way = ways[0].key == key ? 0 : ways[1].key == key ? 1 : -1;
+    if (way < 0) {
+        way = 1 - cache.lastWay[set];
+        cache.bytes -= ways[way].image.Bytes();
+        ways[way] = DrawnAheadCache::Entry{};
+    }
+    cache.lastWay[set] = (uint8_t)way;
+    return ways[way];
 }
 }  // namespace
 
@@ -26,7 +42,9 @@ bool DrawnAhead(const DrawTarget* target, const PatternDraw* draw) {
     if ((asked & ~kPlainBits) != 0 || !(asked & (DrawScaleX | DrawScaleY))) return false;
     if (((asked & DrawScaleX) && !ScaleKept(draw->xScale)) || ((asked & DrawScaleY) && !ScaleKept(draw->yScale)))
         return false;
-    PlacedDraw w{};
+    // Left unset but for what placing fills in: clearing the whole block cost
+    // more than the rest of a particle's look-up.
+    PlacedDraw w;
     if (!PlaceImage(draw, w) || w.slot->key < 0) return false;
     // Scales of 256 leave the plain walk, which copies its runs as they are.
     if (!(w.flags & (DrawScaleX | DrawScaleY))) return false;
@@ -39,14 +57,15 @@ bool DrawnAhead(const DrawTarget* target, const PatternDraw* draw) {
 
     DrawnAheadCache& cache = gfx.drawnAhead;
     const uint64_t stamp = gfx.patterns.changes[draw->pattern];
-    auto [at, made] = cache.entries.try_emplace(KeyOf(*draw, w.flags));
-    DrawnAheadCache::Entry& e = at->second;
-    if (made || e.stamp != stamp) {
+    const uint64_t key = KeyOf(*draw, w.flags);
+    DrawnAheadCache::Entry& e = EntryFor(cache, key);
+    if (e.key != key || e.stamp != stamp) {
         cache.bytes -= e.image.Bytes();
         PatternDraw origin = *draw;
         origin.x = (int32_t)(draw->x - w.left);
         origin.y = (int32_t)(draw->y - w.top);
         e.image = CaptureDraw(origin, (int)width, (int)height);
+        e.key = key;
         e.stamp = stamp;
         cache.bytes += e.image.Bytes();
     }
@@ -55,7 +74,4 @@ bool DrawnAhead(const DrawTarget* target, const PatternDraw* draw) {
     return true;
 }
 
-void DrawnAheadClear() {
-    gfx.drawnAhead.entries.clear();
-    gfx.drawnAhead.bytes = 0;
-}
+void DrawnAheadClear() { gfx.drawnAhead = DrawnAheadCache{}; }

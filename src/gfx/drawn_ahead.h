@@ -6,19 +6,24 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "gfx/span_image.h"
 
 struct DrawTarget;
 struct PatternDraw;
 
+// A table of two ways a set, looked up by a multiplicative hash of slot, flags
+// and scales: a full tank looks it up some 50,000 times a frame.
 struct DrawnAheadCache {
     struct Entry {
-        uint64_t stamp;   // the slot's change stamp when it was drawn ahead
+        uint64_t key = 0;     // 0: empty
+        uint64_t stamp = 0;   // the slot's change stamp when it was drawn ahead
         SpanImage image;
     };
-    std::unordered_map<uint64_t, Entry> entries;
+    static constexpr int kSetBits = 11;
+    std::vector<Entry> entries = std::vector<Entry>(2 << kSetBits);
+    std::vector<uint8_t> lastWay = std::vector<uint8_t>(1 << kSetBits);   // per set, the way used last
     size_t bytes = 0;
 };
 
