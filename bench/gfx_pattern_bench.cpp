@@ -57,6 +57,26 @@ double MemcpyNanoseconds(size_t bytes) {
     return std::chrono::duration<double, std::nano>(end - start).count() / reps;
 }
 
+// Nanoseconds per copy of `rows` rows of `bytes` each into the scene's back
+// buffer at the places the draws go to: the same bytes as the draw writes,
+// row by row, which a sprite cannot beat however it is drawn.
+double RowsMemcpyNanoseconds(size_t bytes, int rows) {
+    Scene& s = TheScene();
+    std::vector<uint8_t> from(bytes * rows + 64, 7);
+    const int reps = (int)(50000000 / (bytes * rows + 64)) + 100;
+    int x = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < reps; ++i) {
+        x = (x + 37) % 300;
+        uint8_t* row = s.target.base + s.target.offset + x;
+        benchmark::DoNotOptimize(from.data());
+        for (int r = 0; r < rows; ++r) std::memcpy(row + (ptrdiff_t)r * s.target.step, &from[r * bytes], bytes);
+        benchmark::ClobberMemory();
+    }
+    auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(end - start).count() / reps;
+}
+
 void Run(benchmark::State& state, int which, uint32_t flags, int scale, int placed) {
     Scene& s = TheScene();
     const int pattern = which == 0 ? s.opaque : which == 1 ? s.transparent : s.background;
@@ -69,6 +89,7 @@ void Run(benchmark::State& state, int which, uint32_t flags, int scale, int plac
     d.stipple = 0xFFFFFFFF;
     const size_t bytes = (size_t)placed * placed;
     const double copy = MemcpyNanoseconds(bytes);
+    const double rows = RowsMemcpyNanoseconds((size_t)placed, placed);
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         d.x = (d.x + 37) % 300;   // a different place each time, as sprites are drawn
@@ -80,6 +101,8 @@ void Run(benchmark::State& state, int which, uint32_t flags, int scale, int plac
     state.counters["memcpy_ns"] = copy;
     state.counters["patdraw_ns"] = draw;
     state.counters["ratio"] = draw / copy;
+    state.counters["rows_memcpy_ns"] = rows;
+    state.counters["ratio_rows"] = draw / rows;
     state.SetBytesProcessed((int64_t)state.iterations() * bytes);
 }
 }  // namespace
@@ -91,3 +114,8 @@ BENCHMARK_CAPTURE(Run, transparent_32x32_half, 1, (uint32_t)DrawScaledCopy, 128,
 BENCHMARK_CAPTURE(Run, opaque_32x32_double, 0, (uint32_t)DrawScaledCopy, 512, 64);
 BENCHMARK_CAPTURE(Run, transparent_32x32_double, 1, (uint32_t)DrawScaledCopy, 512, 64);
 BENCHMARK_CAPTURE(Run, opaque_400x400, 2, 0u, 256, 400);
+// The sizes a full tank draws most: particles (pattern 32 x 32 at 96 x depth,
+// 6 to 12 pixels), pellets (128 x depth) and whole scales.
+BENCHMARK_CAPTURE(Run, transparent_32x32_particle_far, 1, (uint32_t)DrawScaledCopy, 48, 6);
+BENCHMARK_CAPTURE(Run, transparent_32x32_particle_near, 1, (uint32_t)DrawScaledCopy, 96, 12);
+BENCHMARK_CAPTURE(Run, opaque_32x32_triple, 0, (uint32_t)DrawScaledCopy, 768, 96);

@@ -3,7 +3,9 @@
 // the back buffer's bytes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "app/new_world.h"
@@ -122,6 +124,42 @@ BENCHMARK(BM_TankFrameFullest)->Unit(benchmark::kMillisecond);
 // A fixed number of frames, for instruction counts under callgrind.
 BENCHMARK(BM_TankFrameTypical)->Name("TankFrameTypical/100frames")->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TankFrameFullest)->Name("TankFrameFullest/5frames")->Iterations(5)->Unit(benchmark::kMillisecond);
+
+namespace {
+// Frames as the window runs them: a sleep of the rest of the 10 ms period
+// between frames, during which other programs take the caches, and only the
+// frame itself timed. The hot loop above hides that cost.
+constexpr auto kPeriod = std::chrono::milliseconds(10);
+
+template <class Body>
+void Paced(benchmark::State& state, Body&& body) {
+    for (auto _ : state) {
+        std::this_thread::sleep_for(kPeriod - std::chrono::milliseconds(1));
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        benchmark::ClobberMemory();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void BM_TankFrameTypicalPaced(benchmark::State& state) {
+    MakeWorld(false);
+    const int now = TankClockNow();
+    Paced(state, [now] { TankStep(&screen, now); });
+}
+
+// The back buffer's bytes copied after the same sleep, as the yardstick.
+void BM_MemcpyBackBufferPaced(benchmark::State& state) {
+    std::vector<uint8_t> a(400 * 550), b(400 * 550, 1);
+    Paced(state, [&] {
+        std::memcpy(a.data(), b.data(), a.size());
+        benchmark::DoNotOptimize(a.data());
+    });
+    state.SetBytesProcessed(state.iterations() * (int64_t)a.size());
+}
+}  // namespace
+BENCHMARK(BM_TankFrameTypicalPaced)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyBackBufferPaced)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 namespace {
 // The whole view dispatcher, as the program runs it every frame: the tank
