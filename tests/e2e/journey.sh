@@ -14,6 +14,9 @@ BASE=$WORK/saved/reef
 TANK=400x360+0+0         # the tank area above the blinking new-tank message
 FLOATING_FOOD=40x10+95+20
 TANK_NAME=200x18+10+0
+# The panel without the corner where the pointer rests: each view has its
+# own, and it stands still while the tank above it moves.
+VIEW_PANEL=380x140+0+402
 
 # save_as BASE: Save on the panel, the typed chooser's name replaced by BASE.
 save_as() {
@@ -32,8 +35,6 @@ states() {
     awk 'NR == 2 { n = $1 } NR == 3 { first = 4 + $1 }
          NR >= first && (NR - first) % 49 == 17 && (NR - first) / 49 < n { print $1 }' "$1"
 }
-# state_of NAME FILE: the state of the creature named NAME.
-state_of() { awk -v name="$2" '$0 == name { at = NR + 17 } NR == at { print $1; exit }' "$1"; }
 # floating FILE: the particles of an environment file that no creature holds.
 floating() {
     awk 'BEGIN { s = -1 } NR <= 2 { next }
@@ -54,13 +55,16 @@ WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.
 DATA=$APP_HOME/.local/share/kelvora
 PREFILL=$(printf '%s' "$DATA/kelvora" | wc -c)
 
-# Left alone, the start-up sequence ends by itself and the world's panel comes.
-for _ in $(seq 60); do
+# Left alone, the start-up sequence plays its 500 frames of 10 ms, then ends
+# by itself and the world's panel comes.
+begin=$(date +%s)
+for _ in $(seq 120); do
     shot started
     panel_shown "$WORK/started.png" && break
-    sleep 0.5
+    sleep 0.25
 done
 panel_shown "$WORK/started.png" || fail "the start-up sequence did not end by itself within 30 s"
+[ $(($(date +%s) - begin)) -ge 4 ] || fail "the start-up sequence ended after less than its five seconds"
 
 # Feeding a mix with the mouse: +50, Feed, the box cancelled and then
 # confirmed with its buttons. Cancel keeps the number; feeding sets it back
@@ -68,7 +72,7 @@ panel_shown "$WORK/started.png" || fail "the start-up sequence did not end by it
 NUMBER=160x20+120+90
 shot tank0
 click 294 485                      # the food-list control
-shot_until_changed food tank0 "$TANK" || fail "the food-list control did not open the food list"
+shot_until_changed food tank0 "$VIEW_PANEL" || fail "the food-list control did not open the food list"
 click 288 86                       # number to feed +50
 shot_until_changed fifty food "$NUMBER" || fail "+50 did not change the number to feed"
 click 344 100
@@ -86,7 +90,8 @@ fed=$(pellets "$BASE"_4_4_4.env)
 
 # A prepared world, opened with Load: the same one with five more particles
 # of each substance (drawn with its icon, 565 + s) floating near the surface,
-# out of the plants' reach, and a new tank granted.
+# out of the plants' reach, a new tank granted whatever the room, and a
+# name of the tank's own.
 awk 'NR <= 2 || done { print; next }
      left == 0 { if (++s > 10) { done = 1; print; next }
                  left = 3 * $1; print $1 + 5
@@ -95,9 +100,9 @@ awk 'NR <= 2 || done { print; next }
      { print; left-- }' \
     "$BASE"_4_4_4.env > "$WORK/env" && mv "$WORK/env" "$BASE"_4_4_4.env
 sed -i '3s/.*/1/' "$BASE.qvr"
-MESSAGE=400x30+0+372
+sed -i '2s/.*/Prepared/' "$BASE"_4_4_4.kvr
 open_world "$BASE"
-shot_until_changed opened tank1 "$MESSAGE" || fail "the world opened shows no new-tank message"
+shot_until_changed opened tank1 "$TANK_NAME" || fail "the world opened does not show its tank's name"
 
 # The water cleaned: the Clean switch asks, Escape keeps the water, and the
 # mouse's OK takes every floating particle out but the last of a substance.
@@ -116,8 +121,7 @@ echo "cleaning took the floating particles from $kept to $after"
 # The creature list, paged with its arrow and the keys: it stands still, so
 # a page shown again is the same picture.
 xdotool key p
-shot_until_changed list1 after "$TANK" 2>/dev/null || shot_until_changed list1 tank1 "$TANK" ||
-    fail "P did not show the creature list"
+shot_until_changed list1 opened "$VIEW_PANEL" || fail "P did not show the creature list"
 click 216 421                      # next page
 shot list2
 changed list1 list2 "$TANK" || fail "the next-page arrow did not turn the page"
@@ -166,7 +170,7 @@ save_as "$BASE"
 # Enter and confirmed with Enter. The index then lists eleven mixes; a mix is
 # its icon and ten amounts, after the 5 lines of the head and 1458 of the grid.
 xdotool key f
-shot_until_changed mixes tank1 "$TANK" || fail "F did not show the food list"
+shot_until_changed mixes opened "$VIEW_PANEL" || fail "F did not show the food list"
 xdotool key --delay 80 Right Right Right Right Right Right Right Right Right
 shot_until_changed last mixes "$TANK" || fail "Right did not move to the next mixes"
 click 216 421                      # the new mix
@@ -192,7 +196,7 @@ read_kvr() { KVR_PLANTS=$(sed -n 3p "$BASE"_4_4_4.kvr | cut -d, -f1); KVR_SEED=$
 read_kvr
 plants0=$KVR_PLANTS seed0=$KVR_SEED red0=$KVR_RED
 xdotool key e
-shot_until_changed editor tank1 "$TANK" || fail "E did not open the tank editor"
+shot_until_changed editor opened "$VIEW_PANEL" || fail "E did not open the tank editor"
 FLOOR=400x120+0+280
 click 216 421                      # the next floor shape
 shot_until_changed shaped editor "$FLOOR" || fail "the floor's shape did not change"
@@ -212,9 +216,8 @@ shot_until_changed dropped carried "$CARRIED" || fail "Delete did not let go of 
 xdotool mousemove --window "$WIN" 398 548
 click 261 418                      # rename the tank
 answer "clear:30" "type:Coral Den" button:ok
-xdotool key m; sleep 0.3
-shot named
-changed tank1 named "$TANK_NAME" || fail "the tank view does not show the tank's new name"
+xdotool key m
+shot_until_changed named opened "$TANK_NAME" || fail "the tank view does not show the tank's new name"
 save_as "$BASE"
 read_kvr
 [ "$(sed -n 2p "$BASE"_4_4_4.kvr)" = Coral_Den ] || fail "the tank file holds the name $(sed -n 2p "$BASE"_4_4_4.kvr)"
@@ -234,7 +237,7 @@ save_as "$BASE"
 click 239 485
 answer button:ok
 [ "$(cell "$BASE" 5 4 4)" = 1 ] || fail "creating the tank did not save the world with it"
-shot_until_changed new_tank named "$TANK" || fail "the view did not move to the new tank"
+shot_until_changed new_tank named "$TANK_NAME" || fail "the view did not move to the new tank"
 save_as "$BASE"
 [ "$(sed -n 4p "$BASE.qvr")" = "5 4 4" ] || fail "the current tank is $(sed -n 4p "$BASE.qvr"), not 5 4 4"
 [ "$(sed -n 2p "$BASE"_4_4_4.dna)" -gt 40 ] || fail "the first tank's creatures were not kept"
