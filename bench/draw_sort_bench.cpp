@@ -23,11 +23,14 @@ void Fill(int count) {
 
 void SortList(benchmark::State& state) {
     Fill((int)state.range(0));
+    // A short list is copied back inside the timing: pausing the timer would
+    // cost more than the copy of a few kilobytes.
+    const bool pause = unsorted.count > 1000;
     for (auto _ : state) {
-        state.PauseTiming();
+        if (pause) state.PauseTiming();
         std::memcpy(list.items, unsorted.items, sizeof(DrawItem) * (size_t)unsorted.count);
         list.count = unsorted.count;
-        state.ResumeTiming();
+        if (pause) state.ResumeTiming();
         SortDrawItems(list.items, 0, list.count - 1);
         benchmark::ClobberMemory();
     }

@@ -9,6 +9,7 @@
 #include "gfx/gfx_state.h"
 #include "gfx/rotated_draw.h"
 #include "gfx/vexel.h"
+#include "views/depth_sort.h"
 
 void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle) {
     float w = (float)gfx.screenWidth, h = (float)(gfx.screenHeight - 150);
@@ -34,35 +35,8 @@ namespace {
 // only ever looks at depths, so running it on (depth, place) pairs gives the
 // very permutation it gives the entries, ties included. The entries are then
 // moved once each into their places.
-struct SortKey {
-    float depth;
-    int32_t place;   // offset from the first entry of the range
-};
-SortKey sortKeys[kDrawListSize];
-
-void SortKeys(SortKey* keys, int first, int last) {
-    // Recursion only on the smaller side keeps the stack shallow for any input.
-    while (first < last) {
-        const float pivot = keys[(first + last) / 2].depth;
-        int i = first, j = last;
-        for (;;) {
-            while (keys[i].depth < pivot) ++i;
-            while (keys[j].depth > pivot) --j;
-            if (i >= j) break;
-            std::swap(keys[i], keys[j]);
-            ++i;
-            --j;
-        }
-        // Keys first..i-1 are not deeper than the pivot, j+1..last not shallower.
-        if (i - 1 - first < last - (j + 1)) {
-            if (first < i - 1) SortKeys(keys, first, i - 1);
-            first = j + 1;
-        } else {
-            if (j + 1 < last) SortKeys(keys, j + 1, last);
-            last = i - 1;
-        }
-    }
-}
+DepthKey sortKeys[kDrawListSize];
+constexpr int kSortInPlaceUpTo = 512;
 
 // Gathered rather than moved along the permutation's cycles: the reads do
 // not wait on one another, which matters once the list outgrows the cache.
@@ -73,10 +47,16 @@ void SortDrawItems(DrawItem* list, int first, int last) {
     if (first >= last) return;
     const int count = last - first + 1;
     DrawItem* range = list + first;
+    // A short list is sorted in place: its keys and the gathering would cost
+    // more than the moves they save.
+    if (count <= kSortInPlaceUpTo) {
+        SortByDepth(range, 0, count - 1);
+        return;
+    }
     // The tank's list fits the kept scratch; only a longer range asks for memory.
-    std::vector<SortKey> spareKeys;
+    std::vector<DepthKey> spareKeys;
     std::vector<DrawItem> spareItems;
-    SortKey* keys = sortKeys;
+    DepthKey* keys = sortKeys;
     DrawItem* out = gathered;
     if (count > kDrawListSize) {
         spareKeys.resize((size_t)count);
@@ -85,7 +65,7 @@ void SortDrawItems(DrawItem* list, int first, int last) {
         out = spareItems.data();
     }
     for (int k = 0; k < count; ++k) keys[k] = {range[k].depth, k};
-    SortKeys(keys, 0, count - 1);
+    SortByDepth(keys, 0, count - 1);
     for (int k = 0; k < count; ++k) out[k] = range[keys[k].place];
     std::copy(out, out + count, range);
 }
