@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl/sdl_pixels.h"
 
@@ -52,6 +53,24 @@ TEST(PresentRows, EveryDepthShowsThePaletteColours) {
             SDL_FreeSurface(surface);
             SDL_FreeSurface(expected);
         }
+    }
+}
+
+// The changed part of a row is found from both ends, word by word and then
+// byte by byte, whatever the row's length and the places of the changes.
+TEST(PresentRows, TheChangedSpanRunsFromTheFirstToTheLastDifference) {
+    struct Case { int n; std::vector<int> changed; int first, end; } cases[] = {
+        {400, {}, -1, -1},       {400, {0}, 0, 1},         {400, {399}, 399, 400},
+        {400, {7, 8}, 7, 9},     {400, {3, 250}, 3, 251},  {5, {2}, 2, 3},
+        {13, {0, 12}, 0, 13},    {16, {8}, 8, 9},          {1, {0}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> a(c.n, 7), b(c.n, 7);
+        for (int i : c.changed) b[i] = 9;
+        int first = -1, end = -1;
+        EXPECT_EQ(plat::sdl::ChangedSpan(a.data(), b.data(), c.n, &first, &end), !c.changed.empty()) << c.n;
+        EXPECT_EQ(first, c.first) << c.n;
+        EXPECT_EQ(end, c.end) << c.n;
     }
 }
 

@@ -50,6 +50,24 @@ void MapPalette(const SDL_PixelFormat* format, const uint32_t* palette, uint32_t
         mapped[i] = SDL_MapRGB(format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
 }
 
+bool ChangedSpan(const uint8_t* a, const uint8_t* b, int n, int* first, int* end) {
+    auto word = [](const uint8_t* p) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    };
+    // Eight bytes at a time from each end, then byte by byte.
+    int lo = 0, hi = n;
+    while (lo + 8 <= hi && word(a + lo) == word(b + lo)) lo += 8;
+    while (lo < hi && a[lo] == b[lo]) ++lo;
+    if (lo == hi) return false;
+    while (hi - 8 > lo && word(a + hi - 8) == word(b + hi - 8)) hi -= 8;
+    while (a[hi - 1] == b[hi - 1]) --hi;
+    *first = lo;
+    *end = hi;
+    return true;
+}
+
 RowWriter RowWriterFor(int bytesPerPixel) {
     switch (bytesPerPixel) {
         case 2: return WriteRow<2>;

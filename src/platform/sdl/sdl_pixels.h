@@ -16,4 +16,9 @@ using RowWriter = void (*)(uint8_t* row, int x, const uint8_t* src, int from, in
                            const uint32_t* mapped);
 // The writer for a surface of this many bytes a pixel, or null for none.
 RowWriter RowWriterFor(int bytesPerPixel);
+
+// The part of two rows of n bytes that differs: [*first, *end) from the first
+// differing byte to just past the last one; false (and nothing set) when the
+// rows are the same.
+bool ChangedSpan(const uint8_t* a, const uint8_t* b, int n, int* first, int* end);
 }  // namespace plat::sdl

@@ -283,15 +283,21 @@ void Present(const uint8_t* row0, int rowStep, int width, int height, const uint
     for (int sy = 0; sy < height; ++sy) {
         const uint8_t* src = row0 + (ptrdiff_t)sy * rowStep;
         uint8_t* kept = &w.shown[(size_t)sy * width];
-        if (same && std::memcmp(kept, src, width) == 0) continue;
-        std::memcpy(kept, src, width);
+        // Only the part of the row that changed is converted again; the
+        // window's pixels around it already show the same picture pixels.
+        int first = 0, end = width;
+        if (same && !sdl::ChangedSpan(kept, src, width, &first, &end)) continue;
+        std::memcpy(kept + first, src + first, end - first);
+        const int from = scale == 0 ? first / 2 : first * std::max(scale, 1);
+        const int to = scale == 0 ? (end - 1) / 2 + 1 : end * std::max(scale, 1);
         // One picture row becomes `rows` rows of the window at `top`.
         int top = scale == 0 ? sy / 2 : sy * scale, rows = scale == 0 ? (sy % 2 == 0) : scale;
         for (int k = 0; k < rows; ++k) {
             int ty = y + top + k;
             if (ty < 0 || ty >= surface->h) continue;
             uint8_t* row = (uint8_t*)surface->pixels + (size_t)ty * surface->pitch;
-            writeRow(row, x, src, x < 0 ? -x : 0, std::min(outW, surface->w - x), scale, w.mapped);
+            writeRow(row, x, src, std::max(from, x < 0 ? -x : 0), std::min({to, outW, surface->w - x}), scale,
+                     w.mapped);
         }
         if (rows == 0) continue;
         SDL_Rect& last = bands[bandCount > 0 ? bandCount - 1 : 0];
