@@ -48,7 +48,6 @@ pellets() {
          left == 0 { if (++s == 10) { print; exit } left = 3 * $1; next } { left-- }' "$1"
 }
 
-expect_panel
 start_xvfb
 APP_PATH=$WORK/bin start_program "$PROGRAM"
 WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"

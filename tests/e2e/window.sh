@@ -8,16 +8,15 @@ PROGRAM=$1
 WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 
-# The panel's controls look the same from the first frame on, whatever the
-# world: the headless frame gives what the window must show there.
-expect_panel
-for part in $PANEL_PARTS; do
-    spread=$(identify -format "%[fx:standard_deviation]" "$WORK/expected.png[$part]")
-    awk "BEGIN { exit !($spread > 0.02) }" || fail "the headless panel at $part is flat ($spread): nothing to compare"
-done
-
 for depth in 16 24; do
     start_xvfb "$depth"
+    # The panel's controls look the same from the first frame on, whatever
+    # the world: the headless frame gives what the window must show there.
+    EXPECTED=$(panel_picture)
+    for part in $PANEL_PARTS; do
+        spread=$(identify -format "%[fx:standard_deviation]" "$EXPECTED[$part]")
+        awk "BEGIN { exit !($spread > 0.02) }" || fail "the headless panel at $part is flat ($spread): nothing to compare"
+    done
     start_program "$PROGRAM"
     WIN=$(wait_window "Kelvora Ver. 1.0") || fail "depth $depth: no window titled 'Kelvora Ver. 1.0'"
     GEOMETRY=$(xdotool getwindowgeometry "$WIN")
@@ -31,7 +30,7 @@ for depth in 16 24; do
     import -window "$WIN" "$WORK/shown-$depth.png" || fail "depth $depth: no screenshot"
     for part in $PANEL_PARTS; do
         # A 16-bit display keeps 5 or 6 bits of each channel: a few percent of difference.
-        differ=$(compare -metric AE -fuzz 5% "$WORK/shown-$depth.png[$part]" "$WORK/expected.png[$part]" null: 2>&1)
+        differ=$(compare -metric AE -fuzz 5% "$WORK/shown-$depth.png[$part]" "$EXPECTED[$part]" null: 2>&1)
         [ "$differ" = "0" ] || fail "depth $depth: $differ pixels of the panel at $part differ from the headless frame"
     done
     # SDL turns a termination request into a quit event: the window closes normally.
