@@ -4,7 +4,7 @@
 # its own puts the two programs, the menu entry, the icon in the six sizes
 # and the manual page where desktops look for them; the installed program
 # starts as the menu entry starts it, under Xvfb; and `cpack -G DEB` packs
-# the same files.
+# the same files in a package that installs and removes cleanly.
 set -u
 PROGRAM=$1
 BUILD=$(dirname "$PROGRAM")
@@ -54,7 +54,7 @@ wait_exit 20 || fail "the installed program did not end on SIGTERM"
 [ "$EXIT_CODE" -eq 0 ] || fail "the installed program ended with $EXIT_CODE"
 stop_xvfb
 
-# The package: the same files under /usr, and what it depends on.
+# The package: the same files under /usr.
 (cd "$WORK" && cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" > "$WORK/cpack.log" 2>&1) ||
     { cat "$WORK/cpack.log"; fail "cpack -G DEB failed"; }
 DEB=$(ls "$WORK"/deb/kelvora_*.deb 2>/dev/null | head -1)
@@ -66,6 +66,20 @@ for f in usr/bin/kelvora usr/bin/kelvora-sim usr/share/applications/kelvora.desk
     grep -qx "$f" "$WORK/contents" || fail "the package holds no $f"
 done
 dpkg-deb -f "$DEB" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2: $(dpkg-deb -f "$DEB" Depends)"
-dpkg-deb -x "$DEB" "$WORK/root"
-[ "$("$WORK/root/usr/bin/kelvora" --version)" = "kelvora 1.0" ] || fail "the packed program does not run"
+# What it depends on is what this machine, which built it, has.
+for dep in $(dpkg-deb -f "$DEB" Depends | tr ',' '\n' | awk '{ print $1 }'); do
+    dpkg-query -W -f='${Status}' "$dep" 2>/dev/null | grep -q "install ok installed" || fail "the package needs $dep, which is not installed"
+done
+# Installed and removed by dpkg in a root of its own (its database empty, so
+# the dependencies are not looked for there): the program runs from it, and
+# removing the package leaves no file behind.
+ROOT=$WORK/root
+mkdir -p "$ROOT/var/lib/dpkg/updates" "$ROOT/var/lib/dpkg/info"
+: > "$ROOT/var/lib/dpkg/status"
+DPKG="dpkg --root=$ROOT --force-not-root --force-script-chrootless --log=/dev/null"
+$DPKG --force-depends -i "$DEB" > "$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg could not install the package"; }
+[ "$("$ROOT/usr/bin/kelvora" --version)" = "kelvora 1.0" ] || fail "the installed package's program does not run"
+$DPKG -r kelvora > "$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg could not remove the package"; }
+left=$(find "$ROOT" ! -type d ! -path "$ROOT/var/lib/dpkg/*")
+[ -z "$left" ] || fail "removing the package left $left"
 echo "install test passed"
