@@ -94,6 +94,7 @@ void ExpectPlainOrder(std::vector<DrawItem> items, int first, int last) {
     std::vector<DrawItem> plain = items;
     if (first < last) PlainSort(plain.data(), first, last);
     SortDrawItems(items.data(), first, last);
+    if (items.empty()) return;   // nothing to compare, and memcmp takes no null
     ASSERT_EQ(std::memcmp(items.data(), plain.data(), items.size() * sizeof(DrawItem)), 0)
         << items.size() << " entries, range " << first << ".." << last;
 }
