@@ -19,6 +19,8 @@ struct DrawnAheadCache {
     struct Entry {
         uint64_t key = 0;     // 0: empty
         uint64_t stamp = 0;   // the slot's change stamp when it was drawn ahead
+        int16_t hotX = 0, hotY = 0;   // the slot's hot spot then
+        int32_t dx = 0, dy = 0;       // the image's top-left from the draw's position
         SpanImage image;
     };
     static constexpr int kSetBits = 11;

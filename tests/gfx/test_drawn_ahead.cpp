@@ -82,6 +82,9 @@ TEST_F(DrawnAheadTest, AChangedSlotIsDrawnAsItIsNow) {
     ASSERT_EQ(PatFinish(&t, n), 1);
     ExpectSameAsWalked(Draw(n, 10, 10, DrawScaledCopy, 128, 128));
 
+    gfx.patterns.slots[n].hotX = 7;   // a hot spot moved by hand, the rows as they were
+    ExpectSameAsWalked(Draw(n, 10, 10, DrawScaledCopy, 128, 128));
+
     PatFree(n);     // made anew at the same number, with another size
     ASSERT_EQ(MakeSlot(RandomImage(30, 12, 2, 0), 0, n), n);
     ExpectSameAsWalked(Draw(n, 10, 10, DrawScaledCopy, 128, 128));
