@@ -18,11 +18,23 @@ TANK_NAME=200x18+10+0
 # own, and it stands still while the tank above it moves.
 VIEW_PANEL=380x140+0+402
 
-# save_as BASE: Save on the panel, the typed chooser's name replaced by BASE.
+# written_since_mark FILE: FILE was written after the last `touch $WORK/mark`,
+# waiting up to five seconds: the program saves once the box has closed.
+written_since_mark() {
+    for _ in $(seq 50); do
+        [ -n "$(find "$1" -newer "$WORK/mark" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# save_as BASE [CELL]: Save on the panel, the typed chooser's name replaced by
+# BASE, in the tank at CELL (4_4_4 when not given), whose tank file is the
+# last that saving writes.
 save_as() {
+    touch "$WORK/mark"
     click 344 415
     answer "clear:$PREFILL" "type:$1" Return
-    [ -s "$1.qvr" ] || fail "saving as $1 wrote no $1.qvr"
+    written_since_mark "$1_${2:-4_4_4}.kvr" || fail "saving as $1 wrote no $1_${2:-4_4_4}.kvr"
 }
 # open_world BASE: Load on the panel, the name typed as for saving.
 open_world() {
@@ -233,11 +245,13 @@ click 239 485                      # create toward +x
 answer Escape
 save_as "$BASE"
 [ "$(cell "$BASE" 5 4 4)" = 0 ] || fail "a cancelled creation made a tank"
+touch "$WORK/mark"
 click 239 485
 answer button:ok
-[ "$(cell "$BASE" 5 4 4)" = 1 ] || fail "creating the tank did not save the world with it"
+written_since_mark "$BASE"_4_4_4.kvr || fail "creating the tank did not save the world first"
+[ "$(cell "$BASE" 5 4 4)" = 1 ] || fail "the world saved before the creation holds no new tank"
 shot_until_changed new_tank named "$TANK_NAME" || fail "the view did not move to the new tank"
-save_as "$BASE"
+save_as "$BASE" 5_4_4
 [ "$(sed -n 4p "$BASE.qvr")" = "5 4 4" ] || fail "the current tank is $(sed -n 4p "$BASE.qvr"), not 5 4 4"
 [ "$(sed -n 2p "$BASE"_4_4_4.dna)" -gt 40 ] || fail "the first tank's creatures were not kept"
 [ "$(sed -n 2p "$BASE"_5_4_4.dna)" = 0 ] || fail "the new tank is not empty"
@@ -250,7 +264,7 @@ shot_until_same again new_tank "$TANK_NAME" || fail "moving in again does not sh
 # Saved into the folder, the window closed: the world is kept under its name
 # as the program ends. Started again, with the start-up sequence cut short by
 # a key, and opened, it is the world that was left.
-save_as "$BASE"
+save_as "$BASE" 5_4_4
 mkdir "$WORK/left"
 cp "$BASE"* "$WORK/left/"
 xdotool windowclose "$WIN"
@@ -272,7 +286,7 @@ done
 panel_shown "$WORK/restarted.png" || fail "a key did not cut the start-up sequence short"
 open_world "$BASE"
 shot_until_same reopened again "$TANK_NAME" || fail "the world opened does not show the tank it was left in"
-save_as "$BASE"      # over the files kept, which the copies in left/ hold as they were
+save_as "$BASE" 5_4_4   # over the files kept, which the copies in left/ hold as they were
 for part in _5_4_4.kvr _5_4_4.dna; do
     cmp -s "$WORK/left/reef$part" "$BASE$part" || fail "the tank file $part differs from the one left"
 done
