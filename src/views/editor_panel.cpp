@@ -11,22 +11,10 @@
 #include "views/view_state.h"
 
 namespace {
-constexpr int kFramePattern = 3;
 constexpr int kShadow = 586;
 constexpr int kStoneTemplates = 64;
 constexpr int kPlantTemplateRecords = 88;
 constexpr int kTemplates = 24;
-
-void DrawInnerFrame(VEXEL* v) {
-    PatternDraw d{};
-    d.flags = DrawScaledCopy;
-    d.pattern = kFramePattern;
-    d.x = 8;
-    d.y = 409;
-    d.xScale = 1600;
-    d.yScale = 560;
-    DrawPattern(v, &d);
-}
 
 void DrawTemplates(VEXEL* v, int firstRecord) {
     for (int k = 0; k < kTemplates; ++k) DrawControls(v, {firstRecord + k});
@@ -60,7 +48,7 @@ void DrawFloorControls(VEXEL* v) {
 void DrawEditorPanel(VEXEL* v) {
     const ViewState& s = viewState;
     DrawControlPanel(v, 479, 1896, 480);
-    DrawInnerFrame(v);
+    DrawPanelFrame(v, 409, 1600, 560);
     if (s.editorTab == 3) DrawEnvironmentLabels(v);
     DrawControls(v, {3, 2, 17, 137});
     switch (s.editorTab) {

@@ -18,11 +18,8 @@ void DrawWater(VEXEL* v) {
     DrawPattern(v, &d);
 }
 
-void DrawControlPanel(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
+void DrawPanelFrame(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
     PatternDraw d{};
-    d.pattern = viewState.tileSheetPattern;
-    d.y = 400;
-    DrawPattern(v, &d);
     d.flags = DrawScaledCopy;
     d.pattern = kFramePattern;
     d.x = 8;
@@ -30,6 +27,14 @@ void DrawControlPanel(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
     d.xScale = frameXScale;
     d.yScale = frameYScale;
     DrawPattern(v, &d);
+}
+
+void DrawControlPanel(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
+    PatternDraw d{};
+    d.pattern = viewState.tileSheetPattern;
+    d.y = 400;
+    DrawPattern(v, &d);
+    DrawPanelFrame(v, frameY, frameXScale, frameYScale);
 }
 
 void DrawReleaseFreezeLabels(VEXEL* v) {

@@ -15,6 +15,8 @@ void DrawWater(VEXEL* v);
 // The tile sheet at (0, 400) and the inset frame (pattern 3) at (8, frameY)
 // with its two scales.
 void DrawControlPanel(VEXEL* v, int frameY, int frameXScale, int frameYScale);
+// The inset frame alone, for a panel that shows a second one.
+void DrawPanelFrame(VEXEL* v, int frameY, int frameXScale, int frameYScale);
 // "Release ALL" and "Freeze ALL" beside their buttons.
 void DrawReleaseFreezeLabels(VEXEL* v);
 // The records of the layout table, in the order given.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "command_fixture.h"
+#include "sim/scenery_fill.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
 #include "views/editor_view.h"
@@ -27,19 +28,7 @@ struct EditorCommands : CommandFixture {
         ClickInEditor(s.x + s.ScaleX() * PatternWidth(s.pattern) / 512,
                       s.y + s.ScaleY() * PatternHeight(s.pattern) / 512);
     }
-    // Plants copied from template k, standing at (x, z) with `maxSize`.
-    static void AddPlant(int k, int x, int z, int maxSize) {
-        TankScenery& t = sim.scenery;
-        Plant& p = t.plants[t.plantCount++] = t.plantTemplates[k];
-        p.x = x;
-        p.z = z;
-        p.plantMaxSize = maxSize;
-        PlacePlantsOnFloor();
-    }
-    static void AddStone(int x, int z, int scale) {
-        TankScenery& t = sim.scenery;
-        t.stones[t.stoneCount++] = Stone{x, 300, z, 469, scale, 0, {}};
-    }
+    static void AddPlant(int k, int x, int z, int maxSize) { AddTemplatePlant(k, x, z, maxSize); }
     // Fills the table with plants in a row at the back, out of the way.
     static void FillPlants(int count) {
         for (int i = sim.scenery.plantCount; i < count; ++i) AddPlant(i % kPlantTemplates, 4 * i % 400, 390, 200);

@@ -2,6 +2,7 @@
 // object's preview, the marker and the panel, through the draw list and the
 // draw recorder.
 #include "world_fixture.h"
+#include "sim/scenery_fill.h"
 
 #include <cmath>
 
@@ -44,18 +45,7 @@ struct EditorView : WorldFixture {
         headless::SetPointer(px, py);
         DrawTankEditor(&screen());
     }
-    static void AddPlant(int x, int z, int maxSize) {
-        TankScenery& t = sim.scenery;
-        Plant& p = t.plants[t.plantCount++] = t.plantTemplates[0];
-        p.x = x;
-        p.z = z;
-        p.plantMaxSize = maxSize;
-        PlacePlantsOnFloor();
-    }
-    static void AddStone(int x, int z, int scale) {
-        TankScenery& t = sim.scenery;
-        t.stones[t.stoneCount++] = Stone{x, 300, z, 469, scale, 0, {}};
-    }
+    static void AddPlant(int x, int z, int maxSize) { AddTemplatePlant(0, x, z, maxSize); }
     static const DrawItem* Item(int pattern) {
         const DrawList& list = viewState.drawList;
         for (int k = 0; k < list.count; ++k)
