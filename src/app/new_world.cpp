@@ -1,6 +1,7 @@
 #include "app/new_world.h"
 
 #include "views/layout.h"
+#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "platform/platform.h"
 #include "sim/creature.h"
@@ -41,6 +42,14 @@ const int kInitialMixes[10][kSubstanceCount] = {
 }  // namespace
 
 void BuildNewWorld() {
+    // The world's pictures take the slots right after the archive, whatever
+    // words were drawn before (the start-up sequence's): the files name
+    // creature and plant pictures by slot, so every run and every batch run
+    // must lay them out alike for a world saved by one to open in another.
+    if (gfx.text.textPattern >= 0) {
+        PatFree(gfx.text.textPattern);
+        gfx.text.textPattern = -1;
+    }
     ResetViewState();
     ViewState& view = viewState;
     sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();

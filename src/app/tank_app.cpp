@@ -109,14 +109,6 @@ bool TankApp::SetScreenMode(bool fullScreen) {
 
 void TankApp::InitialiseAllData() {
     filesState = FilesState{};   // a new world has no name until it is saved or one is opened
-    // The world's pictures take the slots right after the archive, whatever
-    // the start-up sequence wrote its words into: the files name creature and
-    // plant pictures by slot, so every run (and every batch run) must lay
-    // them out alike for a world saved by one to open in another.
-    if (gfx.text.textPattern >= 0) {
-        PatFree(gfx.text.textPattern);
-        gfx.text.textPattern = -1;
-    }
     BuildNewWorld();
     ResetPopulationHistory();
     AppendMenuSeparator();
