@@ -146,14 +146,8 @@ bool ClickCreatureList(Point p) {
     const int count = sim.creatures.creatureCount;
     if (Hit(22, p)) s.feedNumber = 0;
     if (ViewControls({3, 22}, p)) return true;
-    if (Hit(4, p) && s.listPage > 0) {
-        s.listPage -= 1;
-        return true;
-    }
-    if (Hit(5, p) && (s.listPage + 1) * kPerPage < count) {
-        s.listPage += 1;
-        return true;
-    }
+    if (Hit(4, p) && PreviousItem()) return true;
+    if (Hit(5, p) && NextItem()) return true;
     if (0 < p.x && p.x < 400 && 0 < p.y && p.y < 400) {
         s.selectedCreature = p.y / 80 * 5 + p.x / 80 + s.listPage * kPerPage;
         if (s.selectedCreature < count) s.viewMode = 2;
@@ -178,14 +172,8 @@ bool ClickCreaturePage(Point p) {
     }
     if (Hit(22, p)) s.feedNumber = 0;
     if (ViewControls({22}, p)) return true;
-    if (Hit(4, p) && s.selectedCreature > 0) {
-        s.selectedCreature -= 1;
-        return true;
-    }
-    if (Hit(5, p) && s.selectedCreature + 1 < count) {
-        s.selectedCreature += 1;
-        return true;
-    }
+    if (Hit(4, p) && PreviousItem()) return true;
+    if (Hit(5, p) && NextItem()) return true;
     if (Hit(29, p)) {
         RenameCreature(s.selectedCreature);
         return true;
@@ -216,8 +204,8 @@ bool ClickFoodList(Point p) {
     ViewState& s = viewState;
     SubstanceTables& t = sim.substances;
     if (ViewControls({3, 2}, p)) return true;
-    if (Hit(4, p) && PreviousMix()) return true;
-    if (Hit(5, p) && NextMix()) return true;
+    if (Hit(4, p) && PreviousItem()) return true;
+    if (Hit(5, p) && NextItem()) return true;
     if (Hit(26, p) && t.currentRecipe == t.mixCount - 1 && s.foodListMode == 3 && t.mixCount < kRecipes) {
         StartNewMix();
         return true;

@@ -17,6 +17,7 @@
 namespace {
 constexpr int kBrowsing = 3;
 constexpr int kComposing = 5;
+constexpr int kPerPage = 25;   // creatures on a page of the list
 
 void Tell(const char* caption, const char* format, const char* path) {
     char text[512];
@@ -45,6 +46,25 @@ void FeedPortions() {
     }
     s.feedNumber = 0;
 }
+
+bool PreviousMix() {
+    SubstanceTables& t = sim.substances;
+    if (t.currentRecipe <= 0) return false;
+    viewState.foodListMode = kBrowsing;
+    viewState.feedNumber = 0;
+    t.currentRecipe -= 1;
+    return true;
+}
+
+bool NextMix() {
+    SubstanceTables& t = sim.substances;
+    if (t.currentRecipe + 1 >= t.mixCount) return false;
+    viewState.foodListMode = kBrowsing;
+    viewState.feedNumber = 0;
+    t.currentRecipe += 1;
+    return true;
+}
+
 }  // namespace
 
 bool Confirm(const char* text, const char* caption) {
@@ -78,22 +98,37 @@ void BrowseMixes() {
     if (t.currentRecipe >= t.mixCount) t.currentRecipe = std::max(0, t.mixCount - 1);
 }
 
-bool PreviousMix() {
-    SubstanceTables& t = sim.substances;
-    if (t.currentRecipe <= 0) return false;
-    viewState.foodListMode = kBrowsing;
-    viewState.feedNumber = 0;
-    t.currentRecipe -= 1;
-    return true;
+bool PreviousItem() {
+    ViewState& s = viewState;
+    switch (s.viewMode) {
+        case 1:
+            if (s.listPage <= 0) return false;
+            s.listPage -= 1;
+            return true;
+        case 2:
+            if (s.selectedCreature <= 0) return false;
+            s.selectedCreature -= 1;
+            return true;
+        case 3: return PreviousMix();
+        default: return false;
+    }
 }
 
-bool NextMix() {
-    SubstanceTables& t = sim.substances;
-    if (t.currentRecipe + 1 >= t.mixCount) return false;
-    viewState.foodListMode = kBrowsing;
-    viewState.feedNumber = 0;
-    t.currentRecipe += 1;
-    return true;
+bool NextItem() {
+    ViewState& s = viewState;
+    const int count = sim.creatures.creatureCount;
+    switch (s.viewMode) {
+        case 1:
+            if ((s.listPage + 1) * kPerPage >= count) return false;
+            s.listPage += 1;
+            return true;
+        case 2:
+            if (s.selectedCreature + 1 >= count) return false;
+            s.selectedCreature += 1;
+            return true;
+        case 3: return NextMix();
+        default: return false;
+    }
 }
 
 void FeedOrAddMix() {

@@ -23,10 +23,12 @@ void OpenViewOf(int record);
 // left: the selection goes back to the last mix of the list, so that no
 // pellet is ever fed of a mix the world does not hold.
 void BrowseMixes();
-// The previous or next mix of the food list, when there is one; leaves a
-// composition. True when the selection moved.
-bool PreviousMix();
-bool NextMix();
+// The previous or next item of the view shown, as its arrow controls and the
+// Left and Right keys step: the page of the creature list, the creature of
+// the creature page, the mix of the food list (which leaves a composition).
+// True when the selection moved.
+bool PreviousItem();
+bool NextItem();
 // Asks, then feeds the number to feed of the current mix (in browsing) or
 // adds the composed mix to the list (in composing).
 void FeedOrAddMix();

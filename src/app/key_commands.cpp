@@ -15,21 +15,6 @@ int Letter(char c) { return plat::KeyA + (c - 'A'); }
 
 void Toggle(int& flag) { flag = flag == 1 ? 0 : 1; }
 
-void PreviousItem() {
-    ViewState& s = viewState;
-    if (s.viewMode == 1 && s.listPage > 0) s.listPage -= 1;
-    if (s.viewMode == 3) PreviousMix();
-    if (s.viewMode == 2 && s.selectedCreature > 0) s.selectedCreature -= 1;
-}
-
-void NextItem() {
-    ViewState& s = viewState;
-    const int count = sim.creatures.creatureCount;
-    if (s.viewMode == 1 && (s.listPage + 1) * 25 < count) s.listPage += 1;
-    if (s.viewMode == 3) NextMix();
-    if (s.viewMode == 2 && s.selectedCreature + 1 < count) s.selectedCreature += 1;
-}
-
 void ToggleSelectedState() {
     const int i = viewState.selectedCreature;
     if (i < 0 || i >= sim.creatures.creatureCount) return;
