@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "sim/random.h"
 #include "sound/sound.h"
-#include "views/population_page.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
 
@@ -109,8 +108,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
 
 void TankApp::InitialiseAllData() {
     filesState = FilesState{};   // a new world has no name until it is saved or one is opened
-    BuildNewWorld();
-    ResetPopulationHistory();
+    BuildNewWorld();   // which also begins the population page's history
     AppendMenuSeparator();
     AppendMenuItem(2, "About...");
     dataReady = 1;

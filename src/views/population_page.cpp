@@ -2,37 +2,21 @@
 
 #include <string>
 
-#include "files/stats_csv.h"
 #include "gfx/text_draw.h"
 #include "gfx/vexel.h"
 #include "views/panel_frame.h"
 #include "views/population_graph.h"
-#include "views/tank_simulation.h"
+#include "views/view_state.h"
 
 namespace {
 constexpr size_t kHistorySamples = 720;
-constexpr int kFirstInterval = 100;   // a sample a second of tank time at first
-
-struct PopulationHistory {
-    StatsColumns samples = EmptyStatsColumns();
-    PopulationTally pending;
-    uint64_t seenSteps = 0;
-    int64_t steps = 0;            // steps recorded since the history began
-    int interval = kFirstInterval;
-    int sinceSample = 0;
-};
-PopulationHistory history;
-
 }  // namespace
 
-void ResetPopulationHistory() { history = PopulationHistory{}; }
+void ResetPopulationHistory() { viewState.population = PopulationHistory{}; }
 
-void RecordPopulationFrame() {
-    PopulationHistory& h = history;
-    const TankStepRecord& step = LastTankStep();
-    if (step.steps == h.seenSteps) return;   // no step this frame: another view is open
-    h.seenSteps = step.steps;
-    h.pending.Add(step.counts);
+void RecordPopulationStep(const TankPassCounts& counts) {
+    PopulationHistory& h = viewState.population;
+    h.pending.Add(counts);
     ++h.steps;
     if (++h.sinceSample < h.interval && h.steps > 1) return;
     if (h.samples.Rows() == kHistorySamples) {
@@ -46,7 +30,7 @@ void RecordPopulationFrame() {
 
 void DrawPopulationPage(VEXEL* v) {
     std::string error;
-    if (history.samples.Rows() >= 2 && DrawPopulationGraph(v, history.samples, "Population of this world (G closes)", &error))
+    if (viewState.population.samples.Rows() >= 2 && DrawPopulationGraph(v, viewState.population.samples, "Population of this world (G closes)", &error))
         return;
     VexelClear(v, CubeColour(0, 0, 50));
     DrawTextLabel(v, 8, 2, "Population of this world (G closes)", 16, kPanelText);

@@ -6,12 +6,6 @@
 #include "sim/tank_grid.h"
 #include "views/view_state.h"
 
-namespace {
-TankStepRecord lastStep;
-}
-
-const TankStepRecord& LastTankStep() { return lastStep; }
-
 TankPassCounts SimulateTank(int now, const TankPassHooks& hooks) {
     ViewState& s = viewState;
     s.roomCount = RoomCount();
@@ -19,8 +13,6 @@ TankPassCounts SimulateTank(int now, const TankPassHooks& hooks) {
     const TankPassCounts counts = RunTankPasses(now, sim.grid.arrivals[CurrentCell()], WallExit, hooks);
     s.living = counts.living;
     s.born = counts.born;
-    lastStep.counts = counts;
-    ++lastStep.steps;
     return counts;
 }
 

@@ -6,13 +6,6 @@
 
 #include "sim/tank_passes.h"
 
-// The latest step, for whatever watches the tank from frame to frame.
-struct TankStepRecord {
-    TankPassCounts counts;
-    uint64_t steps = 0;   // steps since the program started
-};
-const TankStepRecord& LastTankStep();
-
 // One step of the current tank on the tank clock `now`: the grid's room count
 // and new-tank credit, then the passes. Leaves the counts the statistics
 // panel shows in viewState.

@@ -263,7 +263,7 @@ void DrawStatisticsPanel(VEXEL* v) {
     Label(v, 101, 60, 10, kPanelText, "%4d", TankRoom(CurrentCell()));
 }
 
-void TankStep(VEXEL* v, int now) {
+TankPassCounts TankStep(VEXEL* v, int now) {
     ViewState& s = viewState;
     DrawList& list = s.drawList;
     // The doors show the grid as it stands before the step; nothing the step
@@ -273,7 +273,7 @@ void TankStep(VEXEL* v, int now) {
     TankPassHooks drawing;
     drawing.substancesMoved = AddParticlesAndPellets;
     drawing.creaturesMoved = AddCreatures;
-    SimulateTank(now, drawing);
+    const TankPassCounts counts = SimulateTank(now, drawing);
     AddScenery(list);
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     DrawBackground(v);
@@ -286,13 +286,14 @@ void TankStep(VEXEL* v, int now) {
     DrawMigrantCounts(v);
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
     if (s.showMap == 1) DrawMap(v);
+    return counts;
 }
 
 void RunView(VEXEL* v) {
     ViewState& s = viewState;
     if (s.viewMode == 0) AutoTour();
     switch (s.viewMode) {
-        case 0: TankStep(v, TankClockNow()); break;
+        case 0: RecordPopulationStep(TankStep(v, TankClockNow())); break;
         case 1: DrawCreatureList(v); break;
         case 2: DrawCreaturePage(v); break;
         case 3: DrawFoodList(v); break;
@@ -314,5 +315,4 @@ void RunView(VEXEL* v) {
     }
     if (s.viewMode == 0 && s.showPopulation == 1) DrawPopulationPage(v);
     sim.grid.tankPopulation[CurrentCell()] = sim.creatures.creatureCount;
-    RecordPopulationFrame();
 }

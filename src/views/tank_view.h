@@ -1,10 +1,12 @@
 // The tank view: one simulation step of the current tank and its drawing.
 #pragma once
+#include "sim/tank_passes.h"
 
 struct VEXEL;
 
 // One step and the whole picture of the tank view; `now` is the tank clock.
-void TankStep(VEXEL* v, int now);
+// Returns what the step counted.
+TankPassCounts TankStep(VEXEL* v, int now);
 // The statistics panel over the tank.
 void DrawStatisticsPanel(VEXEL* v);
 // The view dispatcher every frame once the world exists: the current view,

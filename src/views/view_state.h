@@ -3,6 +3,7 @@
 #pragma once
 #include "views/layout.h"
 #include "views/draw_list.h"
+#include "views/population_page.h"
 
 // The plant or stone the tank editor drags. While nothing is dragged the
 // editor view keeps the marker of the object under the pointer in startX,
@@ -37,6 +38,7 @@ struct ViewState {
     int showInfo = 1;
     int showMap = 0;
     int showPopulation = 0;    // the population page over the tank view (G)
+    PopulationHistory population;
     int creditBlink = 0;
     int foodListMode = 3;
     int tileSheetPattern = -1;

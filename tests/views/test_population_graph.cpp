@@ -75,18 +75,12 @@ TEST_F(PopulationGraph, ThePageShowsTheTankStepsTheAquariumRecorded) {
 
     // Frames of another view step no tank and add nothing.
     viewState.viewMode = 1;
-    for (int k = 0; k < 300; ++k) {
-        RunView(&screen());
-        RecordPopulationFrame();
-    }
+    for (int k = 0; k < 300; ++k) RunView(&screen());
     DrawPopulationPage(&screen());
     EXPECT_EQ(CountInRow(kUpperTop, white), 0);
 
     viewState.viewMode = 0;
-    for (int k = 0; k < 101; ++k) {
-        RunView(&screen());
-        RecordPopulationFrame();
-    }
+    for (int k = 0; k < 101; ++k) RunView(&screen());
     DrawPopulationPage(&screen());
     // The new world's 50 creatures all lived through the first second.
     EXPECT_EQ(CountInRow(kUpperTop, white), kRight - kLeft + 1);
