@@ -89,6 +89,10 @@ bool IsMature(const Creature& c) { return (double)c.age * c.growthRate >= 3000; 
 
 void ResetCreatures(bool keepSlots) {
     CreatureTables& t = sim.creatures;
+    // Removal leaves stale copies past the count, whose slots may be in use;
+    // the slots not in use are the free stack's, so those places take them.
+    if (keepSlots && t.creatureCount + t.freeSlotTop == kMaxCreatures)
+        for (int k = 0; k < t.freeSlotTop; ++k) t.creatures[t.creatureCount + k].patternSlot = t.freeSlots[k];
     for (int i = 0; i < kMaxCreatures; ++i) {
         Creature& c = t.creatures[i];
         CreateRandomCreature(c, 2, keepSlots ? c.patternSlot : -1, gfx.screenWidth, gfx.screenHeight - 200);

@@ -144,6 +144,26 @@ TEST_F(CreatureRecord, ResettingKeepsTheFreeSlotInvariant) {
     }
 }
 
+// Removal leaves a stale copy of the last creature past the count, so a reset
+// that trusted those places' slots would hand one slot out twice.
+TEST_F(CreatureRecord, ResettingAfterRemovalsHoldsEachSlotOnceWithTheFreeStackInPlaceOrder) {
+    CreatureTables& t = sim.creatures;
+    t.creatureCount = 50;
+    ResetCreatures(false);
+    std::set<int> all;
+    for (const Creature& c : t.creatures) all.insert(c.patternSlot);
+    ASSERT_EQ(all.size(), 50u);
+    for (int k = 0; k < 7; ++k) RemoveCreature(k % 3 == 0 ? 0 : t.creatureCount - 1);
+    ASSERT_EQ(t.creatureCount, 43);
+    ResetCreatures(true);
+    std::multiset<int> held;
+    for (int i = 0; i < t.creatureCount; ++i) held.insert(t.creatures[i].patternSlot);
+    for (int k = 0; k < t.freeSlotTop; ++k) held.insert(t.freeSlots[k]);
+    EXPECT_EQ(held, std::multiset<int>(all.begin(), all.end()));
+    ASSERT_EQ(t.freeSlotTop, 7);
+    for (int i = t.creatureCount; i < 50; ++i) EXPECT_EQ(t.freeSlots[i - t.creatureCount], t.creatures[i].patternSlot);
+}
+
 TEST_F(CreatureRecord, RemovalShiftsLaterCreaturesAndFreesTheSlot) {
     sim.creatures.creatureCount = 50;
     ResetCreatures(false);
