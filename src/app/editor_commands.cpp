@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/commands.h"
+#include "files/value_bounds.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
@@ -20,14 +21,18 @@ constexpr int kTemplates = 24;
 // always finds room in its table.
 constexpr int kTemplateLimit = 99;
 constexpr int kLevelStep = 50;
-constexpr int kLevelTop = 300;
+constexpr int kLevelTop = kHighestFloorLevel;
 
 bool Hit(int record, Point p) { return viewState.layout[record].HitTest(p.x, p.y) != 0; }
 bool InTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
 int Floor(double v) { return (int)std::floor(v); }
 
-// The size of a plant being moved: a new maximum 0.8 to 1.2 times the old.
-int NewPlantSize(int maxSize) { return Floor((r() * 0.4 / 32768 + 0.8) * maxSize); }
+// The size of a plant being moved: a new maximum 0.8 to 1.2 times the old,
+// held to what a tank file can hold, so that moving a plant many times never
+// makes its tank unloadable.
+int NewPlantSize(int maxSize) {
+    return std::clamp(Floor((r() * 0.4 / 32768 + 0.8) * maxSize), 0, kLargestPlantSize);
+}
 // How far behind the front a dragged object starts, from its size.
 int DragDepth(int from, int size) { return from - Floor(Floor((double)r() * size / 32768) / 16.0); }
 

@@ -36,11 +36,10 @@ const Plant* TemplateWithSlot(int slot) {
 // by 0.02 to 0.1 and reach 184 to 368; the bounds leave room around those and
 // keep every box well inside an int, whatever the plant's age.
 constexpr double kMostPlantGrowth = 1;
-constexpr int kLargestPlant = 1000;
 
 bool PlantFits(const Plant& p) {
     return TemplateWithSlot(p.patternSlot) && p.plantGrowth >= 0 && p.plantGrowth <= kMostPlantGrowth &&
-           AllWithin({{p.x, 0, kTankEdge}, {p.y, 0, kTankEdge}, {p.z, 0, kTankEdge}, {p.plantMaxSize, 0, kLargestPlant}});
+           AllWithin({{p.x, 0, kTankEdge}, {p.y, 0, kTankEdge}, {p.z, 0, kTankEdge}, {p.plantMaxSize, 0, kLargestPlantSize}});
 }
 
 bool StoneFits(const Stone& s) {
@@ -94,7 +93,10 @@ bool ReadStone(TextReader& in, Stone& s) {
 }
 
 bool ReadFloorColour(TextReader& in, int tag, int* colour) {
-    if (tag == kTankTag) return in.Ints(colour, 3) && AllWithin({{colour[0], 0, 255}, {colour[1], 0, 255}, {colour[2], 0, 255}});
+    if (tag == kTankTag)
+        return in.Ints(colour, 3) && AllWithin({{colour[0], 0, kHighestFloorLevel},
+                                                {colour[1], 0, kHighestFloorLevel},
+                                                {colour[2], 0, kHighestFloorLevel}});
     int index = 0;
     if (!in.Int(&index) || !AllWithin({{index, kCubeFirst, kCubeLast}})) return false;
     ColourLevels(index, &colour[0], &colour[1], &colour[2]);

@@ -5,6 +5,13 @@
 
 #include "files/text_reader.h"
 
+// What the tank loader takes and so what the editor keeps to: a plant's
+// largest size (each move gives it a new one, 0.8 to 1.2 times the old), and
+// the floor's colour levels, which the editor steps by 50 up to 300 (drawn as
+// 250, the cube's last level).
+constexpr int kLargestPlantSize = 1000;
+constexpr int kHighestFloorLevel = 300;
+
 struct Bound {
     long long value, lowest, highest;
 };

@@ -1,9 +1,14 @@
 // The tank editor's clicks, each sent through the window's dispatch after a
 // frame of the editor has seen the pointer, as on the desktop.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "command_fixture.h"
+#include "files/tank_file.h"
+#include "files/temp_path.h"
+#include "files/value_bounds.h"
 #include "sim/scenery_fill.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
@@ -125,6 +130,28 @@ TEST_F(EditorCommands, PickedUpPlantResizedAndStoneKeepsItsScale) {
     ClickInEditor(300, 300);
     ASSERT_EQ(sim.scenery.stoneCount, 1);
     EXPECT_EQ(sim.scenery.stones[0].scale, 700);
+}
+
+// Each move may give a plant a fifth more room to grow; however often it is
+// moved, the tank it stands in still saves and loads.
+TEST_F(EditorCommands, APlantMovedOverAndOverStaysWithinWhatATankFileHolds) {
+    viewState.editorTab = 3;
+    AddPlant(2, 250, 150, 900);
+    sim.scenery.floorColour[0] = 300;   // as high as the editor takes it
+    int largest = 0;
+    for (int move = 0; move < 300; ++move) {
+        ClickInEditor(250, 250);
+        ASSERT_EQ(viewState.dragState, 1) << "move " << move;
+        ClickInEditor(250, 250);
+        ASSERT_EQ(sim.scenery.plantCount, 1) << "move " << move;
+        ASSERT_LE(sim.scenery.plants[0].plantMaxSize, kLargestPlantSize) << "move " << move;
+        largest = std::max(largest, sim.scenery.plants[0].plantMaxSize);
+    }
+    EXPECT_EQ(largest, kLargestPlantSize) << "the moves did take it to the bound";
+    const std::string path = TestTempBase() + ".kvr";
+    ASSERT_EQ(SaveTank(path.c_str()), 1);
+    EXPECT_EQ(LoadTank(path.c_str()), 1);
+    std::remove(path.c_str());
 }
 
 // With 100 in a table there is no place after the last one for the object

@@ -92,6 +92,17 @@ TEST_F(TankFile, LoadsBackWhatWasSavedInEitherLineEnd) {
     }
 }
 
+// The editor steps each level by 50 up to 300, which draws as 250 does.
+TEST_F(TankFile, TheEditorsHighestFloorLevelsLoad) {
+    Furnish();
+    for (int& level : sim.scenery.floorColour) level = 300;
+    BuildFloor(true);
+    ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
+    ResetTank(true);
+    ASSERT_EQ(LoadTank(tankPath.c_str()), 1);
+    EXPECT_EQ(std::vector<int>(sim.scenery.floorColour, sim.scenery.floorColour + 3), (std::vector<int>{300, 300, 300}));
+}
+
 TEST_F(TankFile, OlderFilesHoldTheFloorColourAsOneCubeIndex) {
     Furnish();
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
@@ -134,7 +145,8 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
         {"negative stone count", 2, "2, -1"},
         {"too many stones", 2, "2, 101"},
         {"text for the seed", 3, "seventeen"},
-        {"colour level above 255", 4, "150, 256, 50"},
+        {"colour level above 300", 4, "150, 301, 50"},
+        {"negative colour level", 4, "-50, 150, 50"},
         {"plant sprite that is no template's", 5, "9999"},
         {"plant outside the tank", 6, "401, 300, 300"},
         {"plant in front of the tank", 6, "40, 300, -1"},
