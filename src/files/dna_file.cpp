@@ -1,11 +1,14 @@
 #include "files/dna_file.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
+#include <new>
 
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
+#include "files/load_refusal.h"
 #include "files/one_word.h"
 #include "platform/safe_file.h"
 #include "sim/creature_body.h"
@@ -19,6 +22,7 @@ constexpr int kBodyDepth = 2;
 // integers, positions become pixel coordinates, and stomach units are summed.
 constexpr float kRealLimit = 1e9f;
 constexpr int kStomachLimit = 1000000;
+constexpr int kHeadingTurn = 256;
 
 // One value of a creature block: a real written "%f" or an integer "%d".
 struct Value {
@@ -89,12 +93,11 @@ bool ReadCreature(TextReader& in, Creature& c) {
     return !in.Failed();   // once a read fails every later one does
 }
 
-constexpr const char* kDamaged = "it ends early or holds text where a number belongs";
 constexpr const char* kBadCount = "a count is not 0 to 50";
 
 // Null when the count was read and fits the tables, else why not.
 const char* ReadCount(TextReader& in, int* count) {
-    if (!in.Int(count)) return kDamaged;
+    if (!in.Int(count)) return kEndsEarly;
     return *count >= 0 && *count <= kMaxCreatures ? nullptr : kBadCount;
 }
 
@@ -110,41 +113,8 @@ bool EveryCreature(const DnaStage& s, Test&& test) {
     return true;
 }
 
-int CreatureSlotIndex(int slot) {
-    for (int k = 0; k < kMaxCreatures; ++k)
-        if (sim.creatures.creatureSlots[k] == slot) return k;
-    return -1;
-}
-
-// Births take the slot on top of the free stack and deaths push theirs back,
-// so the tank's creatures and the stack together must hold each reserved
-// slot exactly once.
-bool TankHoldsEachCreatureSlotOnce(const DnaStage& s) {
-    if (s.creatureCount + s.freeSlotTop != kMaxCreatures) return false;
-    bool used[kMaxCreatures] = {};
-    auto take = [&](int slot) {
-        const int k = CreatureSlotIndex(slot);
-        if (k < 0 || used[k]) return false;
-        used[k] = true;
-        return true;
-    };
-    for (int i = 0; i < s.creatureCount; ++i)
-        if (!take(s.creatures[i].patternSlot)) return false;
-    for (int i = 0; i < s.freeSlotTop; ++i)
-        if (!take(s.freeSlots[i])) return false;
-    return true;
-}
-
-// A migrant keeps the slot it had here, which went back to the free stack
-// when it left and may be in use again; it gets a new one on arrival. So its
-// slot need only be one of the creature slots (or none), never unused here.
-bool MigrantSlotsAreCreatureSlots(const DnaStage& s) {
-    for (int d = 0; d < kWalls; ++d)
-        for (int i = 0; i < s.migrantCount[d]; ++i) {
-            const int slot = s.migrants[d][i].patternSlot;
-            if (slot != -1 && CreatureSlotIndex(slot) < 0) return false;
-        }
-    return true;
+bool HeadingsAreTurns(const DnaStage& s) {
+    return EveryCreature(s, [](const Creature& c) { return c.heading >= 0 && c.heading < kHeadingTurn; });
 }
 
 bool StatesAreActiveOrFrozen(const DnaStage& s) {
@@ -175,12 +145,47 @@ struct Rule {
     bool (*holds)(const DnaStage&);
 };
 const Rule kRules[] = {
-    {"the tank's creatures and free slots do not hold each creature sprite slot once", TankHoldsEachCreatureSlotOnce},
-    {"a migrant names a sprite slot that is not a creature slot", MigrantSlotsAreCreatureSlots},
     {"a creature's state is neither 0 (frozen) nor 1 (active)", StatesAreActiveOrFrozen},
     {"a stomach count is negative or too large", StomachsInRange},
     {"a real is beyond a billion", RealsInRange},
+    {"a creature's heading is not 0 to 255 (1/256 of a turn)", HeadingsAreTurns},
 };
+
+// A file's slot numbers only name the pictures of the program that saved it,
+// and every tank creature's sprite is drawn anew on loading. So the file's
+// tank and free stack must name 50 distinct slots, whatever they are, and
+// the k-th lowest of them becomes this program's k-th lowest creature slot:
+// a file of this program keeps its numbers, and one from a program that laid
+// its slots out elsewhere (one higher, say) loads all the same. A migrant
+// keeps the slot it had in the tank (it went back to the free stack when the
+// migrant left), so it must be one of those 50, or none.
+const char* MapCreatureSlots(DnaStage& s) {
+    if (s.creatureCount + s.freeSlotTop != kMaxCreatures)
+        return "the tank's creatures and free sprite slots are not 50 in all";
+    int from[kMaxCreatures], to[kMaxCreatures];
+    int n = 0;
+    for (int i = 0; i < s.creatureCount; ++i) from[n++] = s.creatures[i].patternSlot;
+    for (int i = 0; i < s.freeSlotTop; ++i) from[n++] = s.freeSlots[i];
+    std::sort(from, from + n);
+    if (std::adjacent_find(from, from + n) != from + n)
+        return "the tank's creatures and free slots do not hold each creature sprite slot once";
+    std::copy(std::begin(sim.creatures.creatureSlots), std::end(sim.creatures.creatureSlots), to);
+    std::sort(to, to + kMaxCreatures);
+    auto map = [&](int& slot) {
+        const int* at = std::lower_bound(from, from + n, slot);
+        if (at == from + n || *at != slot) return false;
+        slot = to[at - from];
+        return true;
+    };
+    for (int d = 0; d < kWalls; ++d)
+        for (int i = 0; i < s.migrantCount[d]; ++i)
+            if (int& slot = s.migrants[d][i].patternSlot; slot != -1 && !map(slot))
+                return "a migrant names a sprite slot that is none of the tank's";
+    for (int i = 0; i < s.creatureCount; ++i) map(s.creatures[i].patternSlot);
+    for (int i = 0; i < s.freeSlotTop; ++i) map(s.freeSlots[i]);
+    s.slotShift = from[0] - to[0];
+    return nullptr;
+}
 
 std::unique_ptr<DnaStage> Refuse(const char** refusal, const char* why) {
     if (refusal) *refusal = why;
@@ -191,21 +196,24 @@ std::unique_ptr<DnaStage> Refuse(const char** refusal, const char* why) {
 std::unique_ptr<DnaStage> ParseDna(TextReader& in, const char** refusal) {
     int tag = 0;
     if (!in.Int(&tag) || tag != kDnaTag) return Refuse(refusal, "it does not start with the tag -1000");
-    auto stage = std::make_unique<DnaStage>();
+    std::unique_ptr<DnaStage> stage(new (std::nothrow) DnaStage());
+    if (!stage) return Refuse(refusal, kNoMemory);
     DnaStage& s = *stage;
     const char* why = ReadCount(in, &s.creatureCount);
     if (!why) why = ReadCount(in, &s.freeSlotTop);
     for (int i = 0; !why && i < s.freeSlotTop; ++i)
-        if (!in.Int(&s.freeSlots[i])) why = kDamaged;
+        if (!in.Int(&s.freeSlots[i])) why = kEndsEarly;
     for (int i = 0; !why && i < s.creatureCount; ++i)
-        if (!ReadCreature(in, s.creatures[i])) why = kDamaged;
+        if (!ReadCreature(in, s.creatures[i])) why = kEndsEarly;
     for (int d = 0; !why && d < kWalls; ++d) {
         why = ReadCount(in, &s.migrantCount[d]);
         for (int i = 0; !why && i < s.migrantCount[d]; ++i)
-            if (!ReadCreature(in, s.migrants[d][i])) why = kDamaged;
+            if (!ReadCreature(in, s.migrants[d][i])) why = kEndsEarly;
     }
+    if (!why && !in.AtEnd()) why = kLeftOver;
     for (const Rule& rule : kRules)
         if (!why && !rule.holds(s)) why = rule.refusal;
+    if (!why) why = MapCreatureSlots(s);
     if (why) return Refuse(refusal, why);
     return stage;
 }
@@ -269,16 +277,10 @@ int LoadDna(const char* path) {
     }
     if (!FitsPath(path)) return 0;
     TextReader in;
-    if (!in.Open(path)) {
-        std::fprintf(stderr, "kelvora: cannot read the creature file %s\n", path);
-        return 0;
-    }
+    if (!in.Open(path)) return RefuseLoad("creature file", path, in.Problem().c_str());
     const char* refusal = "";
     const std::unique_ptr<DnaStage> stage = ParseDna(in, &refusal);
-    if (!stage) {
-        std::fprintf(stderr, "kelvora: creature file %s not loaded: %s\n", path, refusal);
-        return 0;
-    }
+    if (!stage) return RefuseLoad("creature file", path, refusal);
     StorePath(filesState.dnaPath, path);
     CommitDna(*stage);
     return 1;

@@ -19,10 +19,14 @@ struct DnaStage {
     int freeSlotTop = 0;
     Creature migrants[kWalls][kMaxCreatures];
     int migrantCount[kWalls] = {};
+    // How far the file's lowest creature slot lay above this program's: the
+    // saving program's pictures were laid out that much higher (0 for a file
+    // of this program). Its tank file's plant pictures are read in its light.
+    int slotShift = 0;
 };
 
 // The whole file parsed and checked; null when it is refused, with the
-// reason in *refusal when asked for.
+// reason in *refusal when asked for. The staged slots are this program's.
 std::unique_ptr<DnaStage> ParseDna(TextReader& in, const char** refusal = nullptr);
 // Puts a checked file into the creature tables, then rebuilds every tank
 // creature's sprite in its own slot with the hot spot in the middle.

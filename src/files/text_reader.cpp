@@ -2,27 +2,17 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "files/one_word.h"
+#include "platform/file_bytes.h"
 
 bool TextReader::Open(const char* path, size_t limit) {
-    owned.clear();
     failed = false;
-    FILE* f = path ? std::fopen(path, "rb") : nullptr;
-    if (!f) return Fail();
-    char chunk[65536];
-    size_t n;
-    bool tooLarge = false;
-    while (!tooLarge && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        tooLarge = owned.size() + n > limit;
-        if (!tooLarge) owned.append(chunk, n);
-    }
-    const bool ok = !tooLarge && !std::ferror(f) && std::feof(f);
-    std::fclose(f);
-    if (!ok) return Fail();
+    problem.clear();
+    at = end = nullptr;
+    if (!plat::ReadRegularFile(path, limit, &owned, &problem)) return Fail();
     at = owned.data();
     end = at + owned.size();
     return true;
@@ -42,6 +32,12 @@ bool TextReader::Fail() {
 
 void TextReader::SkipBlanks() {
     while (at < end && IsTextBlank(*at)) ++at;
+}
+
+bool TextReader::AtEnd() {
+    if (failed) return false;
+    SkipBlanks();
+    return at == end;
 }
 
 bool TextReader::Int64(int64_t* out) {

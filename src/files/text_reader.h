@@ -10,8 +10,10 @@
 
 class TextReader {
 public:
-    // The file's bytes; false when it cannot be read or is larger than limit.
+    // The file's bytes; false when it cannot be read, is not a regular file
+    // or is larger than limit, and Problem() then says why.
     bool Open(const char* path, size_t limit = kMaxFileBytes);
+    const std::string& Problem() const { return problem; }
     // Bytes already in memory (the fuzz targets and tests use this).
     void Use(const uint8_t* bytes, size_t size);
 
@@ -30,6 +32,10 @@ public:
     bool Ints(int* out, int count);
     bool Reals(float* out, int count);
 
+    // Nothing but white space is left: a file read by its counts must end
+    // where they say (lines left over would be data no one reads).
+    bool AtEnd();
+
     bool Failed() const { return failed; }
 
     static constexpr size_t kMaxFileBytes = 64u << 20;
@@ -38,6 +44,7 @@ private:
     void SkipBlanks();
     bool Fail();
     std::string owned;
+    std::string problem;
     const char* at = nullptr;
     const char* end = nullptr;
     bool failed = false;

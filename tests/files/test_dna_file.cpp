@@ -3,7 +3,9 @@
 // files refused with nothing changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -210,7 +212,7 @@ TEST_F(Dna, LoadingRebuildsTankSpritesWithTheHotSpotInTheMiddleAndLeavesOtherSlo
 constexpr int kTagLine = 0, kCreatureCountLine = 1, kFreeTopLine = 2, kFirstFreeLine = 3;
 constexpr int kBlock0 = 51, kBlock1 = 100, kWall0Line = 149, kMigrantBlock = 150, kLastLine = 203;
 // Lines within a block (from 0).
-constexpr int kSwimLine = 1, kSlotLine = 4, kStomachLine = 5, kVitalityLine = 16, kStateLine = 17;
+constexpr int kSwimLine = 1, kHeadingLine = 3, kSlotLine = 4, kStomachLine = 5, kVitalityLine = 16, kStateLine = 17;
 constexpr int kSwimGenesFrom0 = 23, kSwimGenesFrom2 = 25;
 
 struct SmallFile : DnaWorld {
@@ -255,11 +257,17 @@ TEST_F(SmallFile, BadFilesAreRefusedWithNothingChanged) {
              f.lines[kFreeTopLine] = "47";
              f.lines.erase(f.lines.begin() + kFirstFreeLine);
          }},
-        {"a creature on an archive slot", "slot", [](SmallFile& f) { f.SetSlot(kBlock0, "5"); }},
-        {"a creature with no slot", "slot", [](SmallFile& f) { f.SetSlot(kBlock1, "-1"); }},
         {"two creatures on one slot", "slot", [](SmallFile& f) { f.SetSlot(kBlock1, f.SlotOf(kBlock0)); }},
         {"a free slot also used by a creature", "slot", [](SmallFile& f) { f.lines[kFirstFreeLine + 7] = f.SlotOf(kBlock1); }},
-        {"a migrant on an archive slot", "migrant", [](SmallFile& f) { f.SetSlot(kMigrantBlock, "600"); }},
+        {"a migrant on a slot none of the tank's", "migrant", [](SmallFile& f) { f.SetSlot(kMigrantBlock, "600"); }},
+        {"heading 256", "heading", [](SmallFile& f) { f.lines[kBlock1 + kHeadingLine] = "256, 120"; }},
+        {"negative heading", "heading", [](SmallFile& f) { f.lines[kMigrantBlock + kHeadingLine] = "-1, 120"; }},
+        {"a line left over", "past the end", [](SmallFile& f) { f.lines.push_back("0"); }},
+        {"a migrant more than its wall's count", "past the end",
+         [](SmallFile& f) {
+             const std::vector<std::string> block(f.lines.begin() + kMigrantBlock, f.lines.begin() + kMigrantBlock + 49);
+             f.lines.insert(f.lines.end(), block.begin(), block.end());
+         }},
         {"state 2", "state", [](SmallFile& f) { f.lines[kBlock1 + kStateLine] = "2"; }},
         {"negative stomach", "stomach", [](SmallFile& f) { f.lines[kMigrantBlock + kStomachLine + 4] = "-1"; }},
         {"text for a number", "text", [](SmallFile& f) { f.lines[kBlock0 + kSwimLine] = "0.000000, fish, 1.000000"; }},
@@ -298,6 +306,10 @@ struct GoodFile {
     std::function<void()> check;
 };
 
+int LowestCreatureSlot() {
+    return *std::min_element(std::begin(sim.creatures.creatureSlots), std::end(sim.creatures.creatureSlots));
+}
+
 TEST_F(SmallFile, UnusualButSoundFilesLoad) {
     const std::string longName(300, 'k');
     const GoodFile cases[] = {
@@ -316,6 +328,15 @@ TEST_F(SmallFile, UnusualButSoundFilesLoad) {
              from0 = from0.substr(0, from0.find(',') + 1) + " 9.000000" + from0.substr(from0.find(',', from0.find(',') + 1));
          },
          [] { EXPECT_EQ(sim.creatures.creatures[0].swimGene[2], 1.5f); }},
+        {"a creature on an archive slot names a picture like any other",
+         [](SmallFile& f) { f.SetSlot(kBlock0, "5"); },
+         [] { EXPECT_EQ(sim.creatures.creatures[0].patternSlot, LowestCreatureSlot()) << "the lowest slot"; }},
+        {"a creature with no slot yet gets one",
+         [](SmallFile& f) { f.SetSlot(kBlock1, "-1"); },
+         [] { EXPECT_EQ(sim.creatures.creatures[1].patternSlot, LowestCreatureSlot()); }},
+        {"white space after the last line",
+         [](SmallFile& f) { f.lines.push_back("  \t"); f.lines.push_back(""); },
+         [] { EXPECT_EQ(sim.creatures.migrantCount[0], 1); }},
         {"a migrant keeps the slot it left, now used by a tank creature",
          [](SmallFile& f) { f.SetSlot(kMigrantBlock, f.SlotOf(kBlock0)); },
          [] { EXPECT_EQ(sim.creatures.migrants[0][0].patternSlot, sim.creatures.creatures[0].patternSlot); }},
@@ -326,6 +347,32 @@ TEST_F(SmallFile, UnusualButSoundFilesLoad) {
         c.edit(*this);
         ASSERT_EQ(LoadText(Joined(lines)), 1) << c.what;
         c.check();
+    }
+}
+
+// A program that laid its pictures out elsewhere wrote other slot numbers;
+// they are taken in order onto this program's slots, and the next save is in
+// this program's numbers.
+TEST_F(Dna, AFileOfOtherSlotNumbersLoadsOntoThisProgramsSlots) {
+    Tank(4);
+    AddMigrant(1, 20);
+    AddMigrant(1, 2);   // its slot is a tank creature's again
+    const std::string own = Written();
+    const CreatureTables expected = sim.creatures;
+    struct Layout { const char* what; int (*slot)(int); };
+    for (const Layout& layout : {Layout{"one higher", [](int s) { return s + 1; }},
+                                 Layout{"spread out and far away", [](int s) { return 3 * s + 1000; }}}) {
+        CreatureTables& t = sim.creatures;
+        for (int i = 0; i < t.creatureCount; ++i) t.creatures[i].patternSlot = layout.slot(t.creatures[i].patternSlot);
+        for (int i = 0; i < t.freeSlotTop; ++i) t.freeSlots[i] = layout.slot(t.freeSlots[i]);
+        for (int k = 0; k < t.migrantCount[1]; ++k) t.migrants[1][k].patternSlot = layout.slot(t.migrants[1][k].patternSlot);
+        const std::string other = Written();
+        ASSERT_NE(other, own);
+        ASSERT_EQ(LoadText(other), 1) << layout.what;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(t.creatures[i].patternSlot, expected.creatures[i].patternSlot) << layout.what;
+        EXPECT_EQ(std::vector<int>(t.freeSlots, t.freeSlots + 46), std::vector<int>(expected.freeSlots, expected.freeSlots + 46));
+        EXPECT_EQ(t.migrants[1][1].patternSlot, t.creatures[2].patternSlot) << layout.what;
+        EXPECT_EQ(Written(), own) << layout.what;
     }
 }
 

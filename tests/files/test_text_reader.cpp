@@ -4,8 +4,15 @@
 // longer than their buffer.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "files/text_reader.h"
 
@@ -93,7 +100,34 @@ TEST(TextReader, AFileIsReadWholeOrRefused) {
     EXPECT_TRUE(r.Ints(two, 2));
     EXPECT_EQ(two[1], 8);
     EXPECT_FALSE(r.Open(path.c_str(), 3)) << "larger than the limit";
+    EXPECT_NE(r.Problem().find("larger"), std::string::npos) << r.Problem();
     EXPECT_FALSE(r.Open((path + ".missing").c_str()));
+    EXPECT_NE(r.Problem().find("No such file"), std::string::npos) << r.Problem();
     std::remove(path.c_str());
+}
+
+// Something put in a world file's place that is not a file is refused at
+// once. Were the open to wait for a FIFO's writer, the helper thread becomes
+// that writer after a while, so the test fails instead of hanging.
+TEST(TextReader, AFifoOrAFolderIsRefusedWithoutWaiting) {
+    const std::string fifo = ::testing::TempDir() + "kelvora_reader_fifo_" + std::to_string(getpid());
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int tries = 0; tries < 50 && !done; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (done) return;
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) close(fd);
+    });
+    TextReader r;
+    EXPECT_FALSE(r.Open(fifo.c_str()));
+    done = true;
+    writer.join();
+    EXPECT_NE(r.Problem().find("not a regular file"), std::string::npos) << r.Problem();
+    std::remove(fifo.c_str());
+
+    EXPECT_FALSE(r.Open(::testing::TempDir().c_str()));
+    EXPECT_NE(r.Problem().find("not a regular file"), std::string::npos) << r.Problem();
 }
 }  // namespace
