@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "files/files_state.h"
+#include "files/load_refusal.h"
 #include "files/tank_file.h"
 #include "files/value_bounds.h"
 #include "sim/held_tally.h"
@@ -21,55 +23,83 @@ void WritePoint(plat::SafeFile& out, const BouncePoint& p) {
     out.Print("%d, %d, %d\n%d, %d, %d\n", p.x, p.y, p.z, p.vx, p.vy, p.vz);
 }
 
-bool ReadPoint(TextReader& in, BouncePoint& p) {
+// Null when the place and velocity were read and are sound, else why not.
+// Every velocity is drawn with at least one axis moving and only ever turns
+// back, so a point that stands still was never made by the program.
+const char* ReadPoint(TextReader& in, BouncePoint& p) {
     int v[6];
-    if (!in.Ints(v, 3) || !in.Ints(v + 3, 3)) return false;
+    if (!in.Ints(v, 3) || !in.Ints(v + 3, 3)) return kEndsEarly;
     p.x = v[0], p.y = v[1], p.z = v[2];
     p.vx = v[3], p.vy = v[4], p.vz = v[5];
-    return AllWithin({{p.x, kLowestPlace, kHighestPlace}, {p.y, kLowestPlace, kHighestPlace},
-                      {p.z, kLowestPlace, kHighestPlace}, {p.vx, -1, 1}, {p.vy, -1, 1}, {p.vz, -1, 1}});
+    if (!AllWithin({{p.x, kLowestPlace, kHighestPlace}, {p.y, kLowestPlace, kHighestPlace},
+                    {p.z, kLowestPlace, kHighestPlace}}))
+        return "a particle or pellet lies outside the tank";
+    if (!AllWithin({{p.vx, -1, 1}, {p.vy, -1, 1}, {p.vz, -1, 1}}))
+        return "a particle or pellet moves more than one step a frame";
+    if (p.vx == 0 && p.vy == 0 && p.vz == 0) return "a particle or pellet stands still";
+    return nullptr;
 }
 
 // The substance of a particle is its table; its sprite is that substance's icon.
-bool ReadParticle(TextReader& in, int substance, int creatureCount, Particle& p) {
+const char* ReadParticle(TextReader& in, int substance, int creatureCount, Particle& p) {
     int pair[2];
-    if (!ReadPoint(in, p) || !in.Ints(pair, 2)) return false;
+    if (const char* why = ReadPoint(in, p)) return why;
+    if (!in.Ints(pair, 2)) return kEndsEarly;
     p.holder = pair[0];
     p.sprite = pair[1];
-    return AllWithin({{p.holder, kFloating, creatureCount - 1},
-                      {p.sprite, kSubstanceIcon + substance, kSubstanceIcon + substance}});
+    if (!AllWithin({{p.holder, kFloating, creatureCount - 1}})) return "a particle is held by a creature the tank lacks";
+    if (p.sprite != kSubstanceIcon + substance) return "a particle is drawn as another substance";
+    return nullptr;
 }
 
-bool ReadPellet(TextReader& in, FoodPellet& p) {
+const char* ReadPellet(TextReader& in, FoodPellet& p) {
     int pair[2];
-    if (!ReadPoint(in, p) || !in.Ints(pair, 2)) return false;
+    if (const char* why = ReadPoint(in, p)) return why;
+    if (!in.Ints(pair, 2)) return kEndsEarly;
     p.recipe = pair[0];
     p.active = pair[1];
-    return AllWithin({{p.recipe, 0, kRecipes - 1}, {p.active, 0, 1}});
+    if (!AllWithin({{p.recipe, 0, kRecipes - 1}})) return "a pellet's mix is not 0 to 99";
+    return AllWithin({{p.active, 0, 1}}) ? nullptr : "a pellet is neither eaten (0) nor floating (1)";
 }
 
-}  // namespace
+// Null when a count was read and fits its table, else why not.
+const char* ReadCount(TextReader& in, int* count, int most, const char* tooMany) {
+    if (!in.Int(count)) return kEndsEarly;
+    return AllWithin({{*count, 0, most}}) ? nullptr : tooMany;
+}
 
-std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureCount) {
-    int tag = 0;
-    if (!in.Int(&tag) || tag != kEnvironmentTag) return nullptr;
-    // Default-initialised: the places past each count are never read, and
-    // clearing megabytes for every file would cost more than reading it.
-    std::unique_ptr<EnvironmentStage> stage(new EnvironmentStage);
-    EnvironmentStage& e = *stage;
+const char* ReadEnvironment(TextReader& in, EnvironmentStage& e, int creatureCount) {
     int64_t savedClock = 0;
-    if (!in.Int64(&savedClock) || !in.Comma() || !in.Int64(&e.worldStart) ||
-        !AllWithin({{savedClock, INT_MIN, INT_MAX}}))
-        return nullptr;
+    if (!in.Int64(&savedClock) || !in.Comma() || !in.Int64(&e.worldStart)) return kEndsEarly;
+    if (!AllWithin({{savedClock, INT_MIN, INT_MAX}})) return "the tank clock is too far from the present";
     e.savedClock = (int)savedClock;
     for (int s = 0; s < kSubstanceCount; ++s) {
-        if (!ReadBounded(in, &e.particleCount[s], 0, kParticlesPerSubstance)) return nullptr;
+        if (const char* why = ReadCount(in, &e.particleCount[s], kParticlesPerSubstance,
+                                        "a count of particles is not 0 to 10000"))
+            return why;
         for (int j = 0; j < e.particleCount[s]; ++j)
-            if (!ReadParticle(in, s, creatureCount, e.particles[s][j])) return nullptr;
+            if (const char* why = ReadParticle(in, s, creatureCount, e.particles[s][j])) return why;
     }
-    if (!ReadBounded(in, &e.pelletCount, 0, kMaxPellets)) return nullptr;
+    if (const char* why = ReadCount(in, &e.pelletCount, kMaxPellets, "the count of pellets is not 0 to 5000"))
+        return why;
     for (int j = 0; j < e.pelletCount; ++j)
-        if (!ReadPellet(in, e.pellets[j])) return nullptr;
+        if (const char* why = ReadPellet(in, e.pellets[j])) return why;
+    return in.AtEnd() ? nullptr : kLeftOver;
+}
+}  // namespace
+
+std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureCount, const char** refusal) {
+    auto refuse = [&](const char* why) {
+        if (refusal) *refusal = why;
+        return nullptr;
+    };
+    int tag = 0;
+    if (!in.Int(&tag) || tag != kEnvironmentTag) return refuse("it does not start with the tag -1000");
+    // Default-initialised: the places past each count are never read, and
+    // clearing megabytes for every file would cost more than reading it.
+    std::unique_ptr<EnvironmentStage> stage(new (std::nothrow) EnvironmentStage);
+    if (!stage) return refuse(kNoMemory);
+    if (const char* why = ReadEnvironment(in, *stage, creatureCount)) return refuse(why);
     return stage;
 }
 
@@ -126,11 +156,15 @@ int SaveEnvironment(const char* path) {
 int LoadEnvironment(const char* path) {
     if (!FitsPath(path)) return 0;
     TextReader environmentIn, tankIn;
-    if (!environmentIn.Open(path) || !tankIn.Open(filesState.tankPath)) return 0;
-    const std::unique_ptr<EnvironmentStage> environment = ParseEnvironment(environmentIn, sim.creatures.creatureCount);
-    if (!environment) return 0;
-    const std::unique_ptr<TankStage> tank = ParseTank(tankIn);
-    if (!tank) return 0;
+    if (!environmentIn.Open(path)) return RefuseLoad("environment file", path, environmentIn.Problem().c_str());
+    if (!tankIn.Open(filesState.tankPath))
+        return RefuseLoad("tank file", filesState.tankPath, tankIn.Problem().c_str());
+    const char* why = "";
+    const std::unique_ptr<EnvironmentStage> environment =
+        ParseEnvironment(environmentIn, sim.creatures.creatureCount, &why);
+    if (!environment) return RefuseLoad("environment file", path, why);
+    const std::unique_ptr<TankStage> tank = ParseTank(tankIn, &why);
+    if (!tank) return RefuseLoad("tank file", filesState.tankPath, why);
     StorePath(filesState.environmentPath, path);
     CommitEnvironment(*environment);
     CommitTank(*tank);

@@ -23,9 +23,10 @@ struct EnvironmentStage {
     FoodPellet pellets[kMaxPellets];
 };
 
-// Null when the file is damaged or does not fit the tables; a held particle
-// must name one of the creatureCount creatures.
-std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureCount);
+// Null when the file is damaged or does not fit the tables, with the reason
+// in *refusal when asked for; a held particle must name one of the
+// creatureCount creatures.
+std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureCount, const char** refusal = nullptr);
 // The staged clock, particle tables and pellets replace the current ones.
 void CommitEnvironment(const EnvironmentStage& stage);
 // The current environment; false when anything failed to be written.

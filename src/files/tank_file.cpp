@@ -1,9 +1,12 @@
 #include "files/tank_file.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <new>
 
+#include "files/load_refusal.h"
 #include "files/one_word.h"
+#include "gfx/pattern_table.h"
 #include "files/value_bounds.h"
 #include "sim/sim_state.h"
 #include "sim/tank_floor.h"
@@ -37,14 +40,47 @@ const Plant* TemplateWithSlot(int slot) {
 // keep every box well inside an int, whatever the plant's age.
 constexpr double kMostPlantGrowth = 1;
 
-bool PlantFits(const Plant& p) {
-    return TemplateWithSlot(p.patternSlot) && p.plantGrowth >= 0 && p.plantGrowth <= kMostPlantGrowth &&
-           AllWithin({{p.x, 0, kTankEdge}, {p.y, 0, kTankEdge}, {p.z, 0, kTankEdge}, {p.plantMaxSize, 0, kLargestPlantSize}});
+const char* PlantFits(const Plant& p) {
+    if (!AllWithin({{p.x, 0, kTankEdge}, {p.y, 0, kTankEdge}, {p.z, 0, kTankEdge}})) return "a plant stands outside the tank";
+    if (!(p.plantGrowth >= 0 && p.plantGrowth <= kMostPlantGrowth) || !AllWithin({{p.plantMaxSize, 0, kLargestPlantSize}}))
+        return "a plant's growth or largest size is beyond what plants reach";
+    if (p.patternSlot < 0 || p.patternSlot >= kPatternSlots) return "a plant's picture is no pattern slot";
+    return nullptr;
 }
 
-bool StoneFits(const Stone& s) {
-    return IsStonePattern(s.pattern) && s.scale > 0 &&
-           AllWithin({{s.x, 0, kTankEdge}, {s.y, 0, kTankEdge}, {s.z, 0, kTankEdge}});
+// A plant's slot only names its template's picture in the program that
+// saved the file. That program made its 24 templates one after another, so
+// their slots ran from some first slot F: the slot F + k is template k. A
+// file in this program's numbers keeps them; otherwise F is the saving
+// program's layout as its creature file shows it (this program's first
+// template slot moved by slotShift), or as near to that as the file's
+// slots allow. Slots further apart than 24 templates name no template.
+const char* MapPlantSlots(TankStage& t, int slotShift) {
+    if (t.plantCount == 0) return nullptr;
+    int lowest = t.plants[0].patternSlot, highest = lowest;
+    bool ours = true;
+    for (int i = 0; i < t.plantCount; ++i) {
+        const int slot = t.plants[i].patternSlot;
+        lowest = std::min(lowest, slot);
+        highest = std::max(highest, slot);
+        ours = ours && TemplateWithSlot(slot);
+    }
+    if (ours && slotShift == 0) return nullptr;
+    const Plant* templates = sim.scenery.plantTemplates;
+    if (highest - lowest >= kPlantTemplates) return "its plants' pictures lie further apart than the 24 plant templates";
+    const int first = std::clamp(templates[0].patternSlot + slotShift, highest - (kPlantTemplates - 1), lowest);
+    for (int i = 0; i < t.plantCount; ++i) {
+        int& slot = t.plants[i].patternSlot;
+        slot = templates[slot - first].patternSlot;
+        if (!TemplateWithSlot(slot)) return "the plant templates have no pictures";
+    }
+    return nullptr;
+}
+
+const char* StoneFits(const Stone& s) {
+    if (!AllWithin({{s.x, 0, kTankEdge}, {s.y, 0, kTankEdge}, {s.z, 0, kTankEdge}})) return "a stone stands outside the tank";
+    if (s.scale <= 0) return "a stone has no size";
+    return IsStonePattern(s.pattern) ? nullptr : "a stone's picture is none of the stones";
 }
 
 // Lines 7 to 12 and 14 to 18 of a plant: three reals, a blank before the
@@ -92,36 +128,58 @@ bool ReadStone(TextReader& in, Stone& s) {
     return !in.Failed();
 }
 
-bool ReadFloorColour(TextReader& in, int tag, int* colour) {
-    if (tag == kTankTag)
-        return in.Ints(colour, 3) && AllWithin({{colour[0], 0, kHighestFloorLevel},
-                                                {colour[1], 0, kHighestFloorLevel},
-                                                {colour[2], 0, kHighestFloorLevel}});
+const char* ReadFloorColour(TextReader& in, int tag, int* colour) {
+    if (tag == kTankTag) {
+        if (!in.Ints(colour, 3)) return kEndsEarly;
+        return AllWithin({{colour[0], 0, kHighestFloorLevel}, {colour[1], 0, kHighestFloorLevel},
+                          {colour[2], 0, kHighestFloorLevel}})
+                   ? nullptr
+                   : "a floor colour level is not 0 to 300";
+    }
     int index = 0;
-    if (!in.Int(&index) || !AllWithin({{index, kCubeFirst, kCubeLast}})) return false;
+    if (!in.Int(&index)) return kEndsEarly;
+    if (!AllWithin({{index, kCubeFirst, kCubeLast}})) return "the floor colour is no colour of the cube (24 to 239)";
     ColourLevels(index, &colour[0], &colour[1], &colour[2]);
-    return true;
+    return nullptr;
 }
-}  // namespace
 
-std::unique_ptr<TankStage> ParseTank(TextReader& in) {
-    int tag = 0;
-    if (!in.Int(&tag) || (tag != kTankTag && tag != kOldTankTag)) return nullptr;
-    auto stage = std::make_unique<TankStage>();
-    TankStage& t = *stage;
+const char* ReadTank(TextReader& in, TankStage& t, int tag, int slotShift) {
     in.Word(t.tankName, sizeof t.tankName);
     in.Int(&t.plantCount) && in.Comma() && in.Int(&t.stoneCount);
     in.Int(&t.floorSeed);
-    if (in.Failed() || !AllWithin({{t.plantCount, 0, kMaxPlants}, {t.stoneCount, 0, kMaxStones}})) return nullptr;
-    if (!ReadFloorColour(in, tag, t.floorColour)) return nullptr;
-    for (int i = 0; i < t.plantCount; ++i)
-        if (!ReadPlant(in, t.plants[i]) || !PlantFits(t.plants[i])) return nullptr;
+    if (in.Failed()) return kEndsEarly;
+    if (!AllWithin({{t.plantCount, 0, kMaxPlants}, {t.stoneCount, 0, kMaxStones}}))
+        return "a count of plants or stones is not 0 to 100";
+    // The editor steps the seed up from 0 and down no further than 0.
+    if (t.floorSeed < 0) return "the floor seed is negative";
+    if (const char* why = ReadFloorColour(in, tag, t.floorColour)) return why;
+    for (int i = 0; i < t.plantCount; ++i) {
+        if (!ReadPlant(in, t.plants[i])) return kEndsEarly;
+        if (const char* why = PlantFits(t.plants[i])) return why;
+    }
     // Every place is read; only the counted stones have to be real stones.
-    for (int i = 0; i < kMaxStones; ++i)
-        if (!ReadStone(in, t.stones[i]) || (i < t.stoneCount && !StoneFits(t.stones[i]))) return nullptr;
+    for (int i = 0; i < kMaxStones; ++i) {
+        if (!ReadStone(in, t.stones[i])) return kEndsEarly;
+        if (const char* why = i < t.stoneCount ? StoneFits(t.stones[i]) : nullptr) return why;
+    }
+    if (!in.AtEnd()) return kLeftOver;
+    return MapPlantSlots(t, slotShift);
+}
+}  // namespace
+
+std::unique_ptr<TankStage> ParseTank(TextReader& in, const char** refusal, int slotShift) {
+    auto refuse = [&](const char* why) {
+        if (refusal) *refusal = why;
+        return nullptr;
+    };
+    int tag = 0;
+    if (!in.Int(&tag) || (tag != kTankTag && tag != kOldTankTag))
+        return refuse("it does not start with the tag -1001 (or the older -1000)");
+    std::unique_ptr<TankStage> stage(new (std::nothrow) TankStage());
+    if (!stage) return refuse(kNoMemory);
+    if (const char* why = ReadTank(in, *stage, tag, slotShift)) return refuse(why);
     return stage;
 }
-
 void CommitTank(const TankStage& t) {
     TankScenery& s = sim.scenery;
     std::memcpy(s.tankName, t.tankName, sizeof s.tankName);
@@ -165,9 +223,10 @@ int SaveTank(const char* path) {
 
 int LoadTank(const char* path) {
     TextReader in;
-    if (!in.Open(path)) return 0;
-    const std::unique_ptr<TankStage> stage = ParseTank(in);
-    if (!stage) return 0;
+    if (!in.Open(path)) return RefuseLoad("tank file", path, in.Problem().c_str());
+    const char* why = "";
+    const std::unique_ptr<TankStage> stage = ParseTank(in, &why);
+    if (!stage) return RefuseLoad("tank file", path, why);
     CommitTank(*stage);
     return 1;
 }

@@ -21,9 +21,12 @@ struct TankStage {
     Stone stones[kMaxStones] = {};   // every place, counted or not
 };
 
-// Null when the file is damaged or does not fit the tables. A name longer
-// than the tank's name buffer is cut, not refused.
-std::unique_ptr<TankStage> ParseTank(TextReader& in);
+// Null when the file is damaged or does not fit the tables, with the reason
+// in *refusal when asked for. A name longer than the tank's name buffer is
+// cut, not refused. The plants' slots are staged as this program's
+// templates'; slotShift is how much higher the saving program laid out its
+// pictures, as its creature file shows (DnaStage::slotShift), 0 if unknown.
+std::unique_ptr<TankStage> ParseTank(TextReader& in, const char** refusal = nullptr, int slotShift = 0);
 // The staged scenery replaces the current one; the plants are then stood on
 // the floor and the floor rebuilt in its own pattern slots.
 void CommitTank(const TankStage& stage);

@@ -3,11 +3,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "files/dna_file.h"
 #include "files/environment_file.h"
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
+#include "files/load_refusal.h"
 #include "files/tank_file.h"
 #include "files/value_bounds.h"
 #include "platform/platform.h"
@@ -64,25 +66,46 @@ void TakeWorldNames(const WorldPaths& p) {
     std::memcpy(filesState.documentName, p.base, sizeof p.base);
 }
 
-bool ReadGrid(TextReader& in, IndexStage& s) {
+// Null when a value was read and lies within [lowest, highest], else why not.
+const char* ReadWithin(TextReader& in, int* out, int lowest, int highest, const char* outside) {
+    if (!in.Int(out)) return kEndsEarly;
+    return AllWithin({{*out, lowest, highest}}) ? nullptr : outside;
+}
+
+const char* ReadGrid(TextReader& in, IndexStage& s) {
+    constexpr const char* kBadCell = "a cell of the grid is not a tank (1) or none (0) with 0 to 50 creatures and arrivals";
     for (int cell = 0; cell < kGridCells; ++cell)
-        if (!ReadBounded(in, &s.tankExists[cell], 0, 1) || !ReadBounded(in, &s.tankPopulation[cell], 0, kMostCreatures) ||
-            !ReadBounded(in, &s.arrivals[cell], 0, kMostCreatures))
-            return false;
-    return s.tankExists[CellIndex(s.tankX, s.tankY, s.tankZ)] == 1;
+        for (int* value : {&s.tankExists[cell], &s.tankPopulation[cell], &s.arrivals[cell]})
+            if (const char* why = ReadWithin(in, value, 0, value == &s.tankExists[cell] ? 1 : kMostCreatures, kBadCell))
+                return why;
+    return s.tankExists[CellIndex(s.tankX, s.tankY, s.tankZ)] == 1 ? nullptr : "the current tank is not one of the world's tanks";
 }
 
 // The icon number of a mix is only where it was drawn in the saving
 // program; this one keeps its own slots.
-bool ReadMixes(TextReader& in, IndexStage& s) {
-    if (!ReadBounded(in, &s.mixCount, 0, kRecipes)) return false;
+const char* ReadMixes(TextReader& in, IndexStage& s) {
+    if (const char* why = ReadWithin(in, &s.mixCount, 0, kRecipes, "the count of food mixes is not 0 to 100")) return why;
     for (int m = 0; m < s.mixCount; ++m) {
         int icon = 0;
-        if (!in.Int(&icon)) return false;
+        if (!in.Int(&icon)) return kEndsEarly;
         for (int& amount : s.foodRecipe[m])
-            if (!ReadBounded(in, &amount, 0, kMostOfASubstance)) return false;
+            if (const char* why = ReadWithin(in, &amount, 0, kMostOfASubstance, "a food mix holds an amount that is not 0 to 10000"))
+                return why;
     }
-    return true;
+    return nullptr;
+}
+
+const char* ReadIndex(TextReader& in, IndexStage& s) {
+    const int last = kGridSize - 1;
+    constexpr const char* kOutside = "the current tank lies outside the grid";
+    if (!in.Int(&s.reserved)) return kEndsEarly;
+    if (const char* why = ReadWithin(in, &s.newTankCredit, 0, INT_MAX, "the credit for new tanks is negative")) return why;
+    for (int* axis : {&s.tankX, &s.tankY, &s.tankZ})
+        if (const char* why = ReadWithin(in, axis, 0, last, kOutside)) return why;
+    if (const char* why = ReadWithin(in, &s.nameCounter, 0, INT_MAX, "the name counter is negative")) return why;
+    if (const char* why = ReadGrid(in, s)) return why;
+    if (const char* why = ReadMixes(in, s)) return why;
+    return in.AtEnd() ? nullptr : kLeftOver;
 }
 
 // A pellet is drawn with its mix's icon, so it must be made of a mix the
@@ -93,28 +116,23 @@ bool PelletsOfKnownMixes(const EnvironmentStage& e, int mixCount) {
     return true;
 }
 
-int Refuse(const char* path, const char* why) {
-    std::fprintf(stderr, "kelvora: world not loaded, %s: %s\n", why, path);
-    return 0;
-}
-
-bool OpenAndRead(TextReader& in, const char* path) {
+bool OpenAndRead(TextReader& in, const char* what, const char* path) {
     if (in.Open(path)) return true;
-    std::fprintf(stderr, "kelvora: cannot read %s\n", path);
+    RefuseLoad(what, path, in.Problem().c_str());
     return false;
 }
 }  // namespace
 
-std::unique_ptr<IndexStage> ParseIndex(TextReader& in) {
-    int tag = 0;
-    if (!in.Int(&tag) || tag != kIndexTag) return nullptr;
-    auto s = std::make_unique<IndexStage>();
-    const int last = kGridSize - 1;
-    if (!in.Int(&s->reserved) || !ReadBounded(in, &s->newTankCredit, 0, INT_MAX) ||
-        !ReadBounded(in, &s->tankX, 0, last) || !ReadBounded(in, &s->tankY, 0, last) ||
-        !ReadBounded(in, &s->tankZ, 0, last) || !ReadBounded(in, &s->nameCounter, 0, INT_MAX) || !ReadGrid(in, *s) ||
-        !ReadMixes(in, *s))
+std::unique_ptr<IndexStage> ParseIndex(TextReader& in, const char** refusal) {
+    auto refuse = [&](const char* why) {
+        if (refusal) *refusal = why;
         return nullptr;
+    };
+    int tag = 0;
+    if (!in.Int(&tag) || tag != kIndexTag) return refuse("it does not start with the tag -1000");
+    std::unique_ptr<IndexStage> s(new (std::nothrow) IndexStage());
+    if (!s) return refuse(kNoMemory);
+    if (const char* why = ReadIndex(in, *s)) return refuse(why);
     return s;
 }
 
@@ -192,21 +210,25 @@ int LoadAllData(const char* path) {
         if (!AskWorldPath(false)) return 0;
         path = filesState.dialogPath;
     }
-    if (!FormWorldNames(p, path) || !OpenAndRead(indexIn, p.index)) return 0;
-    const std::unique_ptr<IndexStage> index = ParseIndex(indexIn);
-    if (!index) return Refuse(p.index, "the index is damaged or does not fit the world");
-    if (!FormTankNames(p, index->tankX, index->tankY, index->tankZ)) return Refuse(p.index, "the path is too long");
-    if (!OpenAndRead(dnaIn, p.dna) || !OpenAndRead(environmentIn, p.environment) || !OpenAndRead(tankIn, p.tank))
-        return 0;
+    if (!FormWorldNames(p, path) || !OpenAndRead(indexIn, "world index", p.index)) return 0;
     const char* why = "";
+    const std::unique_ptr<IndexStage> index = ParseIndex(indexIn, &why);
+    if (!index) return RefuseLoad("world index", p.index, why);
+    if (!FormTankNames(p, index->tankX, index->tankY, index->tankZ))
+        return RefuseLoad("world index", p.index, "the names of its tank files are too long");
+    if (!OpenAndRead(dnaIn, "creature file", p.dna) || !OpenAndRead(environmentIn, "environment file", p.environment) ||
+        !OpenAndRead(tankIn, "tank file", p.tank))
+        return 0;
     const std::unique_ptr<DnaStage> dna = ParseDna(dnaIn, &why);
-    if (!dna) return Refuse(p.dna, why);
-    const std::unique_ptr<EnvironmentStage> environment = ParseEnvironment(environmentIn, StagedCreatureCount(*dna));
-    if (!environment) return Refuse(p.environment, "the environment is damaged or names creatures the tank lacks");
+    if (!dna) return RefuseLoad("creature file", p.dna, why);
+    const std::unique_ptr<EnvironmentStage> environment = ParseEnvironment(environmentIn, StagedCreatureCount(*dna), &why);
+    if (!environment) return RefuseLoad("environment file", p.environment, why);
     if (!PelletsOfKnownMixes(*environment, index->mixCount))
-        return Refuse(p.environment, "a food pellet is of a mix the world lacks");
-    const std::unique_ptr<TankStage> tank = ParseTank(tankIn);
-    if (!tank) return Refuse(p.tank, "the tank file is damaged");
+        return RefuseLoad("environment file", p.environment, "a food pellet is of a mix the world lacks");
+    // The tank's plant pictures were laid out by the program that saved its
+    // creature file.
+    const std::unique_ptr<TankStage> tank = ParseTank(tankIn, &why, dna->slotShift);
+    if (!tank) return RefuseLoad("tank file", p.tank, why);
     CommitIndex(*index);
     CommitDna(*dna);
     CommitEnvironment(*environment);

@@ -25,8 +25,9 @@ struct IndexStage {
     int foodRecipe[kRecipes][kSubstanceCount] = {};
 };
 
-// The whole index parsed and checked; null when it is refused.
-std::unique_ptr<IndexStage> ParseIndex(TextReader& in);
+// The whole index parsed and checked; null when it is refused, with the
+// reason in *refusal when asked for.
+std::unique_ptr<IndexStage> ParseIndex(TextReader& in, const char** refusal = nullptr);
 // Puts a checked index into the grid, the name counter and the mixes, then
 // redraws every mix's icon (in the slot it already has, or a new one).
 void CommitIndex(const IndexStage& stage);

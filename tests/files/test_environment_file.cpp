@@ -94,6 +94,7 @@ TEST_F(EnvironmentFile, DamagedFilesAreRefusedWithNothingChanged) {
     const std::vector<std::string> good = Lines(Contents(environmentPath));
     const size_t pellets = good.size() - 7;
     ASSERT_EQ(good[pellets], "2");
+    const std::string leftOver = good.back() + "\n0";
     struct Case { const char* what; size_t line; const char* text; };
     const Case cases[] = {
         {"tank tag", 0, "-1001"},
@@ -104,6 +105,9 @@ TEST_F(EnvironmentFile, DamagedFilesAreRefusedWithNothingChanged) {
         {"count of another substance too large", 9, "10001"},
         {"place far outside the tank", 3, "10, 20, 402"},
         {"velocity of two", 4, "2, 0, 0"},
+        {"a particle standing still", 4, "0, 0, 0"},
+        {"a pellet standing still", pellets + 2, "0, 0, 0"},
+        {"a line left over", good.size() - 1, leftOver.c_str()},
         {"holder past the creatures", 5, "3, 565"},
         {"holder below floating", 5, "-2, 565"},
         {"sprite of another substance", 5, "-1, 566"},

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,40 @@ TEST_F(TankFile, TheEditorsHighestFloorLevelsLoad) {
     EXPECT_EQ(std::vector<int>(sim.scenery.floorColour, sim.scenery.floorColour + 3), (std::vector<int>{300, 300, 300}));
 }
 
+// A plant's slot names its template's picture in the saving program, whose
+// templates took consecutive slots from wherever its layout put them.
+TEST_F(TankFile, PlantPicturesOfAnotherLayoutAreTakenByTemplateIndex) {
+    Furnish();
+    const Plant* templates = sim.scenery.plantTemplates;
+    for (int k = 1; k < kPlantTemplates; ++k) ASSERT_EQ(templates[k].patternSlot, templates[0].patternSlot + k);
+    ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
+    std::vector<std::string> lines = Lines(Contents(tankPath));
+    const int first = templates[0].patternSlot;
+    struct Case { const char* what; int slot0, slot1, shift, template0, template1; };
+    const Case cases[] = {
+        {"this program's numbers", first + 3, first + 7, 0, 3, 7},
+        {"one higher, as the creature file shows", first + 4, first + 8, 1, 3, 7},
+        {"one higher, as template 23 shows", first + 24, first + 4, 0, 23, 3},
+        {"far below, as near this program's layout as the slots allow", 20, 30, 0, 0, 10},
+    };
+    for (const Case& c : cases) {
+        lines[5] = std::to_string(c.slot0);
+        lines[5 + 18] = std::to_string(c.slot1);
+        const std::string text = Joined(lines);
+        TextReader in;
+        in.Use(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        const std::unique_ptr<TankStage> stage = ParseTank(in, nullptr, c.shift);
+        ASSERT_TRUE(stage) << c.what;
+        CommitTank(*stage);
+        EXPECT_EQ(sim.scenery.plants[0].patternSlot, templates[c.template0].patternSlot) << c.what;
+        EXPECT_EQ(sim.scenery.plants[1].patternSlot, templates[c.template1].patternSlot) << c.what;
+        EXPECT_EQ(sim.scenery.plants[0].extent[0], templates[c.template0].extent[0]) << c.what;
+        ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
+        EXPECT_EQ(Lines(Contents(tankPath))[5], std::to_string(templates[c.template0].patternSlot))
+            << c.what << ": saved in this program's numbers";
+    }
+}
+
 TEST_F(TankFile, OlderFilesHoldTheFloorColourAsOneCubeIndex) {
     Furnish();
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
@@ -145,9 +180,14 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
         {"negative stone count", 2, "2, -1"},
         {"too many stones", 2, "2, 101"},
         {"text for the seed", 3, "seventeen"},
+        {"negative seed", 3, "-1"},
         {"colour level above 300", 4, "150, 301, 50"},
         {"negative colour level", 4, "-50, 150, 50"},
-        {"plant sprite that is no template's", 5, "9999"},
+        {"plant sprite that is no pattern slot", 5, "9999"},
+        {"plants further apart than the templates", 5,
+         std::to_string(sim.scenery.plantTemplates[7].patternSlot + kPlantTemplates)},
+        {"a line left over", good.size(), "0"},
+        {"a stone place more", good.size(), "0\n0, 0, 0\n0\n0"},
         {"plant outside the tank", 6, "401, 300, 300"},
         {"plant in front of the tank", 6, "40, 300, -1"},
         {"NaN growth", 8, "nan"},
@@ -173,7 +213,8 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
         lines[0] = c.tag;
-        lines[c.line] = c.text;
+        if (c.line == good.size()) lines.push_back(c.text);
+        else lines[c.line] = c.text;
         Put(tankPath, Joined(lines, lines.size()));
         ExpectRefusedUnchanged([&] { return LoadTank(tankPath.c_str()); }, c.what);
     }

@@ -211,8 +211,22 @@ TEST_F(WorldFile, AnyMissingOrDamagedFileRefusesTheWholeLoad) {
     ASSERT_EQ(env[livePellet], "12, 1");
 
     enum { kIndex, kDna, kEnv, kTank };
+    // An index listing 1000 cells: the cells past the grid's 729 stand where
+    // the mixes belong.
+    std::string surplusCells;
+    for (int cell = kGridCells; cell < 1000; ++cell) surplusCells += "0 0\n0\n";
+    surplusCells += Lines(good[kIndex])[kMixCountLine];
+    auto lastLineAnd = [&](int file, const char* more) { return Lines(good[file]).back() + more; };
+    const std::string leftOver[] = {lastLineAnd(kIndex, "\n0"), lastLineAnd(kDna, "\n0"), lastLineAnd(kEnv, "\n0"),
+                                    lastLineAnd(kTank, "\n0")};
+    auto lastLine = [&](int file) { return Lines(good[file]).size() - 1; };
     struct Case { const char* what; int file; size_t line; const char* text; };
     const Case cases[] = {
+        {"an index of 1000 cells", kIndex, kMixCountLine, surplusCells.c_str()},
+        {"a line left over in the index", kIndex, lastLine(kIndex), leftOver[kIndex].c_str()},
+        {"a line left over in the creature file", kDna, lastLine(kDna), leftOver[kDna].c_str()},
+        {"a line left over in the environment", kEnv, lastLine(kEnv), leftOver[kEnv].c_str()},
+        {"a line left over in the tank file", kTank, lastLine(kTank), leftOver[kTank].c_str()},
         {"index missing", kIndex, 0, nullptr},
         {"creature file missing", kDna, 0, nullptr},
         {"environment missing", kEnv, 0, nullptr},
