@@ -120,6 +120,8 @@ void MotionPass() {
         for (int s = i + 1; s <= i + k; ++s) steer(s, 1.0);
         for (int s = i + k + 1; s <= 2 * (i + k) + 1; ++s) steer(s, -0.1);
         SwimStep(c, c.swimClock, gfx.screenWidth, gfx.screenHeight - 150);
-        c.heading = (int)std::floor(std::atan2(c.pos[1] - p0y, c.pos[0] - p0x) / kFullTurn * 256 + 128);
+        // 6.28318 falls a little short of a full turn, so half a turn either
+        // way comes out as 256 or -1: both are taken round into 0 to 255.
+        c.heading = (int)std::floor(std::atan2(c.pos[1] - p0y, c.pos[0] - p0x) / kFullTurn * 256 + 128) & 255;
     }
 }

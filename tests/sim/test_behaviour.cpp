@@ -417,3 +417,23 @@ TEST_F(Behaviour, MotionTurnsTheHeadingAlongTheStep) {
     }
 }
 }  // namespace
+
+namespace {
+// The heading is 1/256 of a turn; a creature going straight left (its y
+// unchanged) is half a turn round, which must not come out as 256, a value
+// the creature file refuses. Pushed by an impulse alone, it moves only as told.
+TEST_F(Behaviour, AHeadingStaysWithinATurnWhicheverWayTheCreatureGoes) {
+    Populate(1);
+    Creature& c = sim.creatures.creatures[0];
+    for (float& g : c.swimGene) g = 0;
+    const float pushes[][2] = {{-3, 0}, {3, 0}, {0, 3}, {0, -3}, {-3, 1e-7f}, {-3, -1e-7f}};
+    for (const auto& push : pushes) {
+        c.pos[0] = 200, c.pos[1] = 100, c.pos[2] = 200;
+        c.impulse[0] = push[0], c.impulse[1] = push[1], c.impulse[2] = 0;
+        c.impulseFrames = 20;
+        MotionPass();
+        EXPECT_GE(c.heading, 0) << push[0] << ", " << push[1];
+        EXPECT_LE(c.heading, 255) << push[0] << ", " << push[1];
+    }
+}
+}  // namespace
