@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/out_of_memory.h"
 #include "app/tank_app.h"
 #include "app/version.h"
 #include "platform/platform.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         std::printf("kelvora %s\n", kProgramVersion);
         return 0;
     }
+    ExitWhenMemoryRunsOut();
     static int module;
     // Boxes and dialogs are drawn with the program's own pictures once the
     // archive is in; until then the painter declines and the desktop's box serves.

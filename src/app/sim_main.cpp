@@ -6,10 +6,12 @@
 #include <ctime>
 #include <string>
 
+#include "app/out_of_memory.h"
 #include "app/sim_options.h"
 #include "app/sim_run.h"
 
 int main(int argc, char** argv) {
+    ExitWhenMemoryRunsOut();
     SimOptions options;
     std::string error;
     if (argc < 2) {

@@ -3,6 +3,9 @@
 // that fail without touching the old files, and base paths too long for the
 // tank files' names.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +16,7 @@
 
 #include "files/temp_path.h"
 #include "files/files_state.h"
+#include "files/load_refusal.h"
 #include "files/state_snapshot.h"
 #include "files/world_file.h"
 #include "gfx/pattern_table.h"
@@ -324,5 +328,59 @@ TEST_F(WorldFile, ABasePathTooLongForTheTankFilesIsRefused) {
     EXPECT_EQ(SaveAllData(nullptr), 0);
     EXPECT_EQ(LoadAllData(nullptr), 0);
     EXPECT_TRUE(StateSnapshot::Take() == before);
+}
+}  // namespace
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The bytes of address space this process takes now.
+size_t AddressSpaceInUse() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (f) {
+        if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    return (size_t)pages * (size_t)sysconf(_SC_PAGESIZE);
+}
+
+// A load that cannot get the memory for its stages is refused like a damaged
+// file, with its reason, instead of aborting the program. The load runs in a
+// child whose address space is capped a little above what it already holds.
+TEST_F(WorldFile, ALoadWithoutTheMemoryItNeedsIsRefused) {
+    if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than any cap leaves";
+    BuildWorld();
+    ASSERT_EQ(SaveAllData(base.c_str()), 1);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const size_t cap = AddressSpaceInUse() + (1u << 20);
+        const rlimit limit = {cap, cap};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+        try {
+            const int loaded = LoadAllData(base.c_str());
+            const bool saysWhy = std::string(LastLoadRefusal()).find("not enough memory") != std::string::npos;
+            _exit(loaded ? 1 : saysWhy ? 0 : 2);
+        } catch (...) {
+            _exit(4);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the load died of signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it loaded all the same, 2: refused without naming memory, 3: no cap, 4: it threw";
+    EXPECT_EQ(LoadAllData(base.c_str()), 1) << "with memory enough it loads";
 }
 }  // namespace
