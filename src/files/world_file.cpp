@@ -11,6 +11,7 @@
 #include "files/files_state.h"
 #include "files/load_refusal.h"
 #include "files/tank_file.h"
+#include "files/tank_stage.h"
 #include "files/value_bounds.h"
 #include "platform/platform.h"
 #include "sim/mix_icons.h"
@@ -108,14 +109,6 @@ const char* ReadIndex(TextReader& in, IndexStage& s) {
     return in.AtEnd() ? nullptr : kLeftOver;
 }
 
-// A pellet is drawn with its mix's icon, so it must be made of a mix the
-// world has.
-bool PelletsOfKnownMixes(const EnvironmentStage& e, int mixCount) {
-    for (int i = 0; i < e.pelletCount; ++i)
-        if (e.pellets[i].active && e.pellets[i].recipe >= mixCount) return false;
-    return true;
-}
-
 bool OpenAndRead(TextReader& in, const char* what, const char* path) {
     if (in.Open(path)) return true;
     RefuseLoad(what, path, in.Problem().c_str());
@@ -205,7 +198,7 @@ int SaveAllData(const char* path) {
 
 int LoadAllData(const char* path) {
     WorldPaths p;
-    TextReader indexIn, dnaIn, environmentIn, tankIn;
+    TextReader indexIn;
     if (!path || !*path) {
         if (!AskWorldPath(false)) return 0;
         path = filesState.dialogPath;
@@ -216,23 +209,12 @@ int LoadAllData(const char* path) {
     if (!index) return RefuseLoad("world index", p.index, why);
     if (!FormTankNames(p, index->tankX, index->tankY, index->tankZ))
         return RefuseLoad("world index", p.index, "the names of its tank files are too long");
-    if (!OpenAndRead(dnaIn, "creature file", p.dna) || !OpenAndRead(environmentIn, "environment file", p.environment) ||
-        !OpenAndRead(tankIn, "tank file", p.tank))
-        return 0;
-    const std::unique_ptr<DnaStage> dna = ParseDna(dnaIn, &why);
-    if (!dna) return RefuseLoad("creature file", p.dna, why);
-    const std::unique_ptr<EnvironmentStage> environment = ParseEnvironment(environmentIn, StagedCreatureCount(*dna), &why);
-    if (!environment) return RefuseLoad("environment file", p.environment, why);
-    if (!PelletsOfKnownMixes(*environment, index->mixCount))
-        return RefuseLoad("environment file", p.environment, "a food pellet is of a mix the world lacks");
-    // The tank's plant pictures were laid out by the program that saved its
-    // creature file.
-    const std::unique_ptr<TankStage> tank = ParseTank(tankIn, &why, dna->slotShift);
-    if (!tank) return RefuseLoad("tank file", p.tank, why);
+    TankFilesStage tank;
+    TankFilesRefusal refusal;
+    if (!StageTankFiles(p.dna, p.environment, p.tank, index->mixCount, tank, refusal))
+        return RefuseLoad(refusal.what, refusal.path, refusal.why.c_str());
     CommitIndex(*index);
-    CommitDna(*dna);
-    CommitEnvironment(*environment);
-    CommitTank(*tank);
+    CommitTankFiles(tank);
     TakeWorldNames(p);
     // The tank's clock goes on from where it was saved: no time passes in a
     // tank while the world is closed.

@@ -1,0 +1,48 @@
+#include "files/tank_stage.h"
+
+#include "files/text_reader.h"
+
+namespace {
+// A pellet is drawn with its mix's icon, so it must be made of a mix the
+// world has.
+bool PelletsOfKnownMixes(const EnvironmentStage& e, int mixCount) {
+    for (int i = 0; i < e.pelletCount; ++i)
+        if (e.pellets[i].active && e.pellets[i].recipe >= mixCount) return false;
+    return true;
+}
+
+bool Refuse(TankFilesRefusal& refusal, const char* what, const char* path, const char* why) {
+    refusal = {what, path, why};
+    return false;
+}
+}  // namespace
+
+bool StageTankFiles(const char* dnaPath, const char* environmentPath, const char* tankPath, int mixCount,
+                    TankFilesStage& stage, TankFilesRefusal& refusal) {
+    constexpr const char* kDna = "creature file";
+    constexpr const char* kEnvironment = "environment file";
+    constexpr const char* kTank = "tank file";
+    TextReader dnaIn, environmentIn, tankIn;
+    if (!dnaIn.Open(dnaPath)) return Refuse(refusal, kDna, dnaPath, dnaIn.Problem().c_str());
+    const char* why = "";
+    stage.dna = ParseDna(dnaIn, &why);
+    if (!stage.dna) return Refuse(refusal, kDna, dnaPath, why);
+    if (!environmentIn.Open(environmentPath))
+        return Refuse(refusal, kEnvironment, environmentPath, environmentIn.Problem().c_str());
+    stage.environment = ParseEnvironment(environmentIn, StagedCreatureCount(*stage.dna), &why);
+    if (!stage.environment) return Refuse(refusal, kEnvironment, environmentPath, why);
+    if (!PelletsOfKnownMixes(*stage.environment, mixCount))
+        return Refuse(refusal, kEnvironment, environmentPath, "a food pellet is of a mix the world lacks");
+    if (!tankIn.Open(tankPath)) return Refuse(refusal, kTank, tankPath, tankIn.Problem().c_str());
+    // The tank's plant pictures were laid out by the program that saved its
+    // creature file.
+    stage.tank = ParseTank(tankIn, &why, stage.dna->slotShift);
+    if (!stage.tank) return Refuse(refusal, kTank, tankPath, why);
+    return true;
+}
+
+void CommitTankFiles(const TankFilesStage& stage) {
+    CommitDna(*stage.dna);
+    CommitEnvironment(*stage.environment);
+    CommitTank(*stage.tank);
+}
