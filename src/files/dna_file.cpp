@@ -13,6 +13,7 @@
 #include "platform/safe_file.h"
 #include "sim/creature_body.h"
 #include "sim/sim_state.h"
+#include "sim/tank_grid.h"
 
 namespace {
 constexpr int kDnaTag = -1000;
@@ -282,6 +283,10 @@ int LoadDna(const char* path) {
     const std::unique_ptr<DnaStage> stage = ParseDna(in, &refusal);
     if (!stage) return RefuseLoad("creature file", path, refusal);
     StorePath(filesState.dnaPath, path);
+    int waiting[kWalls];
+    std::memcpy(waiting, sim.creatures.migrantCount, sizeof waiting);
     CommitDna(*stage);
+    // The creatures that waited at the walls are replaced by the file's.
+    ArrivalsFollowMigrants(waiting);
     return 1;
 }

@@ -38,6 +38,7 @@ int StagedCreatureCount(const DnaStage& stage);
 bool WriteDna(plat::SafeFile& out);
 
 // 1 on success, 0 otherwise. A failed save keeps the old file; a failed load
-// changes nothing. Both remember the path as the current creature file.
+// changes nothing. Both remember the path as the current creature file. A
+// load replaces the migrant lists, and the cells they await count the change.
 int SaveDna(const char* path);
 int LoadDna(const char* path);

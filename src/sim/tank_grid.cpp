@@ -27,6 +27,18 @@ bool WallOpen(int d) {
 
 int CurrentCell() { return CellIndex(sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
 
+void AddArrivals(int cell, int n) {
+    int& awaited = sim.grid.arrivals[cell];
+    awaited = std::clamp(awaited + n, 0, kMaxCreatures);
+}
+
+void ArrivalsFollowMigrants(const int before[kWalls]) {
+    for (int d = 0; d < kWalls; ++d) {
+        int gx, gy, gz;
+        if (NeighbourCell(d, &gx, &gy, &gz)) AddArrivals(CellIndex(gx, gy, gz), sim.creatures.migrantCount[d] - before[d]);
+    }
+}
+
 int TankRoom(int cell) { return kTankRoom - sim.grid.tankPopulation[cell] - sim.grid.arrivals[cell]; }
 
 int RoomCount() {
@@ -74,7 +86,7 @@ bool WallExit(int i) {
         if (t.migrantCount[d] >= kMaxCreatures) return false;
         int gx, gy, gz;
         NeighbourCell(d, &gx, &gy, &gz);
-        sim.grid.arrivals[CellIndex(gx, gy, gz)] += 1;
+        AddArrivals(CellIndex(gx, gy, gz), 1);
         Creature& m = t.migrants[d][t.migrantCount[d]];
         CopyCreature(m, c);
         m.pos[kArrivalAxis[d]] = kArrivalAt[d];

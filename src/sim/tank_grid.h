@@ -24,6 +24,16 @@ inline int CellIndex(int gx, int gy, int gz) { return 81 * gx + 9 * gy + gz; }
 // Cell index of the current tank.
 int CurrentCell();
 
+// Creatures join (n > 0) or leave (n < 0) the migrant lists that await a
+// cell, in whichever tank they wait. The count stays within 0 and
+// kMaxCreatures: no door admits more, and the index holds no more. Only lists
+// loaded from a creature file can hold more than that; the count then stops
+// at the bound, which closes the tank's doors and its breeding just the same.
+void AddArrivals(int cell, int n);
+// After the current tank's migrant lists were replaced (before[d] their old
+// lengths), each cell they await counts the change of its list.
+void ArrivalsFollowMigrants(const int before[kWalls]);
+
 // Room for babies in the tank of a cell: kTankRoom less its population and
 // the creatures on their way in.
 int TankRoom(int cell);
