@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
-#include "files/dna_file.h"
-#include "files/environment_file.h"
+#include "files/file_dialogs.h"
 #include "files/files_state.h"
+#include "files/tank_stage.h"
 #include "files/world_file.h"
 #include "platform/platform.h"
 #include "sim/random.h"
@@ -26,12 +27,48 @@ void EnterCell(int gx, int gy, int gz) {
     sim.grid.tankZ = gz;
 }
 
+void Warn(const char* text) { plat::MessageBox(text, kCaption, plat::BoxOk, plat::IconWarning); }
+
 // Every move leaves the world saved behind it: the tank left is only kept in
-// its files.
+// its files. A world without a name asks for one; cancelling the chooser is
+// the user's answer and needs no box.
 bool SaveWorld() {
-    if (SaveAllData(filesState.basePath)) return true;
-    plat::MessageBox("The world could not be saved.\nSave it under a name before moving to another tank.", kCaption,
-                     plat::BoxOk, plat::IconWarning);
+    constexpr const char* kNotSaved = "The world could not be saved.\nSave it under a name before moving to another tank.";
+    const char* path = filesState.basePath;
+    if (!*path) {
+        if (!AskWorldPath(true)) {
+            if (plat::ChooseFileFailed()) Warn(kNotSaved);
+            return false;
+        }
+        path = filesState.dialogPath;
+    }
+    if (SaveAllData(path)) return true;
+    Warn(kNotSaved);
+    return false;
+}
+
+// The three files of the tank at (gx, gy, gz), read and checked against this
+// world but not taken in. A tank that does not load is not entered, so its
+// files are never replaced by a save of an empty stand-in; the box says which
+// file failed and why. The tank's paths are left in filesState.
+bool ReadNeighbour(int gx, int gy, int gz, TankFilesStage& stage) {
+    char text[3 * kPathCapacity];
+    TankFilesRefusal refusal;
+    if (!FormTankPaths(filesState.basePath, gx, gy, gz)) {
+        std::snprintf(text, sizeof text,
+                      "The tank at (%d, %d, %d) was not entered: the world has no name to find its files by, or one "
+                      "too long for them.",
+                      gx, gy, gz);
+    } else if (!StageTankFiles(filesState.dnaPath, filesState.environmentPath, filesState.tankPath,
+                               sim.substances.mixCount, stage, refusal)) {
+        std::snprintf(text, sizeof text,
+                      "The tank at (%d, %d, %d) was not entered: its file\n%s\nwas not loaded: %s.\nYou stay in this "
+                      "tank, and the files are left as they are.",
+                      gx, gy, gz, refusal.path, refusal.why);
+    } else {
+        return true;
+    }
+    Warn(text);
     return false;
 }
 
@@ -41,24 +78,50 @@ int ShiftedBirth(int birthTime, int savedClock, int clockBase, int oldOffset) {
     return (int)((int64_t)birthTime + savedClock - clockBase - oldOffset);
 }
 
+// Where the travellers of a move go, in list order: the first into the new
+// tank as far as it has places and sprite slots; the next back into its list
+// toward the tank they left, as far as that list holds and that tank may
+// await (at most kMaxCreatures); the rest stay waiting where they were.
+// None is ever dropped.
+struct TravellerSplit {
+    int placed, back, staying;
+};
+
+TravellerSplit SplitTravellers(int n, const DnaStage& next, int wallBack, int origin) {
+    const int places = std::min(kMaxCreatures - next.creatureCount, next.freeSlotTop);
+    const int placed = std::clamp(places, 0, n);
+    const int backRoom =
+        std::min(kMaxCreatures - next.migrantCount[wallBack], kMaxCreatures - sim.grid.arrivals[origin]);
+    const int back = std::clamp(backRoom, 0, n - placed);
+    return {placed, back, n - placed - back};
+}
+
+// Before the tank left is saved, the travellers that go leave its list and
+// its neighbour's count of awaited creatures, so that the saved files and the
+// index agree; those that stay keep their order at the front of the list.
+void LetTravellersGo(int d, int cell, const Creature* travellers, const TravellerSplit& split) {
+    CreatureTables& t = sim.creatures;
+    const int going = split.placed + split.back;
+    for (int k = 0; k < split.staying; ++k) CopyCreature(t.migrants[d][k], travellers[going + k]);
+    t.migrantCount[d] = split.staying;
+    AddArrivals(cell, -going);
+}
+
 // Migrants the new tank has no room for turn back at its door: they wait at
-// the opposite wall to go back into the tank they came from, in the
-// place and with the push of a creature leaving that way. They are no longer
-// on their way here, whether that wall's list still has room for them or not.
+// the opposite wall to go back into the tank they came from, in the place and
+// with the push of a creature leaving that way, ageing on this tank's clock.
 void TurnBack(int d, const Creature* list, int n, int originCell, int savedClock, int clockBase, int oldOffset) {
     CreatureTables& t = sim.creatures;
     const int wall = d ^ 1;
     const int axis = d / 2;
     for (int k = 0; k < n; ++k) {
-        sim.grid.arrivals[CurrentCell()] -= 1;
-        if (t.migrantCount[wall] >= kMaxCreatures) continue;
         Creature& m = t.migrants[wall][t.migrantCount[wall]++];
         CopyCreature(m, list[k]);
         m.pos[axis] = 400 - m.pos[axis];
         m.impulse[axis] = -m.impulse[axis];
         m.birthTime = ShiftedBirth(m.birthTime, savedClock, clockBase, oldOffset);
-        sim.grid.arrivals[originCell] += 1;
     }
+    AddArrivals(originCell, n);
 }
 
 bool InnerCell(int gx, int gy, int gz) {
@@ -71,14 +134,13 @@ int CountTanks() {
     return (int)std::count(std::begin(sim.grid.tankExists), std::end(sim.grid.tankExists), 1);
 }
 
-int PlaceArrivals(int gx, int gy, int gz, int n, const Creature* list, int savedClock, int clockBase, int oldOffset) {
+int PlaceArrivals(int n, const Creature* list, int savedClock, int clockBase, int oldOffset) {
     CreatureTables& t = sim.creatures;
     int placed = 0;
     while (placed < n && t.creatureCount < kMaxCreatures && t.freeSlotTop > 0) {
         PlaceNewCreature(list[placed]);
         Creature& c = t.creatures[t.creatureCount - 1];
         c.birthTime = ShiftedBirth(c.birthTime, savedClock, clockBase, oldOffset);
-        sim.grid.arrivals[CellIndex(gx, gy, gz)] -= 1;
         ++placed;
     }
     return placed;
@@ -97,30 +159,38 @@ void MakeEmptyTank() {
 int MoveToTank(int d) {
     int gx, gy, gz;
     if (!NeighbourCell(d, &gx, &gy, &gz) || !sim.grid.tankExists[CellIndex(gx, gy, gz)]) return 0;
+    // Nothing changes until the neighbour's files have passed and the world
+    // is saved; a move that fails on the way puts back what it touched.
+    const FilesState kept = filesState;
+    TankFilesStage next;
+    if (!ReadNeighbour(gx, gy, gz, next)) {
+        filesState = kept;
+        return 0;
+    }
     CreatureTables& t = sim.creatures;
-    // The travellers are out of the tank while it is saved.
+    const int origin = CurrentCell();
+    const int cell = CellIndex(gx, gy, gz);
     const int n = t.migrantCount[d];
+    const int awaitedBefore = sim.grid.arrivals[cell];
+    const TravellerSplit split = SplitTravellers(n, *next.dna, d ^ 1, origin);
     auto travellers = std::make_unique<Creature[]>(kMaxCreatures);
     for (int k = 0; k < n; ++k) CopyCreature(travellers[k], t.migrants[d][k]);
-    t.migrantCount[d] = 0;
+    LetTravellersGo(d, cell, travellers.get(), split);
     if (!SaveWorld()) {
+        for (int k = 0; k < n; ++k) CopyCreature(t.migrants[d][k], travellers[k]);
         t.migrantCount[d] = n;
+        sim.grid.arrivals[cell] = awaitedBefore;
+        filesState = kept;
         return 0;
     }
     const int oldOffset = sim.clock.timeOffset;
-    const int origin = CurrentCell();
     EnterCell(gx, gy, gz);
     FormTankPaths();
-    if (!LoadDna(filesState.dnaPath) || !LoadEnvironment(filesState.environmentPath)) {
-        // Its clock goes on from the tank just left, as a new tank's does.
-        MakeEmptyTank();
-        plat::MessageBox("The files of this tank could not be read, so it is entered as an empty tank.", kCaption,
-                         plat::BoxOk, plat::IconWarning);
-    }
+    CommitTankFiles(next);
     sim.clock.clockBase = plat::WallSeconds();
     const int base = (int)sim.clock.clockBase;
-    const int placed = PlaceArrivals(gx, gy, gz, n, travellers.get(), sim.clock.savedClock, base, oldOffset);
-    TurnBack(d, travellers.get() + placed, n - placed, origin, sim.clock.savedClock, base, oldOffset);
+    PlaceArrivals(split.placed, travellers.get(), sim.clock.savedClock, base, oldOffset);
+    TurnBack(d, travellers.get() + split.placed, split.back, origin, sim.clock.savedClock, base, oldOffset);
     sim.clock.timeOffset = sim.clock.savedClock - base;
     sim.clock.lastMoveTime = plat::WallSeconds();
     return 1;
@@ -134,12 +204,12 @@ int CreateNewTank(int d) {
     if (grid.tankExists[cell]) return 0;
     grid.tankExists[cell] = 1;
     grid.newTankCredit -= 1;
-    const int waiting = sim.creatures.migrantCount[d];
-    sim.creatures.migrantCount[d] = 0;
+    // Creatures already waiting at that wall (only a loaded creature file
+    // puts them there) stay in the list, counted, and arrive with the next
+    // move through it.
     if (!SaveWorld()) {
         grid.tankExists[cell] = 0;
         grid.newTankCredit += 1;
-        sim.creatures.migrantCount[d] = waiting;
         return 0;
     }
     EnterCell(gx, gy, gz);

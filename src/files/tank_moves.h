@@ -6,23 +6,25 @@
 // Cells that hold a tank.
 int CountTanks();
 
-// Admits the first n creatures of list into the current tank at cell
-// (gx, gy, gz), each with the age it had on the clock of the tank it left:
-// savedClock and clockBase give the new tank's clock, oldOffset the old one's.
-// Only as many as there are places and sprite slots for are admitted; returns
-// how many, and the caller keeps the rest.
-int PlaceArrivals(int gx, int gy, int gz, int n, const Creature* list, int savedClock, int clockBase, int oldOffset);
+// Admits the first n creatures of list into the current tank, each with the
+// age it had on the clock of the tank it left: savedClock and clockBase give
+// the new tank's clock, oldOffset the old one's. Only as many as there are
+// places and sprite slots for are admitted; returns how many. The count of
+// creatures awaited is the caller's to settle.
+int PlaceArrivals(int n, const Creature* list, int savedClock, int clockBase, int oldOffset);
 
 // Turns the current tank into an empty one: no creatures (every reserved
 // sprite slot free), migrants, plants, stones, particles or pellets, and the
 // grey floor of seed 0.
 void MakeEmptyTank();
 
-// Saves the world, then makes the neighbour across wall d the current tank
-// and brings the migrants of that wall into it; those it has no room for
-// wait at its opposite wall to go back. A neighbour whose files cannot be
-// read is entered as an empty tank. 1 on a move; 0 when there is no tank
-// there or the world could not be saved, and then nothing moved.
+// Makes the neighbour across wall d the current tank, saving the world first,
+// and brings the migrants of that wall into it. Those it has no room for turn
+// back to wait at its opposite wall, as far as that list and the count of the
+// tank left allow; the rest wait on where they were. A neighbour whose files
+// do not all load is not entered: a box says which file and why. 1 on a
+// move; 0 when there is no tank there, its files were refused or the world
+// could not be saved, and then nothing changed.
 int MoveToTank(int d);
 
 // Makes a new empty tank in the free cell across wall d and moves into it,

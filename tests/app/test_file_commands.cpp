@@ -84,7 +84,16 @@ TEST_F(FileCommands, MakingATankAsksSavesAndMovesIntoIt) {
     EXPECT_EQ(g.newTankCredit, 1);
     EXPECT_EQ(g.tankExists[CellIndex(5, 4, 4)], 0);
 
-    headless::AnswerFile(true, base + ".qvr");   // the world has no name yet: asked for
+    // The world has no name yet, so a name is asked for; a cancelled chooser
+    // makes no tank and says nothing more.
+    const size_t boxes = BoxCount();
+    headless::AnswerFile(false, "");
+    Click(128);
+    EXPECT_EQ(BoxCount(), boxes + 1) << LastBoxText();   // the confirmation only
+    EXPECT_EQ(g.tankExists[CellIndex(5, 4, 4)], 0);
+    EXPECT_EQ(g.newTankCredit, 1);
+
+    headless::AnswerFile(true, base + ".qvr");
     Click(128);
     EXPECT_EQ(g.newTankCredit, 0);
     EXPECT_EQ(g.tankExists[CellIndex(5, 4, 4)], 1);

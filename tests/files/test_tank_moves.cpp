@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
+
+#include "files/dna_file.h"
+#include "files/text_lines.h"
+#include "files/text_reader.h"
 
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
@@ -92,24 +97,52 @@ struct TankMoves : SimWorld {
     }
 
     static void AdvanceWall(int64_t seconds) { headless::SetWallSeconds(plat::WallSeconds() + seconds); }
+
+    // The current tank brought to n creatures, each on a slot of its own.
+    void Keep(int n) {
+        while (sim.creatures.creatureCount > n) RemoveCreature(sim.creatures.creatureCount - 1);
+        Fill(n);
+    }
+    // A named world of two tanks on disk with A current: B holds `inB`
+    // creatures and `backToA` waiting at its left wall; A holds ten, and
+    // `travellers` wait at its right wall, named Traveller_0 onward.
+    void TwoTanksOnDisk(int inB, int backToA, int travellers) {
+        Name();
+        sim.grid.tankExists[kB] = 1;
+        sim.grid.tankX = 5;
+        Keep(inB);
+        sim.grid.tankPopulation[kB] = inB;
+        for (int k = 0; k < backToA; ++k) Migrant(1, k);
+        ASSERT_EQ(SaveAllData(base.c_str()), 1);
+        sim.grid.tankX = 4;
+        sim.creatures.migrantCount[1] = 0;   // they live on in B's file
+        Keep(10);
+        sim.grid.tankPopulation[kA] = 10;
+        for (int k = 0; k < travellers; ++k)
+            std::snprintf(Migrant(0, 20 + k).name, sizeof sample.name, "Traveller_%d", k);
+    }
+    // A creature file on disk, parsed.
+    static std::unique_ptr<DnaStage> ReadDna(const std::string& path) {
+        TextReader in;
+        if (!in.Open(path.c_str())) return nullptr;
+        return ParseDna(in);
+    }
 };
 
 TEST_F(TankMoves, PlaceArrivalsKeepsEveryAgeWhateverTheClocksOfTheTwoTanks) {
     // (saved clock of the new tank, wall clock now, offset of the old tank)
     const int clocks[][3] = {{1000000, 1000000, 0}, {400, 1700000000, -5000}, {1700009999, 1700000000, 123456}};
     for (const auto& c : clocks) {
-        sim.grid.arrivals[kB] = 2;
         Creature list[2];
         const int oldClock = c[1] + c[2];   // the old tank's clock at the move
         for (int k = 0; k < 2; ++k) {
             CopyCreature(list[k], sample);
             list[k].birthTime = oldClock - 100 * (k + 1);
         }
-        ASSERT_EQ(PlaceArrivals(5, 4, 4, 2, list, c[0], c[1], c[2]), 2);
+        ASSERT_EQ(PlaceArrivals(2, list, c[0], c[1], c[2]), 2);
         ASSERT_EQ(sim.creatures.creatureCount, 12);
         for (int k = 0; k < 2; ++k)   // the new tank's clock stands at its saved value
             EXPECT_EQ(c[0] - sim.creatures.creatures[10 + k].birthTime, 100 * (k + 1)) << c[1];
-        EXPECT_EQ(sim.grid.arrivals[kB], 0);
         RemoveCreature(11);
         RemoveCreature(10);
     }
@@ -122,12 +155,10 @@ TEST_F(TankMoves, PlaceArrivalsAdmitsOnlyWhatFitsAndTheCallerKeepsTheRest) {
         CopyCreature(list[k], sample);
         std::snprintf(list[k].name, sizeof list[k].name, "Traveller_%d", k);
     }
-    sim.grid.arrivals[kB] = 5;
-    EXPECT_EQ(PlaceArrivals(5, 4, 4, 5, list, 0, 0, 0), 3);
+    EXPECT_EQ(PlaceArrivals(5, list, 0, 0, 0), 3);
     EXPECT_EQ(sim.creatures.creatureCount, 50);
     EXPECT_EQ(sim.creatures.freeSlotTop, 0);
     EXPECT_STREQ(sim.creatures.creatures[49].name, "Traveller_2");
-    EXPECT_EQ(sim.grid.arrivals[kB], 2);   // the two not admitted are still on their way
     // Each arrival took a slot of its own, none taken twice.
     for (int i = 0; i < 50; ++i)
         for (int j = i + 1; j < 50; ++j)
@@ -154,14 +185,23 @@ TEST_F(TankMoves, ANewTankIsRefusedWithoutCreditOrAFreeCellInTheGrid) {
     EXPECT_FALSE(FileExists(base + ".qvr"));
 }
 
+// The world has no name, so the file chooser asks for one: a cancel says
+// nothing, a chooser that cannot be shown is said once.
 TEST_F(TankMoves, ANewTankWhoseWorldCannotBeSavedIsUndone) {
-    sim.grid.newTankCredit = 1;   // the world has no name, and the file chooser is cancelled
-    EXPECT_EQ(CreateNewTank(0), 0);
-    EXPECT_EQ(sim.grid.tankExists[kB], 0);
-    EXPECT_EQ(sim.grid.newTankCredit, 1);
-    EXPECT_TRUE(In(4, 4, 4));
-    EXPECT_EQ(sim.creatures.creatureCount, 10);
-    EXPECT_EQ(headless::Boxes().size(), 1u);
+    struct Case { const char* what; bool chooserMissing; size_t boxes; };
+    const Case cases[] = {{"cancelled", false, 0}, {"no chooser", true, 1}};
+    for (const Case& c : cases) {
+        headless::Reset();
+        headless::SetFileChooserMissing(c.chooserMissing);
+        sim.grid.newTankCredit = 1;
+        sim.creatures.migrantCount[0] = 0;
+        Migrant(0, 3);
+        const StateSnapshot before = StateSnapshot::Take();
+        EXPECT_EQ(CreateNewTank(0), 0) << c.what;
+        EXPECT_TRUE(StateSnapshot::Take().simBytes == before.simBytes) << c.what;
+        EXPECT_EQ(headless::Boxes().size(), c.boxes) << c.what;
+        sim.grid.arrivals[kB] = 0;
+    }
 }
 
 TEST_F(TankMoves, ANewTankIsEmptyWithEveryCreatureSlotFree) {
@@ -190,39 +230,72 @@ TEST_F(TankMoves, ANewTankIsEmptyWithEveryCreatureSlotFree) {
     EXPECT_TRUE(headless::Boxes().empty());
 }
 
+// B has room for two of the five: the list is split for the save and must
+// come back whole when the save fails.
 TEST_F(TankMoves, AMoveThatCannotSaveTheWorldStaysAndKeepsItsMigrants) {
-    sim.grid.tankExists[kB] = 1;
-    Migrant(0, 5);
-    Migrant(0, 6);
+    TwoTanksOnDisk(48, 0, 5);
+    const std::string dnaOfA = TankFile(4, ".dna");
+    std::remove(dnaOfA.c_str());
+    ASSERT_EQ(mkdir(dnaOfA.c_str(), 0700), 0);   // nothing can be saved in its place
+    const std::string filesOfB = Contents(TankFile(5, ".dna")) + Contents(TankFile(5, ".env"));
     const StateSnapshot before = StateSnapshot::Take();
     EXPECT_EQ(MoveToTank(0), 0);
-    EXPECT_TRUE(In(4, 4, 4));
-    EXPECT_EQ(sim.creatures.migrantCount[0], 2);
-    EXPECT_EQ(sim.grid.arrivals[kB], 2);
-    EXPECT_EQ(sim.creatures.creatureCount, 10);
+    EXPECT_TRUE(StateSnapshot::Take() == before);
+    EXPECT_EQ(sim.creatures.migrantCount[0], 5);
     ASSERT_EQ(headless::Boxes().size(), 1u);
     EXPECT_EQ(headless::Boxes()[0].buttons, plat::BoxOk);
-    EXPECT_TRUE(StateSnapshot::Take().simBytes == before.simBytes);
+    EXPECT_TRUE(Contents(TankFile(5, ".dna")) + Contents(TankFile(5, ".env")) == filesOfB);
+    rmdir(dnaOfA.c_str());
 }
 
-TEST_F(TankMoves, ANeighbourWithoutFilesIsEnteredEmptyWithOneMessage) {
-    Name();
-    sim.scenery.plants[0] = sim.scenery.plantTemplates[3];
-    sim.scenery.plantCount = 1;
-    sim.grid.tankExists[kB] = 1;   // known to the grid, but nothing on the disk
-    sim.grid.tankPopulation[kB] = 7;
-    sim.clock.timeOffset = -250;
+// Each way one of B's three files can fail to load keeps the user in A with
+// nothing changed, says which file and why, and leaves the files as they are.
+TEST_F(TankMoves, ANeighbourWhoseFilesDoNotLoadIsNotEntered) {
+    TwoTanks();
+    ASSERT_EQ(MoveToTank(1), 1);   // back in A, B's files on disk
     Migrant(0, 30);
-    const int clockBefore = TankClockNow();
+    Migrant(0, 31);
+    AdvanceWall(50);
+    const std::string dna = TankFile(5, ".dna"), env = TankFile(5, ".env"), kvr = TankFile(5, ".kvr");
+    auto withPellet = [](const std::string& text) {   // a pellet of mix 0, in a world of no mixes
+        std::vector<std::string> lines = Lines(text);
+        lines.back() = "1\n200, 200, 200\n0, 1, 0\n0, 1";
+        return Joined(lines);
+    };
+    auto retagged = [](const std::string& text) { return "-999" + text.substr(text.find('\n')); };
+    struct Case { const char* what; std::string path; std::function<std::string(const std::string&)> damage; const char* reason; };
+    const Case cases[] = {
+        {"no creature file", dna, nullptr, "cannot be read"},
+        {"a creature file of another tag", dna, retagged, "-1000"},
+        {"a short creature file", dna, [](const std::string& t) { return t.substr(0, t.size() / 2); }, "ends early"},
+        {"a short environment file", env, [](const std::string& t) { return t.substr(0, 10); }, "damaged"},
+        {"a pellet of a mix the world lacks", env, withPellet, "mix"},
+        {"no tank file", kvr, nullptr, "cannot be read"},
+        {"a tank file of another tag", kvr, retagged, "damaged"},
+    };
+    for (const Case& c : cases) {
+        const std::string good = Contents(c.path);
+        if (c.damage) Put(c.path, c.damage(good));
+        else std::remove(c.path.c_str());
+        const std::string onDisk = Contents(dna) + Contents(env) + Contents(kvr) + Contents(base + ".qvr") +
+                                   Contents(TankFile(4, ".dna")) + Contents(TankFile(4, ".env"));
+        const size_t boxes = headless::Boxes().size();
+        const StateSnapshot before = StateSnapshot::Take();
+        EXPECT_EQ(MoveToTank(0), 0) << c.what;
+        EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
+        EXPECT_TRUE(Contents(dna) + Contents(env) + Contents(kvr) + Contents(base + ".qvr") +
+                        Contents(TankFile(4, ".dna")) + Contents(TankFile(4, ".env")) ==
+                    onDisk)
+            << c.what;
+        ASSERT_EQ(headless::Boxes().size(), boxes + 1) << c.what;
+        const std::string text = headless::Boxes().back().text;
+        EXPECT_NE(text.find(c.path), std::string::npos) << c.what << ": " << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
+        Put(c.path, good);
+    }
+    // Mended, the same move goes through.
     ASSERT_EQ(MoveToTank(0), 1);
-    EXPECT_TRUE(In(5, 4, 4));
-    ASSERT_EQ(headless::Boxes().size(), 1u);
-    EXPECT_EQ(sim.creatures.creatureCount, 1);   // only the newcomer
-    EXPECT_EQ(sim.creatures.freeSlotTop, 49);
-    EXPECT_EQ(sim.scenery.plantCount, 0);
-    EXPECT_EQ(sim.grid.arrivals[kB], 0);
-    EXPECT_EQ(TankClockNow(), clockBefore);   // it goes on with the clock of the tank left
-    EXPECT_EQ(TankClockNow() - sim.creatures.creatures[0].birthTime, 30);
+    EXPECT_EQ(sim.creatures.creatureCount, 2);
 }
 
 // The whole journey: a creature leaves A through its right door holding three
@@ -299,6 +372,72 @@ TEST_F(TankMoves, MigrantsATankHasNoRoomForWaitToGoBack) {
     EXPECT_EQ(TankClockNow() - back.birthTime, 12);
     EXPECT_EQ(sim.grid.arrivals[kB], 0);
     EXPECT_EQ(sim.grid.arrivals[kA], 3);
+}
+
+// The travellers B cannot take turn back into B's list toward A, as far as
+// that list and A's count of awaited creatures (at most 50) allow; the rest
+// are never dropped: they wait on in A's list, saved in A's file.
+TEST_F(TankMoves, TravellersThatCanNeitherEnterNorTurnBackWaitWhereTheyWere) {
+    struct Case { int inB, backToA, awaitedElsewhere, travellers, placed, back, staying; };
+    const Case cases[] = {
+        {48, 0, 0, 5, 2, 3, 0},    // room for two, the rest turn back
+        {50, 50, 0, 3, 0, 0, 3},   // B full and its list toward A full
+        {50, 0, 48, 5, 0, 2, 3},   // A awaits 48 from other tanks: two more at most
+        {45, 49, 0, 10, 5, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        TwoTanksOnDisk(c.inB, c.backToA, c.travellers);
+        sim.grid.arrivals[kA] += c.awaitedElsewhere;   // lists of tanks elsewhere in the grid
+        const std::string what = "case " + std::to_string(c.inB) + "/" + std::to_string(c.backToA);
+        ASSERT_EQ(MoveToTank(0), 1) << what;
+        ASSERT_TRUE(In(5, 4, 4));
+        const CreatureTables& t = sim.creatures;
+        EXPECT_EQ(t.creatureCount, c.inB + c.placed) << what;
+        EXPECT_EQ(t.migrantCount[1], c.backToA + c.back) << what;
+        EXPECT_EQ(sim.grid.arrivals[kA], c.awaitedElsewhere + c.backToA + c.back) << what;
+        EXPECT_EQ(sim.grid.arrivals[kB], c.staying) << what;
+        if (c.placed > 0) {
+            EXPECT_STREQ(t.creatures[c.inB].name, "Traveller_0") << what;
+        }
+        const auto leftBehind = ReadDna(TankFile(4, ".dna"));
+        ASSERT_TRUE(leftBehind) << what;
+        ASSERT_EQ(leftBehind->migrantCount[0], c.staying) << what;
+        for (int k = 0; k < c.staying; ++k)   // the last of the list, in its order
+            EXPECT_EQ(std::string(leftBehind->migrants[0][k].name),
+                      "Traveller_" + std::to_string(c.placed + c.back + k))
+                << what;
+        TearDown();
+    }
+}
+
+// Loading a creature file replaces the tank's migrant lists, and the tanks
+// they wait for count the change: never below 0 nor above 50.
+TEST_F(TankMoves, LoadedMigrantsAreCountedByTheTanksTheyAwait) {
+    TwoTanks();
+    ASSERT_EQ(MoveToTank(1), 1);
+    const int above = CellIndex(4, 5, 4), left = CellIndex(3, 4, 4);
+    for (int k = 0; k < 3; ++k) Migrant(0, k);
+    Migrant(1, 9);
+    Migrant(1, 8);
+    const std::string saved = base + "_saved.dna";
+    ASSERT_EQ(SaveDna(saved.c_str()), 1);   // three toward B, two toward the left
+    sim.creatures.migrantCount[0] = sim.creatures.migrantCount[1] = 0;
+    sim.grid.arrivals[kB] = sim.grid.arrivals[left] = 0;
+    for (int k = 0; k < 5; ++k) Migrant(0, k);
+    Migrant(2, 1);
+    sim.grid.arrivals[left] = 49;   // awaited from other tanks too
+    ASSERT_EQ(LoadDna(saved.c_str()), 1);
+    EXPECT_EQ(sim.grid.arrivals[kB], 3);
+    EXPECT_EQ(sim.grid.arrivals[above], 0);
+    EXPECT_EQ(sim.grid.arrivals[left], 50);
+    // A count already short of its list (a world saved before lists were
+    // counted) stops at 0 when the list arrives.
+    sim.grid.arrivals[kB] = 1;
+    ASSERT_EQ(MoveToTank(0), 1);
+    EXPECT_EQ(sim.creatures.creatureCount, 3);
+    EXPECT_EQ(sim.grid.arrivals[kB], 0);
+    std::remove(saved.c_str());
 }
 
 // A seed whose first draw of the tour picks wall d.

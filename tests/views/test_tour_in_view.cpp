@@ -5,6 +5,7 @@
 
 #include "files/files_state.h"
 #include "files/temp_path.h"
+#include "files/world_file.h"
 #include "sim/sim_state.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
@@ -16,12 +17,16 @@ struct TourInView : WorldFixture {};
 TEST_F(TourInView, TheTourMovesFromTheTankViewOnly) {
     const std::string base = TestTempBase();
     std::snprintf(filesState.basePath, sizeof filesState.basePath, "%s", base.c_str());
-    // A tank with creatures behind every wall, so that any wall drawn will do.
+    // A tank with creatures behind every wall, so that any wall drawn will do;
+    // each is saved as a copy of this one, since a tank enters only from its files.
     const int around[6][3] = {{5, 4, 4}, {3, 4, 4}, {4, 5, 4}, {4, 3, 4}, {4, 4, 5}, {4, 4, 3}};
     for (const auto& c : around) {
         sim.grid.tankExists[CellIndex(c[0], c[1], c[2])] = 1;
         sim.grid.tankPopulation[CellIndex(c[0], c[1], c[2])] = 5;
+        sim.grid.tankX = c[0], sim.grid.tankY = c[1], sim.grid.tankZ = c[2];
+        ASSERT_EQ(SaveAllData(base.c_str()), 1);
     }
+    sim.grid.tankX = sim.grid.tankY = sim.grid.tankZ = 4;
     sim.clock.autoMove = 1;
     sim.clock.lastMoveTime = plat::WallSeconds() - 61;
     auto stayed = [] { return sim.grid.tankX == 4 && sim.grid.tankY == 4 && sim.grid.tankZ == 4; };
@@ -35,6 +40,7 @@ TEST_F(TourInView, TheTourMovesFromTheTankViewOnly) {
     EXPECT_EQ(sim.clock.lastMoveTime, plat::WallSeconds());
 
     std::remove((base + ".qvr").c_str());
-    for (const char* ext : {".dna", ".env", ".kvr"}) std::remove((base + "_4_4_4" + ext).c_str());
+    for (const char* cell : {"_4_4_4", "_5_4_4", "_3_4_4", "_4_5_4", "_4_3_4", "_4_4_5", "_4_4_3"})
+        for (const char* ext : {".dna", ".env", ".kvr"}) std::remove((base + cell + ext).c_str());
 }
 }  // namespace
