@@ -64,7 +64,7 @@ bool ReadNeighbour(int gx, int gy, int gz, TankFilesStage& stage) {
         std::snprintf(text, sizeof text,
                       "The tank at (%d, %d, %d) was not entered: its file\n%s\nwas not loaded: %s.\nYou stay in this "
                       "tank, and the files are left as they are.",
-                      gx, gy, gz, refusal.path, refusal.why);
+                      gx, gy, gz, refusal.path, refusal.why.c_str());
     } else {
         return true;
     }

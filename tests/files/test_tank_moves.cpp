@@ -265,13 +265,13 @@ TEST_F(TankMoves, ANeighbourWhoseFilesDoNotLoadIsNotEntered) {
     auto retagged = [](const std::string& text) { return "-999" + text.substr(text.find('\n')); };
     struct Case { const char* what; std::string path; std::function<std::string(const std::string&)> damage; const char* reason; };
     const Case cases[] = {
-        {"no creature file", dna, nullptr, "cannot be read"},
+        {"no creature file", dna, nullptr, "cannot be opened"},
         {"a creature file of another tag", dna, retagged, "-1000"},
         {"a short creature file", dna, [](const std::string& t) { return t.substr(0, t.size() / 2); }, "ends early"},
-        {"a short environment file", env, [](const std::string& t) { return t.substr(0, 10); }, "damaged"},
+        {"a short environment file", env, [](const std::string& t) { return t.substr(0, 10); }, "ends early"},
         {"a pellet of a mix the world lacks", env, withPellet, "mix"},
-        {"no tank file", kvr, nullptr, "cannot be read"},
-        {"a tank file of another tag", kvr, retagged, "damaged"},
+        {"no tank file", kvr, nullptr, "cannot be opened"},
+        {"a tank file of another tag", kvr, retagged, "-1001"},
     };
     for (const Case& c : cases) {
         const std::string good = Contents(c.path);
