@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/out_of_memory.h"
 #include "app/sim_options.h"
 #include "app/sim_run.h"
@@ -22,10 +23,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kelvora-sim: %s\n%s", error.c_str(), SimUsage());
         return 2;
     }
-    if (options.help) {
-        std::fputs(SimUsage(), stdout);
-        return 0;
-    }
+    if (options.help) return PrintAnswer("kelvora-sim", SimUsage());
+    if (options.version) return PrintAnswer("kelvora-sim", VersionText("kelvora-sim"));
     if (!EnterSimArchive()) {
         std::fprintf(stderr, "kelvora-sim: the sprite archive could not be entered\n");
         return 1;

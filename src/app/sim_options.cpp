@@ -43,9 +43,11 @@ bool Feed(const char* text, FeedPlan* plan) {
 }  // namespace
 
 const char* SimUsage() {
-    return "usage: kelvora-sim (--seed N | --load FILE.qvr) [--frames N | --hours H] [--save BASE]\n"
-           "                   [--csv FILE --every N] [--feed MIX:COUNT@EVERY]... [--clean EVERY]\n"
+    return "usage: kelvora-sim (--seed N | --load FILE.qvr) [--frames N | --hours H]\n"
+           "                   [--save BASE] [--csv FILE [--every N]]\n"
+           "                   [--feed MIX:COUNT@EVERY]... [--clean EVERY]\n"
            "       kelvora-sim --graph FILE.csv --out FILE.png\n"
+           "       kelvora-sim --help | --version\n"
            "\n"
            "Runs one world of the aquarium without a window, as fast as the machine allows.\n"
            "  --seed N          build a new world from seed N (the default is 1)\n"
@@ -62,17 +64,24 @@ const char* SimUsage() {
            "  --graph FILE.csv  draw a CSV written by --csv as a PNG picture ...\n"
            "  --out FILE.png    ... into this file\n"
            "  --help            show this text\n"
-           "A progress bar is shown on the terminal. The same command line always gives\n"
-           "the same CSV and the same world.\n";
+           "  --version         show the version and the licence\n"
+           "A value follows its option as --seed 7 or --seed=7. A progress bar is shown\n"
+           "on the terminal. The same command line always gives the same CSV and world.\n"
+           "Exit status: 0 done, 1 a world or file could not be read or written,\n"
+           "2 a bad command line. See kelvora-sim(6).\n";
 }
 
 bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std::string* error) {
     SimOptions o;
     bool framesGiven = false, hoursGiven = false, everyGiven = false;
     for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--help" || flag == "-h") {
-            o.help = true;
+        // --opt=value is the same as --opt value.
+        const char* arg = argv[i];
+        const char* equals = std::strncmp(arg, "--", 2) == 0 ? std::strchr(arg, '=') : nullptr;
+        const std::string flag = equals ? std::string(arg, equals) : std::string(arg);
+        if (flag == "--help" || flag == "-h" || flag == "--version") {
+            if (equals) return *error = flag + " takes no value", false;
+            (flag == "--version" ? o.version : o.help) = true;
             continue;
         }
         static const char* const takesValue[] = {"--seed", "--load", "--frames", "--hours", "--save",
@@ -80,8 +89,8 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
         bool known = false;
         for (const char* f : takesValue) known = known || flag == f;
         if (!known) return *error = "unknown option " + flag, false;
-        if (i + 1 >= argc) return *error = flag + " needs a value", false;
-        const char* value = argv[++i];
+        if (!equals && i + 1 >= argc) return *error = flag + " needs a value", false;
+        const char* value = equals ? equals + 1 : argv[++i];
         int64_t n = 0;
         if (flag == "--seed") {
             if (!Whole(value, 0, UINT32_MAX, &n)) return *error = "--seed wants a whole number from 0 to 4294967295", false;
@@ -110,7 +119,7 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
             *field = value;
         }
     }
-    if (o.help) return *options = o, true;
+    if (o.help || o.version) return *options = o, true;
     if (framesGiven && hoursGiven) return *error = "give --frames or --hours, not both", false;
     o.lengthGiven = framesGiven || hoursGiven;
     if (!o.graph.empty() || !o.out.empty()) {

@@ -14,6 +14,7 @@ struct FeedPlan {
 
 struct SimOptions {
     bool help = false;
+    bool version = false;
     uint32_t seed = 1;
     bool seedGiven = false;
     std::string load;          // a world's .qvr file, or empty for a new world
@@ -27,6 +28,7 @@ struct SimOptions {
     std::string graph, out;    // --graph CSV --out PNG
 };
 
+// Each option's value follows it as a word of its own or after '=' (--seed=7).
 // false, with a one-line reason in `error`, for a command line that does not
 // make sense as a whole.
 bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std::string* error);

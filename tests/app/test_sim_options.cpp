@@ -2,6 +2,7 @@
 // no sense refused with a reason.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,38 @@ TEST(SimOptions, HoursAreTankHoursOf360000Frames) {
     EXPECT_TRUE(o.help);
 }
 
+TEST(SimOptions, AValueAfterAnEqualsSignIsTheSameAsTheNextWord) {
+    SimOptions spaced, joined;
+    std::string error;
+    ASSERT_TRUE(Parse({"--seed", "42", "--hours", "0.5", "--csv", "w.csv", "--every", "500", "--feed", "3:20@1000",
+                       "--clean", "900", "--save", "a=b"},
+                      &spaced, &error))
+        << error;
+    ASSERT_TRUE(Parse({"--seed=42", "--hours=0.5", "--csv=w.csv", "--every=500", "--feed=3:20@1000", "--clean=900",
+                       "--save=a=b"},
+                      &joined, &error))
+        << error;
+    EXPECT_EQ(joined.seed, spaced.seed);
+    EXPECT_TRUE(joined.seedGiven);
+    EXPECT_EQ(joined.frames, spaced.frames);
+    EXPECT_EQ(joined.csv, spaced.csv);
+    EXPECT_EQ(joined.every, spaced.every);
+    ASSERT_EQ(joined.feeds.size(), 1u);
+    EXPECT_EQ(joined.feeds[0].count, 20);
+    EXPECT_EQ(joined.cleanEvery, spaced.cleanEvery);
+    EXPECT_EQ(joined.save, "a=b");   // only the first '=' parts option from value
+    ASSERT_TRUE(Parse({"--load=w.qvr", "--version"}, &joined, &error)) << error;
+    EXPECT_TRUE(joined.version);
+    EXPECT_FALSE(joined.help);
+}
+
+TEST(SimOptions, EveryLineOfTheHelpFitsAnEightyColumnTerminal) {
+    std::istringstream help(SimUsage());
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(lines, 10);
+}
+
 TEST(SimOptions, RefusesLinesThatMakeNoSense) {
     struct Case { std::vector<const char*> args; const char* reason; };
     const Case cases[] = {
@@ -72,6 +105,11 @@ TEST(SimOptions, RefusesLinesThatMakeNoSense) {
         {{"--graph", "a.csv"}, "go together"},
         {{"--out", "a.png"}, "go together"},
         {{"--graph", "a.csv", "--out", "a.png", "--frames", "5"}, "runs no world"},
+        {{"--seed="}, "--seed wants"},
+        {{"--save="}, "needs a file name"},
+        {{"--speed=3"}, "unknown option --speed"},
+        {{"--help=yes"}, "--help takes no value"},
+        {{"--version=2"}, "--version takes no value"},
     };
     for (const Case& c : cases) {
         SimOptions o;
