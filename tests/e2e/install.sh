@@ -1,20 +1,49 @@
 #!/bin/sh
-# The desktop install: --help and --version answer and exit 0 while any other
-# command line still starts the aquarium; `cmake --install` into a prefix of
-# its own puts the two programs, the menu entry, the icon in the six sizes
-# and the manual page where desktops look for them; the installed program
-# starts as the menu entry starts it, under Xvfb; and `cpack -G DEB` packs
-# the same files in a package that installs and removes cleanly.
+# The desktop install and the Debian package. Both programs answer --help and
+# --version (the project's one version, with the licence) and exit 0, within
+# 80 columns, and fail when the answer cannot be written, while any other
+# command line still starts the aquarium. `cmake --install` into a prefix of
+# its own puts the two programs, the menu entry, the icon in the six sizes,
+# the manual pages, the metainfo, the copyright and the changelog where
+# desktops look for them, each valid to its own checker; the installed program
+# starts as the menu entry starts it, under Xvfb. `cpack -G DEB` packs the
+# same files in a package that lintian passes without an error or a warning,
+# that apt would install here, and that installs, runs from its menu entry
+# and removes cleanly.
 set -u
 PROGRAM=$1
 BUILD=$(dirname "$PROGRAM")
 . "$(dirname "$0")/xvfb.inc"
 WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+[ -n "$VERSION" ] || fail "the build has no project version"
 
-"$PROGRAM" --help > "$WORK/help" || fail "--help exited with $?"
-grep -q "^Usage: kelvora" "$WORK/help" || fail "--help printed no usage: $(cat "$WORK/help")"
-[ "$("$PROGRAM" --version)" = "kelvora 1.0" ] || fail "--version printed '$("$PROGRAM" --version)'"
+for program in "$PROGRAM" "$BUILD/kelvora-sim"; do
+    name=$(basename "$program")
+    "$program" --help > "$WORK/help" || fail "$name --help exited with $?"
+    grep -qi "^usage: $name" "$WORK/help" || fail "$name --help printed no usage: $(cat "$WORK/help")"
+    wide=$(awk 'length > 80' "$WORK/help")
+    [ -z "$wide" ] || fail "$name --help has lines wider than 80 columns: $wide"
+    "$program" --version > "$WORK/version" || fail "$name --version exited with $?"
+    [ "$(head -1 "$WORK/version")" = "$name $VERSION" ] || fail "$name --version printed '$(head -1 "$WORK/version")'"
+    grep -q "GPL-3.0-or-later" "$WORK/version" || fail "$name --version names no licence"
+    for option in --help --version; do
+        "$program" $option > /dev/full 2> "$WORK/err" && fail "$name $option to a full device exited with 0"
+        grep -q "No space left" "$WORK/err" || fail "$name $option to a full device said: $(cat "$WORK/err")"
+    done
+done
+
+# lint_manual_page FILE.6.gz: gzipped with -9n (no name, no time), and
+# without a fault that mandoc finds, the date among them.
+lint_manual_page() {
+    gzip -t "$1" 2> /dev/null || fail "$1 is not gzipped"
+    [ "$(od -An -tu4 -j4 -N4 "$1" | tr -d ' ')" = 0 ] || fail "$1 is gzipped with its time"
+    [ "$(od -An -tu1 -j3 -N1 "$1" | tr -d ' ')" = 0 ] || fail "$1 is gzipped with its name"
+    zcat "$1" | mandoc -T lint -W all > "$WORK/mandoc" 2>&1 || fail "mandoc finds faults in $1: $(cat "$WORK/mandoc")"
+    [ ! -s "$WORK/mandoc" ] || fail "mandoc finds faults in $1: $(cat "$WORK/mandoc")"
+    zcat "$1" | grep -q "^\.TH .* \"Kelvora $VERSION\"" || fail "$1 is not of version $VERSION"
+}
 
 PREFIX=$WORK/prefix
 cmake --install "$BUILD" --prefix "$PREFIX" > "$WORK/install.log" || { cat "$WORK/install.log"; fail "cmake --install failed"; }
@@ -32,53 +61,88 @@ differ=$(compare -metric RMSE "$WORK/small.png" "$PREFIX/share/icons/hicolor/16x
 awk "BEGIN { exit !($differ < 6000) }" || fail "the 16-pixel icon is not the 256-pixel one made small ($differ)"
 DESKTOP=$PREFIX/share/applications/kelvora.desktop
 [ -s "$DESKTOP" ] || fail "no menu entry installed"
-if command -v desktop-file-validate > /dev/null; then
-    desktop-file-validate "$DESKTOP" || fail "the menu entry is not valid"
-fi
+desktop-file-validate "$DESKTOP" || fail "the menu entry is not valid"
 grep -qx "Exec=kelvora" "$DESKTOP" && grep -qx "Icon=kelvora" "$DESKTOP" || fail "the menu entry starts no kelvora with its icon"
-MAN=$PREFIX/share/man/man6/kelvora.6
-MANWIDTH=80 man -l "$MAN" > "$WORK/man.txt" 2> "$WORK/man.err" || fail "man -l failed: $(cat "$WORK/man.err")"
-[ ! -s "$WORK/man.err" ] || fail "the manual page has faults: $(cat "$WORK/man.err")"
-for word in NAME SYNOPSIS KEYS FILES --help Delete ".local/share/kelvora"; do
+for page in kelvora kelvora-sim; do
+    MAN=$PREFIX/share/man/man6/$page.6.gz
+    lint_manual_page "$MAN"
+    MANWIDTH=80 man -l "$MAN" > "$WORK/man.txt" 2> "$WORK/man.err" || fail "man -l $page failed: $(cat "$WORK/man.err")"
+    [ ! -s "$WORK/man.err" ] || fail "the manual page $page has faults: $(cat "$WORK/man.err")"
+done
+MANWIDTH=80 man -l "$PREFIX/share/man/man6/kelvora.6.gz" > "$WORK/man.txt"
+for word in NAME SYNOPSIS KEYS FILES --help Delete ".local/share/kelvora" "kelvora-sim(6)"; do
     grep -q -- "$word" "$WORK/man.txt" || fail "the manual page says nothing of $word"
 done
+# kelvora-sim's page names every option its help does, and its exit codes.
+MANWIDTH=80 man -l "$PREFIX/share/man/man6/kelvora-sim.6.gz" > "$WORK/man.txt"
+for option in $("$BUILD/kelvora-sim" --help | grep -o -- '--[a-z]*' | sort -u); do
+    grep -q -- "^ *$option" "$WORK/man.txt" || fail "kelvora-sim's manual page does not describe $option"
+done
+grep -q "^EXIT STATUS" "$WORK/man.txt" || fail "kelvora-sim's manual page gives no exit status"
+# The metainfo, with the menu entry it names, as software centres check it.
+METAINFO=$(ls "$PREFIX"/share/metainfo/*.metainfo.xml 2>/dev/null)
+[ -n "$METAINFO" ] || fail "no metainfo installed"
+appstreamcli validate-tree --pedantic --no-net "$PREFIX" > "$WORK/appstream" 2>&1 ||
+    fail "the metainfo does not validate: $(cat "$WORK/appstream")"
+grep -q "version=\"$VERSION\"" "$METAINFO" || fail "the metainfo names no release $VERSION"
+for binary in kelvora kelvora-sim; do
+    grep -q "<binary>$binary</binary>" "$METAINFO" || fail "the metainfo does not provide $binary"
+done
+for f in copyright changelog.gz; do
+    [ -s "$PREFIX/share/doc/kelvora/$f" ] || fail "no $f installed"
+done
 
-# Started as the menu starts it: the Exec line, found on PATH, with an
-# argument it does not know, which it ignores.
+# start_from_menu BINDIR DESKTOP: started as the menu starts it, the Exec
+# line found on PATH, with an argument it does not know, which it ignores.
+start_from_menu() {
+    exec_line=$(sed -n 's/^Exec=//p' "$2")
+    found=$(PATH=$1 command -v "$exec_line") || fail "the menu entry's $exec_line is not in $1"
+    PATH=$1:$PATH start_program "$found" --no-such-option
+    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "the program from $1 opened no window"
+    kill -TERM "$APP"
+    wait_exit 20 || fail "the program from $1 did not end on SIGTERM"
+    [ "$EXIT_CODE" -eq 0 ] || fail "the program from $1 ended with $EXIT_CODE"
+}
 start_xvfb
-exec_line=$(sed -n 's/^Exec=//p' "$DESKTOP")
-PATH=$PREFIX/bin:$PATH start_program "$(PATH=$PREFIX/bin command -v "$exec_line")" --no-such-option
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "the installed program opened no window"
-kill -TERM "$APP"
-wait_exit 20 || fail "the installed program did not end on SIGTERM"
-[ "$EXIT_CODE" -eq 0 ] || fail "the installed program ended with $EXIT_CODE"
-stop_xvfb
+start_from_menu "$PREFIX/bin" "$DESKTOP"
 
-# The package: the same files under /usr.
+# The package: the same files under /usr, the programs in /usr/games.
 (cd "$WORK" && cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" > "$WORK/cpack.log" 2>&1) ||
     { cat "$WORK/cpack.log"; fail "cpack -G DEB failed"; }
 DEB=$(ls "$WORK"/deb/kelvora_*.deb 2>/dev/null | head -1)
 [ -n "$DEB" ] || fail "cpack made no .deb"
+[ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ] || fail "the package is of version $(dpkg-deb -f "$DEB" Version)"
 dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./||' > "$WORK/contents"
-for f in usr/bin/kelvora usr/bin/kelvora-sim usr/share/applications/kelvora.desktop \
+for f in usr/games/kelvora usr/games/kelvora-sim usr/share/applications/kelvora.desktop \
          usr/share/icons/hicolor/16x16/apps/kelvora.png usr/share/icons/hicolor/256x256/apps/kelvora.png \
-         usr/share/man/man6/kelvora.6; do
+         usr/share/man/man6/kelvora.6.gz usr/share/man/man6/kelvora-sim.6.gz \
+         "usr/share/metainfo/$(basename "$METAINFO")" usr/share/doc/kelvora/copyright usr/share/doc/kelvora/changelog.gz; do
     grep -qx "$f" "$WORK/contents" || fail "the package holds no $f"
 done
 dpkg-deb -f "$DEB" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2: $(dpkg-deb -f "$DEB" Depends)"
+dpkg-deb -f "$DEB" Recommends | grep -qw zenity || fail "the package does not recommend zenity"
 # What it depends on is what this machine, which built it, has.
 for dep in $(dpkg-deb -f "$DEB" Depends | tr ',' '\n' | awk '{ print $1 }'); do
     dpkg-query -W -f='${Status}' "$dep" 2>/dev/null | grep -q "install ok installed" || fail "the package needs $dep, which is not installed"
 done
+# A packager's checks: lintian, pedantic, finds no error and no warning.
+lintian -EIL +pedantic "$DEB" > "$WORK/lintian" 2>&1
+grep -E "^[EW]: " "$WORK/lintian" && fail "lintian finds errors or warnings in the package"
+grep -qE "^(I|P|N|O): |running with root" "$WORK/lintian" || [ ! -s "$WORK/lintian" ] ||
+    fail "lintian did not run: $(cat "$WORK/lintian")"
+# apt takes it, dependencies and all (a simulation: nothing is installed).
+apt-get install -s "$DEB" > "$WORK/apt" 2>&1 || fail "apt would not install the package: $(cat "$WORK/apt")"
+grep -q "^Inst kelvora " "$WORK/apt" || fail "apt would not install kelvora: $(cat "$WORK/apt")"
 # Installed and removed by dpkg in a root of its own (its database empty, so
-# the dependencies are not looked for there): the program runs from it, and
-# removing the package leaves no file behind.
+# the dependencies are not looked for there): the program starts from its
+# menu entry there, and removing the package leaves no file behind.
 ROOT=$WORK/root
 mkdir -p "$ROOT/var/lib/dpkg/updates" "$ROOT/var/lib/dpkg/info"
 : > "$ROOT/var/lib/dpkg/status"
 DPKG="dpkg --root=$ROOT --force-not-root --force-script-chrootless --log=/dev/null"
 $DPKG --force-depends -i "$DEB" > "$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg could not install the package"; }
-[ "$("$ROOT/usr/bin/kelvora" --version)" = "kelvora 1.0" ] || fail "the installed package's program does not run"
+start_from_menu "$ROOT/usr/games" "$ROOT/usr/share/applications/kelvora.desktop"
+stop_xvfb
 $DPKG -r kelvora > "$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg could not remove the package"; }
 left=$(find "$ROOT" ! -type d ! -path "$ROOT/var/lib/dpkg/*")
 [ -z "$left" ] || fail "removing the package left $left"
