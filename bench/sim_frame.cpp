@@ -47,7 +47,7 @@ const Snapshot& Tank(const TankShape& shape) {
     ResetSubstances();
     sim.scenery = TankScenery();
     ResetTank(false);
-    const int now = TankClockNow();
+    const int64_t now = TankClockNow();
     for (int i = 0; i < kMaxCreatures; ++i) {
         Creature& c = sim.creatures.creatures[i];
         c.birthTime = now - 20 - rnd(200);
@@ -98,7 +98,7 @@ const TankShape kFullest = {kMaxPlants, kMaxStones, 9000, 1000, kMaxPellets};
 
 void RunFrames(benchmark::State& state, const TankShape& shape) {
     const Snapshot& tank = Tank(shape);
-    const int now = TankClockNow();
+    const int64_t now = TankClockNow();
     for (auto _ : state) {
         state.PauseTiming();
         Restore(tank);
@@ -111,10 +111,10 @@ void RunFrames(benchmark::State& state, const TankShape& shape) {
 void BM_SimPassesTypical(benchmark::State& state) { RunFrames(state, kTypical); }
 void BM_SimPassesFullest(benchmark::State& state) { RunFrames(state, kFullest); }
 
-template <int (*Absorb)(int)>
+template <int (*Absorb)(int64_t)>
 void BM_AbsorptionFullest(benchmark::State& state) {
     const Snapshot& tank = Tank(kFullest);
-    const int now = TankClockNow();
+    const int64_t now = TankClockNow();
     for (auto _ : state) {
         state.PauseTiming();
         Restore(tank);

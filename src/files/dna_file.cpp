@@ -1,6 +1,7 @@
 #include "files/dna_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "sim/creature_body.h"
 #include "sim/sim_state.h"
 #include "sim/tank_grid.h"
+#include "sim/tank_clock.h"
 
 namespace {
 constexpr int kDnaTag = -1000;
@@ -25,13 +27,16 @@ constexpr float kRealLimit = 1e9f;
 constexpr int kStomachLimit = 1000000;
 constexpr int kHeadingTurn = 256;
 
-// One value of a creature block: a real written "%f" or an integer "%d".
+// One value of a creature block: a real written "%f", an integer "%d", or a
+// time, which may pass what an int holds.
 struct Value {
     float* real = nullptr;
     int* integer = nullptr;
+    int64_t* time = nullptr;
 };
-Value R(float& v) { return {&v, nullptr}; }
-Value I(int& v) { return {nullptr, &v}; }
+Value R(float& v) { return {&v, nullptr, nullptr}; }
+Value I(int& v) { return {nullptr, &v, nullptr}; }
+Value T(int64_t& v) { return {nullptr, nullptr, &v}; }
 
 // Lines 2 to 49 of a creature block (line 1 is the name), in file order. The
 // writer, the reader and the check of the reals all walk this one list. The
@@ -40,7 +45,7 @@ Value I(int& v) { return {nullptr, &v}; }
 template <typename Line>
 void ForEachLine(Creature& c, Line&& line) {
     line({R(c.swimClock), R(c.spare), R(c.growthRate)});
-    line({I(c.birthTime), I(c.age)});
+    line({T(c.birthTime), T(c.age)});
     line({I(c.heading), I(c.size)});
     line({I(c.patternSlot), I(c.radius)});
     for (int& units : c.stomach) line({I(units)});
@@ -73,6 +78,7 @@ void WriteCreature(plat::SafeFile& out, const Creature& c) {
         const char* separator = "";
         for (const Value& v : values) {
             if (v.real) out.Print("%s%f", separator, (double)*v.real);
+            else if (v.time) out.Print("%s%lld", separator, (long long)*v.time);
             else out.Print("%s%d", separator, *v.integer);
             separator = ", ";
         }
@@ -88,6 +94,7 @@ bool ReadCreature(TextReader& in, Creature& c) {
             if (!first) in.Comma();
             first = false;
             if (v.real) in.Real(v.real);
+            else if (v.time) in.Int64(v.time);
             else in.Int(v.integer);
         }
     });
@@ -130,6 +137,11 @@ bool StomachsInRange(const DnaStage& s) {
     });
 }
 
+// An age is any number of seconds; a birth is a time on the tank clock.
+bool BirthsOnTheClock(const DnaStage& s) {
+    return EveryCreature(s, [](const Creature& c) { return c.birthTime >= -kClockLimit && c.birthTime <= kClockLimit; });
+}
+
 bool RealsInRange(const DnaStage& s) {
     return EveryCreature(s, [](const Creature& c) {
         bool ok = true;
@@ -150,6 +162,7 @@ const Rule kRules[] = {
     {"a stomach count is negative or too large", StomachsInRange},
     {"a real is beyond a billion", RealsInRange},
     {"a creature's heading is not 0 to 255 (1/256 of a turn)", HeadingsAreTurns},
+    {"a birth time is beyond the range of the tank clock", BirthsOnTheClock},
 };
 
 // A file's slot numbers only name the pictures of the program that saved it,

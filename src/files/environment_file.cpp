@@ -69,10 +69,8 @@ const char* ReadCount(TextReader& in, int* count, int most, const char* tooMany)
 }
 
 const char* ReadEnvironment(TextReader& in, EnvironmentStage& e, int creatureCount) {
-    int64_t savedClock = 0;
-    if (!in.Int64(&savedClock) || !in.Comma() || !in.Int64(&e.worldStart)) return kEndsEarly;
-    if (!AllWithin({{savedClock, INT_MIN, INT_MAX}})) return "the tank clock is too far from the present";
-    e.savedClock = (int)savedClock;
+    if (!in.Int64(&e.savedClock) || !in.Comma() || !in.Int64(&e.worldStart)) return kEndsEarly;
+    if (!AllWithin({{e.savedClock, -kClockLimit, kClockLimit}})) return "the tank clock is too far from the present";
     for (int s = 0; s < kSubstanceCount; ++s) {
         if (const char* why = ReadCount(in, &e.particleCount[s], kParticlesPerSubstance,
                                         "a count of particles is not 0 to 10000"))

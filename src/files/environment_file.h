@@ -15,7 +15,7 @@ constexpr int kEnvironmentTag = -1000;
 // A whole environment file read and checked, ready to replace the tables.
 // It is megabytes: it lives on the heap.
 struct EnvironmentStage {
-    int savedClock = 0;
+    int64_t savedClock = 0;
     int64_t worldStart = 0;
     int particleCount[kSubstanceCount] = {};
     Particle particles[kSubstanceCount][kParticlesPerSubstance];

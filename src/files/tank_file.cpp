@@ -45,6 +45,7 @@ const char* PlantFits(const Plant& p) {
     if (!(p.plantGrowth >= 0 && p.plantGrowth <= kMostPlantGrowth) || !AllWithin({{p.plantMaxSize, 0, kLargestPlantSize}}))
         return "a plant's growth or largest size is beyond what plants reach";
     if (p.patternSlot < 0 || p.patternSlot >= kPatternSlots) return "a plant's picture is no pattern slot";
+    if (!AllWithin({{p.plantTime, -kClockLimit, kClockLimit}})) return "a plant's planting time is beyond the range of the tank clock";
     return nullptr;
 }
 
@@ -98,7 +99,7 @@ void WritePlant(plat::SafeFile& out, const Plant& p) {
     out.Print("%d\n", p.plantMaxSize);
     for (int triple = 0; triple < 2; ++triple)
         for (int colour = 0; colour < 3; ++colour) WriteTriple(out, p.tint[colour][triple]);
-    out.Print("%f, %d\n", (double)p.plantSize, p.plantTime);
+    out.Print("%f, %lld\n", (double)p.plantSize, (long long)p.plantTime);
     for (int k = 0; k < 15; k += 3) WriteTriple(out, &p.wiggle[k]);
 }
 
@@ -111,7 +112,7 @@ bool ReadPlant(TextReader& in, Plant& p) {
     in.Int(&p.plantMaxSize);
     for (int triple = 0; triple < 2; ++triple)
         for (int colour = 0; colour < 3; ++colour) in.Reals(p.tint[colour][triple], 3);
-    in.Real(&p.plantSize) && in.Comma() && in.Int(&p.plantTime);
+    in.Real(&p.plantSize) && in.Comma() && in.Int64(&p.plantTime);
     for (int k = 0; k < 15; k += 3) in.Reals(&p.wiggle[k], 3);
     return !in.Failed();
 }

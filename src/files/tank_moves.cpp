@@ -73,9 +73,10 @@ bool ReadNeighbour(int gx, int gy, int gz, TankFilesStage& stage) {
 }
 
 // The tank's clock stood still while it was not current; moving a birth by
-// the difference of the two clocks keeps a migrant's age.
-int ShiftedBirth(int birthTime, int savedClock, int clockBase, int oldOffset) {
-    return (int)((int64_t)birthTime + savedClock - clockBase - oldOffset);
+// the difference of the two clocks keeps a migrant's age. A birth that would
+// fall off the end of the clock's range stays at the end.
+int64_t ShiftedBirth(int64_t birthTime, int64_t savedClock, int64_t clockBase, int64_t oldOffset) {
+    return ClampClock(birthTime + savedClock - clockBase - oldOffset);
 }
 
 // Where the travellers of a move go, in list order: the first into the new
@@ -110,7 +111,7 @@ void LetTravellersGo(int d, int cell, const Creature* travellers, const Travelle
 // Migrants the new tank has no room for turn back at its door: they wait at
 // the opposite wall to go back into the tank they came from, in the place and
 // with the push of a creature leaving that way, ageing on this tank's clock.
-void TurnBack(int d, const Creature* list, int n, int originCell, int savedClock, int clockBase, int oldOffset) {
+void TurnBack(int d, const Creature* list, int n, int originCell, int64_t savedClock, int64_t clockBase, int64_t oldOffset) {
     CreatureTables& t = sim.creatures;
     const int wall = d ^ 1;
     const int axis = d / 2;
@@ -134,7 +135,7 @@ int CountTanks() {
     return (int)std::count(std::begin(sim.grid.tankExists), std::end(sim.grid.tankExists), 1);
 }
 
-int PlaceArrivals(int n, const Creature* list, int savedClock, int clockBase, int oldOffset) {
+int PlaceArrivals(int n, const Creature* list, int64_t savedClock, int64_t clockBase, int64_t oldOffset) {
     CreatureTables& t = sim.creatures;
     int placed = 0;
     while (placed < n && t.creatureCount < kMaxCreatures && t.freeSlotTop > 0) {
@@ -183,12 +184,12 @@ int MoveToTank(int d) {
         filesState = kept;
         return 0;
     }
-    const int oldOffset = sim.clock.timeOffset;
+    const int64_t oldOffset = sim.clock.timeOffset;
     EnterCell(gx, gy, gz);
     FormTankPaths();
     CommitTankFiles(next);
     sim.clock.clockBase = plat::WallSeconds();
-    const int base = (int)sim.clock.clockBase;
+    const int64_t base = sim.clock.clockBase;
     PlaceArrivals(split.placed, travellers.get(), sim.clock.savedClock, base, oldOffset);
     TurnBack(d, travellers.get() + split.placed, split.back, origin, sim.clock.savedClock, base, oldOffset);
     sim.clock.timeOffset = sim.clock.savedClock - base;

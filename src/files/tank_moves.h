@@ -11,7 +11,7 @@ int CountTanks();
 // the new tank's clock, oldOffset the old one's. Only as many as there are
 // places and sprite slots for are admitted; returns how many. The count of
 // creatures awaited is the caller's to settle.
-int PlaceArrivals(int n, const Creature* list, int savedClock, int clockBase, int oldOffset);
+int PlaceArrivals(int n, const Creature* list, int64_t savedClock, int64_t clockBase, int64_t oldOffset);
 
 // Turns the current tank into an empty one: no creatures (every reserved
 // sprite slot free), migrants, plants, stones, particles or pellets, and the

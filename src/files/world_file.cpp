@@ -103,7 +103,8 @@ const char* ReadIndex(TextReader& in, IndexStage& s) {
     if (const char* why = ReadWithin(in, &s.newTankCredit, 0, INT_MAX, "the credit for new tanks is negative")) return why;
     for (int* axis : {&s.tankX, &s.tankY, &s.tankZ})
         if (const char* why = ReadWithin(in, axis, 0, last, kOutside)) return why;
-    if (const char* why = ReadWithin(in, &s.nameCounter, 0, INT_MAX, "the name counter is negative")) return why;
+    if (!in.Int64(&s.nameCounter)) return kEndsEarly;
+    if (s.nameCounter < 0) return "the name counter is negative";
     if (const char* why = ReadGrid(in, s)) return why;
     if (const char* why = ReadMixes(in, s)) return why;
     return in.AtEnd() ? nullptr : kLeftOver;
@@ -150,7 +151,7 @@ void CommitIndex(const IndexStage& s) {
 bool WriteIndex(plat::SafeFile& out) {
     const TankGrid& g = sim.grid;
     out.Print("%d\n%d\n%d\n", kIndexTag, filesState.reserved, g.newTankCredit);
-    out.Print("%d %d %d\n%d\n", g.tankX, g.tankY, g.tankZ, sim.creatures.nameCounter);
+    out.Print("%d %d %d\n%lld\n", g.tankX, g.tankY, g.tankZ, (long long)sim.creatures.nameCounter);
     for (int cell = 0; cell < kGridCells; ++cell)
         out.Print("%d %d\n%d\n", g.tankExists[cell], g.tankPopulation[cell], g.arrivals[cell]);
     const SubstanceTables& t = sim.substances;
@@ -182,7 +183,7 @@ int SaveAllData(const char* path) {
         path = filesState.dialogPath;
     }
     if (!FormWorldNames(p, path) || !FormTankNames(p, g.tankX, g.tankY, g.tankZ)) return 0;
-    const int oldSavedClock = sim.clock.savedClock;
+    const int64_t oldSavedClock = sim.clock.savedClock;
     sim.clock.savedClock = TankClockNow();
     plat::SafeFile dna, environment, tank, index;
     const bool written = dna.Open(p.dna) && environment.Open(p.environment) && tank.Open(p.tank) &&
@@ -219,6 +220,6 @@ int LoadAllData(const char* path) {
     // The tank's clock goes on from where it was saved: no time passes in a
     // tank while the world is closed.
     sim.clock.clockBase = plat::WallSeconds();
-    sim.clock.timeOffset = (int)(sim.clock.savedClock - sim.clock.clockBase);
+    sim.clock.timeOffset = sim.clock.savedClock - sim.clock.clockBase;
     return 1;
 }

@@ -17,7 +17,7 @@ struct IndexStage {
     int reserved = 0;
     int newTankCredit = 0;
     int tankX = 0, tankY = 0, tankZ = 0;
-    int nameCounter = 0;
+    int64_t nameCounter = 0;
     int tankExists[kGridCells] = {};
     int tankPopulation[kGridCells] = {};
     int arrivals[kGridCells] = {};

@@ -121,8 +121,7 @@ void Breed(int i, int j, int n) {
             c.taste[s] = CrossReal(a.taste[s], b.taste[s]);
         }
         for (int s = 0; s < kSubstanceCount; ++s) c.stomach[s] = 0;
-        std::snprintf(c.name, sizeof c.name, "NoName_%d", t.nameCounter);
-        ++t.nameCounter;
+        TakeNextName(c);
         c.birthTime = TankClockNow();
         c.age = 0;
         PlaceNewCreature(c);

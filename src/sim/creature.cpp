@@ -30,10 +30,14 @@ float SwimGeneValue(int place) {
 }
 }  // namespace
 
+void TakeNextName(Creature& c) {
+    int64_t& counter = sim.creatures.nameCounter;
+    std::snprintf(c.name, sizeof c.name, "NoName_%lld", (long long)counter);
+    counter = counter == INT64_MAX ? 0 : counter + 1;
+}
+
 void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth) {
-    CreatureTables& t = sim.creatures;
-    std::snprintf(c.name, sizeof c.name, "NoName_%d", t.nameCounter);
-    ++t.nameCounter;
+    TakeNextName(c);
     c.swimClock = 0;
     c.birthTime = TankClockNow();
     c.age = 0;

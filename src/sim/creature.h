@@ -2,6 +2,8 @@
 // that hold the creatures of the current tank and those waiting at its walls,
 // and the stack of sprite slots no creature uses.
 #pragma once
+#include <cstdint>
+
 #include "sim/particles.h"
 
 constexpr int kMaxCreatures = 50;
@@ -16,8 +18,8 @@ public:
     float spare;
     float growthRate;
     int state;            // 1 active, 0 frozen
-    int birthTime;        // on the tank clock
-    int age;              // seconds
+    int64_t birthTime;    // on the tank clock
+    int64_t age;          // seconds
     int maxSize;          // size units, 256 = natural size
     int heading;          // 1/256 turn
     int size;
@@ -50,12 +52,15 @@ struct CreatureTables {
     int migrantCount[kWalls] = {};
     int freeSlots[kMaxCreatures] = {};
     int freeSlotTop = 0;
-    int nameCounter = 0;
+    int64_t nameCounter = 0;   // the number in the next new creature's name
     // The 50 sprite slots reserved for creatures when the world was built;
     // every creature and free slot holds one of them.
     int creatureSlots[kMaxCreatures] = {};
 };
 
+// Names a new creature "NoName_" with the name counter and moves the counter
+// on; after its largest value it starts again from 0.
+void TakeNextName(Creature& c);
 void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth);
 void CopyCreature(Creature& destination, const Creature& source);
 int GrownSize(const Creature& c);

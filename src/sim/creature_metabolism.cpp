@@ -30,7 +30,7 @@ int StomachTotal(int i) {
     return total;
 }
 
-int MetabolismPass(int now) {
+int MetabolismPass(int64_t now) {
     CreatureTables& t = sim.creatures;
     const float muddiness = sim.substances.muddiness;
     int living = 0;

@@ -80,7 +80,7 @@ void Compact(int s) {
 }
 }  // namespace
 
-int PlantAbsorptionPass(int now) {
+int PlantAbsorptionPass(int64_t now) {
     TankScenery& scenery = sim.scenery;
     if (scenery.plantCount == 0) return 0;
     for (int s = 0; s < kSubstanceCount; ++s) BucketFloating(s);
@@ -100,7 +100,7 @@ int PlantAbsorptionPass(int now) {
     return absorbed;
 }
 
-int PlainPlantAbsorption(int now) {
+int PlainPlantAbsorption(int64_t now) {
     TankScenery& t = sim.scenery;
     int absorbed = 0;
     for (int i = 0; i < t.plantCount; ++i) {

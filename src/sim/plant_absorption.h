@@ -22,8 +22,8 @@ struct AbsorptionScratch {
 // moves into a freed place is not examined by that plant this frame. Finds
 // its candidates through a grid over x and z instead of testing every
 // particle against every plant. Returns the number absorbed.
-int PlantAbsorptionPass(int now);
+int PlantAbsorptionPass(int64_t now);
 
 // The same rule as a plain double loop over plants and particles: what the
 // grid must reproduce exactly, and the yardstick of its speed.
-int PlainPlantAbsorption(int now);
+int PlainPlantAbsorption(int64_t now);

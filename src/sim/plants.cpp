@@ -45,7 +45,7 @@ void CreatePlant(Plant& p, int slot, double a, double b, double c) {
     }
     p.patternSlot = slot;
     p.plantSize = 0;
-    p.plantTime = (int)plat::WallSeconds();
+    p.plantTime = plat::WallSeconds();
     const double wiggle[15] = {
         S(g + b + c) * 0.125 / 2 + 0.125, S(g + b - c) * 0.4 / 2 + 0.4,  S(g + b * c) * kFullTurn / 2,
         S(g * b + c) * 0.125 / 2 + 0.125, S(b / c + g) * 1.6 / 2 + 1.6,  S(g - b + c) * kFullTurn / 2,
@@ -125,7 +125,11 @@ void MakePlantTemplates() {
                     std::sin(i * 0.20943933333333334) * 10 + 1, std::sin(i * 0.15707949999999998) * 10 + 1);
 }
 
-double PlantGrownSize(const Plant& p) { return std::min((double)p.plantSize * 0.05, (double)p.plantMaxSize); }
+// A plant's size is never below nothing, whatever a file or a planting time
+// ahead of the clock makes of plantSize.
+double PlantGrownSize(const Plant& p) {
+    return std::clamp((double)p.plantSize * 0.05, 0.0, (double)std::max(p.plantMaxSize, 0));
+}
 
 PlantPlacement PlantDrawPlacement(const Plant& p) {
     const double g = p.boxSize;

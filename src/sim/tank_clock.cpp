@@ -4,4 +4,4 @@
 #include "platform/platform.h"
 
 
-int TankClockNow() { return (int)(plat::WallSeconds() + sim.clock.timeOffset); }
+int64_t TankClockNow() { return ClampClock(plat::WallSeconds() + sim.clock.timeOffset); }

@@ -17,7 +17,7 @@ int WaitingMigrants() {
 }
 }  // namespace
 
-TankPassCounts RunTankPasses(int now, int arrivalsHere, bool (*wallExit)(int place), const TankPassHooks& hooks) {
+TankPassCounts RunTankPasses(int64_t now, int arrivalsHere, bool (*wallExit)(int place), const TankPassHooks& hooks) {
     TankPassCounts counts;
     RefreshObstacleBoxes();
     counts.absorbed = PlantAbsorptionPass(now);

@@ -1,6 +1,7 @@
 // The simulation of one frame of the current tank, without its drawing: the
 // passes in the order the tank update runs them.
 #pragma once
+#include <cstdint>
 
 struct TankPassCounts {
     int living = 0;     // creatures whose vitality stayed above 0
@@ -20,4 +21,4 @@ struct TankPassHooks {
 
 // `now` is the tank clock; `arrivalsHere` and `wallExit` are as for the
 // interaction pass.
-TankPassCounts RunTankPasses(int now, int arrivalsHere, bool (*wallExit)(int place), const TankPassHooks& hooks = {});
+TankPassCounts RunTankPasses(int64_t now, int arrivalsHere, bool (*wallExit)(int place), const TankPassHooks& hooks = {});

@@ -1,6 +1,7 @@
 // What furnishes a tank besides its creatures and substances: the floor, the
 // plants and the stones, with the 24 plant templates the editor copies from.
 #pragma once
+#include <cstdint>
 
 constexpr int kMaxPlants = 100;
 constexpr int kMaxStones = 100;
@@ -17,8 +18,8 @@ class Plant {
 public:
     virtual ~Plant() = default;
 
+    int64_t plantTime = 0;   // on the tank clock
     int patternSlot = -1;
-    int plantTime = 0;
     int x = 0, y = 0, z = 0;
     int plantColour[3] = {};
     int branches = 0;

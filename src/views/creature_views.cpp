@@ -42,7 +42,7 @@ void DrawPageGauges(VEXEL* v, const Creature& c, int stomach) {
 void DrawPageLabels(VEXEL* v, const Creature& c, int stomach) {
     Label(v, 50, 110, 18, kPanelText, "%s", c.name);
     Label(v, 50, 135, 14, kPanelCaption, "Age :");
-    Label(v, 90, 135, 14, kPanelText, "%10d", c.age);
+    Label(v, 90, 135, 14, kPanelText, "%10lld", (long long)c.age);
     Label(v, 50, 150, 14, kPanelCaption, "Stomach :");
     Label(v, 90, 150, 14, kPanelText, "%10d", stomach);
     if (stomach < 20) Label(v, 150, 150, 14, kPanelAlert, "HUNGRY");

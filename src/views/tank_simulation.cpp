@@ -6,7 +6,7 @@
 #include "sim/tank_grid.h"
 #include "views/view_state.h"
 
-TankPassCounts SimulateTank(int now, const TankPassHooks& hooks) {
+TankPassCounts SimulateTank(int64_t now, const TankPassHooks& hooks) {
     ViewState& s = viewState;
     s.roomCount = RoomCount();
     GrantNewTankCredit();

@@ -263,7 +263,7 @@ void DrawStatisticsPanel(VEXEL* v) {
     Label(v, 101, 60, 10, kPanelText, "%4d", TankRoom(CurrentCell()));
 }
 
-TankPassCounts TankStep(VEXEL* v, int now) {
+TankPassCounts TankStep(VEXEL* v, int64_t now) {
     ViewState& s = viewState;
     DrawList& list = s.drawList;
     // The doors show the grid as it stands before the step; nothing the step

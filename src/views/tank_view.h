@@ -6,7 +6,7 @@ struct VEXEL;
 
 // One step and the whole picture of the tank view; `now` is the tank clock.
 // Returns what the step counted.
-TankPassCounts TankStep(VEXEL* v, int now);
+TankPassCounts TankStep(VEXEL* v, int64_t now);
 // The statistics panel over the tank.
 void DrawStatisticsPanel(VEXEL* v);
 // The view dispatcher every frame once the world exists: the current view,

@@ -14,7 +14,7 @@ struct DraggedObject {
     int size = 0;                       // 256 = natural size
     int depth = 0;                      // a plant's: the floor surface under the pointer
     int phase = 0;                      // a stone's angle, 1/256 turn
-    int birthTime = 0;                  // a plant's planting time on the tank clock
+    int64_t birthTime = 0;              // a plant's planting time on the tank clock
     int templateX = -1, templateY = -1; // the template it came from; -1 when picked up in the tank
 };
 

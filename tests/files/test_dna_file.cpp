@@ -212,7 +212,8 @@ TEST_F(Dna, LoadingRebuildsTankSpritesWithTheHotSpotInTheMiddleAndLeavesOtherSlo
 constexpr int kTagLine = 0, kCreatureCountLine = 1, kFreeTopLine = 2, kFirstFreeLine = 3;
 constexpr int kBlock0 = 51, kBlock1 = 100, kWall0Line = 149, kMigrantBlock = 150, kLastLine = 203;
 // Lines within a block (from 0).
-constexpr int kSwimLine = 1, kHeadingLine = 3, kSlotLine = 4, kStomachLine = 5, kVitalityLine = 16, kStateLine = 17;
+constexpr int kSwimLine = 1, kBirthLine = 2, kHeadingLine = 3, kSlotLine = 4, kStomachLine = 5, kVitalityLine = 16,
+              kStateLine = 17;
 constexpr int kSwimGenesFrom0 = 23, kSwimGenesFrom2 = 25;
 
 struct SmallFile : DnaWorld {
@@ -269,6 +270,8 @@ TEST_F(SmallFile, BadFilesAreRefusedWithNothingChanged) {
              f.lines.insert(f.lines.end(), block.begin(), block.end());
          }},
         {"state 2", "state", [](SmallFile& f) { f.lines[kBlock1 + kStateLine] = "2"; }},
+        {"a birth before the tank clock's range", "birth",
+         [](SmallFile& f) { f.lines[kBlock1 + kBirthLine] = "-2305843009213693953, 0"; }},
         {"negative stomach", "stomach", [](SmallFile& f) { f.lines[kMigrantBlock + kStomachLine + 4] = "-1"; }},
         {"text for a number", "text", [](SmallFile& f) { f.lines[kBlock0 + kSwimLine] = "0.000000, fish, 1.000000"; }},
         {"text for a count", "text", [](SmallFile& f) { f.lines[kWall0Line] = "one"; }},

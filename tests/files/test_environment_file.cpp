@@ -98,7 +98,8 @@ TEST_F(EnvironmentFile, DamagedFilesAreRefusedWithNothingChanged) {
     struct Case { const char* what; size_t line; const char* text; };
     const Case cases[] = {
         {"tank tag", 0, "-1001"},
-        {"saved clock past an int", 1, "2147483648, 0"},
+        {"saved clock past the tank clock's range", 1, "2305843009213693953, 0"},
+        {"saved clock below the tank clock's range", 1, "-2305843009213693953, 0"},
         {"clock with one value", 1, "600000"},
         {"too many particles", 2, "10001"},
         {"negative particle count", 2, "-1"},

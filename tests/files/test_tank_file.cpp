@@ -199,6 +199,7 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
         {"growth of a thousand a second", 8, "1000.0"},
         {"negative largest size", 10, "-1"},
         {"largest size of a hundred thousand", 10, "100000"},
+        {"planting time past the tank clock's range", 17, "200.000000, 2305843009213693953"},
         {"stone scale 0", stone, "0"},
         {"stone scale negative", stone, "-5"},
         {"stone outside the tank", stone + 1, "5, 390, 401"},

@@ -38,7 +38,7 @@ TEST_F(PlantAbsorption, TheParticleMovingIntoAFreedPlaceIsPassedOver) {
     struct Case { int plants; std::vector<int> left; };
     const Case cases[] = {{1, {1, 3, 5}}, {2, {3}}};
     for (const Case& c : cases) {
-        for (int (*absorb)(int) : {PlainPlantAbsorption, PlantAbsorptionPass}) {
+        for (int (*absorb)(int64_t) : {PlainPlantAbsorption, PlantAbsorptionPass}) {
             sim.scenery.plantCount = 0;
             for (int k = 0; k < c.plants; ++k) PlantAt(100, 300, 50, 0);
             fill();
