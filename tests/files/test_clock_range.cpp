@@ -170,6 +170,7 @@ TEST_F(ClockRange, AMoveAfterTwentyThirtyEightKeepsClocksAndAges) {
     std::snprintf(filesState.documentName, sizeof filesState.documentName, "%s", base.c_str());
     sim.grid.newTankCredit = 1;
     const int64_t clockOfA = TankClockNow();
+    EXPECT_EQ(clockOfA, kWall2038 + 1000 + 5000);
     ASSERT_EQ(CreateNewTank(0), 1);   // B, across the right wall, starts on A's clock
     headless::SetWallSeconds(plat::WallSeconds() + 400);
     const int64_t clockOfB = TankClockNow();
@@ -179,7 +180,7 @@ TEST_F(ClockRange, AMoveAfterTwentyThirtyEightKeepsClocksAndAges) {
     m.birthTime = clockOfB - 250;
     sim.grid.arrivals[kHere] = 1;
     ASSERT_EQ(MoveToTank(1), 1);   // back into A, which kept its clock
-    EXPECT_EQ(TankClockNow(), clockOfA);
+    EXPECT_EQ(TankClockNow(), kWall2038 + 1000 + 5000);
     const Creature& arrived = sim.creatures.creatures[sim.creatures.creatureCount - 1];
     EXPECT_EQ(TankClockNow() - arrived.birthTime, 250);
 }
