@@ -68,9 +68,8 @@ void FrameWindow::OnExitSizeMove() {
     // A move or size loop blocks the message loop; the frames it swallowed are
     // not reported as late afterwards.
     if (framePeriod == 0) return;
-    int now = (int)plat::Milliseconds();
-    int late = now - nextDue;
-    if (late >= (int)(2 * framePeriod)) nextDue += (late / (int)framePeriod) * (int)framePeriod;
+    const int late = MillisecondsFrom(nextDue, plat::Milliseconds());
+    if (late >= (int)(2 * framePeriod)) nextDue += (uint32_t)(late / (int)framePeriod) * framePeriod;
 }
 
 void FrameWindow::UpdateTitle() {
@@ -91,7 +90,7 @@ bool FrameWindow::StartFrameClock(unsigned period, unsigned interval, int runIna
     framePeriod = period;
     if (interval == 0 && appState.theApp) {
         timerInterval = 0;
-        nextDue = (int)plat::Milliseconds();
+        nextDue = plat::Milliseconds();
         if (appState.theApp->AddIdleTask(IdleFrame, this)) return true;
     }
     // The timer mode is not built: the program only runs the clock as an idle
@@ -119,27 +118,27 @@ void FrameWindow::SetRunState(int value, int which) {
 
 void IdleFrame(void* argument) {
     FrameWindow* w = (FrameWindow*)argument;
-    int now = (int)plat::Milliseconds();
-    if (w->nextDue - now > 0) {
+    uint32_t now = plat::Milliseconds();
+    if (MillisecondsFrom(now, w->nextDue) > 0) {
         plat::Flush();
-        now = (int)plat::Milliseconds();
-        if (w->nextDue - now > 0) {
-            plat::Sleep((uint32_t)(w->nextDue - now));
-            now = (int)plat::Milliseconds();
+        now = plat::Milliseconds();
+        if (MillisecondsFrom(now, w->nextDue) > 0) {
+            plat::Sleep((uint32_t)MillisecondsFrom(now, w->nextDue));
+            now = plat::Milliseconds();
         }
     }
-    if (w->nextDue - now > 0) return;
+    if (MillisecondsFrom(now, w->nextDue) > 0) return;
     if (!w->runWhenInactive && w->RunState() != 0) {
-        w->nextDue += (int)w->framePeriod;
+        w->nextDue += w->framePeriod;
         return;
     }
     DeviceContext dc = w->GetDC();
     if (w->palette && !FullScreenIsActive()) w->RealisePalette();
     unsigned behind = 0;
     if (w->framePeriod != 0) {
-        behind = (unsigned)(now - w->nextDue) / w->framePeriod;
-        w->nextDue += (int)w->framePeriod;
+        behind = (unsigned)MillisecondsFrom(w->nextDue, now) / w->framePeriod;
+        w->nextDue += w->framePeriod;
     }
-    if (w->OnFrame(dc, behind)) w->nextDue += (int)(behind * (w->framePeriod - 1));
+    if (w->OnFrame(dc, behind)) w->nextDue += behind * (w->framePeriod - 1);
     w->ReleaseDC(dc);
 }

@@ -2,7 +2,12 @@
 // program is running, and stops while it is asleep (in the background,
 // minimised, in a menu) or paused by the user.
 #pragma once
+#include <cstdint>
 #include "app/simple_window.h"
+
+// Milliseconds from one reading of the wrapping platform clock to a later
+// one (negative when `to` is earlier), right across the wrap.
+inline int32_t MillisecondsFrom(uint32_t from, uint32_t to) { return (int32_t)(to - from); }
 
 class FrameWindow : public SimpleWindow {
 public:
@@ -35,7 +40,9 @@ public:
     int runWhenInactive = 0;
     unsigned framePeriod = 0;
     unsigned timerInterval = 0;
-    int nextDue = 0;
+    // Milliseconds of the platform clock, which wraps after 49 days: due
+    // times are compared by their difference, never by their order.
+    uint32_t nextDue = 0;
     int minimised = 0;
     int stoppedCursor = CursorArrow;
     int runningCursor = CursorNone;

@@ -48,7 +48,7 @@ TEST_F(FrameClock, ALateFrameIsToldHowLateAndTheClockMovesOn) {
     EXPECT_EQ(w.frames[1].behind, 2);   // (35 - 10) / 10
     // due = 10 + 10 + 2 x (10 - 1) = 38: one period after now, less the part
     // already gone and 1 ms per late period; no catch-up frames follow.
-    EXPECT_EQ(w.nextDue, 38);
+    EXPECT_EQ(w.nextDue, 38u);
     IdleFrame(&w);
     EXPECT_EQ(w.frames[2].at, 38);
     EXPECT_EQ(w.frames[2].behind, 0);
@@ -135,3 +135,21 @@ TEST_F(FrameClock, RestoringResumesWithoutABurstOfCatchUpFrames) {
     EXPECT_EQ(w.frames[before + 1].at - w.frames[before].at, 10);
 }
 }  // namespace
+
+// The platform clock wraps after 49 days and a program left running passes
+// the middle of that range after 24.8; frames must go on evenly through both.
+TEST_F(FrameClock, FramesGoOnEvenlyWhereTheClockPassesHalfItsRangeAndWraps) {
+    for (const uint32_t start : {0x7fffffe0u, 0xffffffe0u}) {
+        headless::Reset();
+        headless::SetMilliseconds(start);
+        TestWindow w;
+        ASSERT_TRUE(w.StartFrameClock(10, 0, 0));
+        for (int i = 0; i < 8; ++i) IdleFrame(&w);
+        ASSERT_EQ(w.frames.size(), 8u) << start;
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ((uint32_t)w.frames[i].at, start + 10u * (uint32_t)i) << start;
+            EXPECT_EQ(w.frames[i].behind, 0) << start;
+        }
+        EXPECT_EQ(headless::SleptMilliseconds(), 70u) << start;
+    }
+}
