@@ -22,8 +22,9 @@ int DrawGraphFile(const SimOptions& o) {
     bool drawn = DrawPopulationGraph(&screen, samples, title.c_str(), &error);
     if (drawn) {
         VexelPresent(&screen, 1, 0, 0);
-        drawn = headless::WriteLastFramePng(o.out.c_str());
-        if (!drawn) error = "cannot write " + o.out;
+        std::string why;
+        drawn = headless::WriteLastFramePng(o.out.c_str(), &why);
+        if (!drawn) error = "cannot write the picture: " + why;
     } else {
         error = o.graph + ": " + error;
     }

@@ -8,6 +8,7 @@
 #include "files/files_state.h"
 #include "files/stats_csv.h"
 #include "files/world_file.h"
+#include "files/world_save.h"
 #include "gfx/dar_archive.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -113,6 +114,6 @@ int RunSimulation(const SimOptions& o, int64_t wallStart) {
     progress.Finish(o.frames);
     if (!csv.Close()) return Fail("cannot write " + o.csv);
     if (!o.save.empty() && !SaveAllData(WorldBase(o.save).c_str()))
-        return Fail("cannot save the world as " + WorldBase(o.save) + ".qvr");
+        return Fail("cannot save the world as " + WorldBase(o.save) + ".qvr: " + LastSaveFailure());
     return 0;
 }

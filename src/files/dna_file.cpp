@@ -11,6 +11,7 @@
 #include "files/files_state.h"
 #include "files/load_refusal.h"
 #include "files/one_word.h"
+#include "files/world_save.h"
 #include "platform/safe_file.h"
 #include "sim/creature_body.h"
 #include "sim/sim_state.h"
@@ -277,9 +278,22 @@ int SaveDna(const char* path) {
         if (!AskDnaPath(true)) return 0;
         path = filesState.dialogPath;
     }
-    if (!FitsPath(path)) return 0;
+    if (!FitsPath(path)) {
+        NoteSaveFailure(std::string(path) + ": the name is too long");
+        return 0;
+    }
     plat::SafeFile out;
-    if (!out.Open(path) || !WriteDna(out) || !out.Commit()) return 0;
+    if (out.Open(path) && WriteDna(out)) {
+        // Read back by the loader first: never a file that would be refused.
+        TextReader check;
+        check.Use(reinterpret_cast<const uint8_t*>(out.Text().data()), out.Text().size());
+        const char* why = "a value outside what the creature loader takes";
+        if (!ParseDna(check, &why)) out.Refuse(std::string(path) + ": " + why + "; nothing was written");
+    }
+    if (!out.Commit()) {
+        NoteSaveFailure(out.Why());
+        return 0;
+    }
     StorePath(filesState.dnaPath, path);
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "files/load_refusal.h"
 #include "files/tank_file.h"
 #include "files/value_bounds.h"
+#include "files/world_save.h"
 #include "sim/held_tally.h"
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
@@ -144,11 +145,13 @@ int SaveEnvironment(const char* path) {
     StorePath(filesState.environmentPath, path);
     sim.clock.savedClock = TankClockNow();
     plat::SafeFile environment, tank;
-    if (!environment.Open(filesState.environmentPath) || !tank.Open(filesState.tankPath)) return 0;
-    WriteEnvironment(environment);
-    WriteTank(tank);
-    if (!environment.Commit()) return 0;
-    return tank.Commit() ? 1 : 0;
+    const bool written = environment.Open(filesState.environmentPath) && tank.Open(filesState.tankPath) &&
+                         WriteEnvironment(environment) && WriteTank(tank) && environment.Finish() && tank.Finish();
+    if (!written || !environment.Commit() || !tank.Commit()) {
+        NoteSaveFailure(!environment.Why().empty() ? environment.Why() : tank.Why());
+        return 0;
+    }
+    return 1;
 }
 
 int LoadEnvironment(const char* path) {

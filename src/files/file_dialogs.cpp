@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <strings.h>
 
 #include "files/files_state.h"
 #include "files/world_file.h"
+#include "files/world_save.h"
+#include "platform/own_files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,7 +24,9 @@ bool Ask(bool save, const char* title, const char* filter, const char* defaultEx
 }
 
 // A name for a world that has none, from the time it was saved; a number is
-// added when a world of that name exists.
+// added when a world of that name exists. The name is taken by creating its
+// index, empty, exclusively: two programs ending in the same second never
+// pick the same one.
 bool NewWorldName(char (&base)[kPathCapacity]) {
     char folder[kPathCapacity];
     if (!plat::DataFolder(folder, sizeof folder)) return false;
@@ -36,8 +41,22 @@ bool NewWorldName(char (&base)[kPathCapacity]) {
                                   : std::snprintf(base, sizeof base, "%s/world-%s-%d", folder, stamp, n);
         if (length < 0 || length >= kPathCapacity) return false;
         std::snprintf(index, sizeof index, "%s.qvr", base);
-        if (!plat::PathExists(index)) return true;
+        if (plat::ReserveName(index)) return true;
+        if (!plat::PathExists(index)) return false;   // the folder takes no new files
     }
+    return false;
+}
+
+// A reserved name whose save failed is given back.
+void FreeReservedName(const char* base) {
+    const std::string index = std::string(base) + ".qvr";
+    std::string bytes, why;
+    if (plat::ReadRegularFile(index, &bytes, &why) && bytes.empty()) plat::RemoveOwnFile(index);
+}
+
+bool SavedAs(const char* base) {
+    if (SaveAllData(base)) return true;
+    std::fprintf(stderr, "kelvora: the world could not be saved as %s.qvr: %s\n", base, LastSaveFailure());
     return false;
 }
 }  // namespace
@@ -59,17 +78,21 @@ void DropWorldExtension(char* name) {
 
 int SaveWorldAtExit() {
     if (filesState.documentName[0]) {
-        if (SaveAllData(filesState.documentName)) return 1;
+        if (SavedAs(filesState.documentName)) return 1;
     } else if (AskWorldPath(true)) {
-        if (SaveAllData(filesState.dialogPath)) return 1;
+        if (SavedAs(filesState.dialogPath)) return 1;
     } else if (!plat::ChooseFileFailed()) {
         return 0;   // the user chose not to keep it
     }
     char base[kPathCapacity];
-    if (NewWorldName(base) && SaveAllData(base)) {
+    if (!NewWorldName(base)) {
+        std::fprintf(stderr, "kelvora: the world could not be saved: no new name could be made in the data folder\n");
+        return 0;
+    }
+    if (SavedAs(base)) {
         std::fprintf(stderr, "kelvora: the world was saved as %s.qvr\n", base);
         return 1;
     }
-    std::fprintf(stderr, "kelvora: the world could not be saved\n");
+    FreeReservedName(base);
     return 0;
 }

@@ -217,8 +217,7 @@ bool WriteTank(plat::SafeFile& out) {
 
 int SaveTank(const char* path) {
     plat::SafeFile out;
-    if (!out.Open(path)) return 0;
-    WriteTank(out);
+    if (out.Open(path)) WriteTank(out);
     return out.Commit() ? 1 : 0;
 }
 

@@ -25,5 +25,11 @@ struct TankFilesRefusal {
 // mixCount mixes. False when one is refused; *refusal then names it.
 bool StageTankFiles(const char* dnaPath, const char* environmentPath, const char* tankPath, int mixCount,
                     TankFilesStage& stage, TankFilesRefusal& refusal);
+class TextReader;
+// The same for the three files' texts already in readers (a save reads back
+// what it is about to write); the paths only name the files in *refusal.
+bool StageTankTexts(TextReader& dnaIn, TextReader& environmentIn, TextReader& tankIn, const char* dnaPath,
+                    const char* environmentPath, const char* tankPath, int mixCount, TankFilesStage& stage,
+                    TankFilesRefusal& refusal);
 // Puts a staged tank into the tables: creatures, environment and scenery.
 void CommitTankFiles(const TankFilesStage& stage);

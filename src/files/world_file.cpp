@@ -13,6 +13,7 @@
 #include "files/tank_file.h"
 #include "files/tank_stage.h"
 #include "files/value_bounds.h"
+#include "files/world_save.h"
 #include "platform/platform.h"
 #include "sim/mix_icons.h"
 #include "sim/sim_state.h"
@@ -172,26 +173,106 @@ bool FormTankPaths(const char* basePath, int gx, int gy, int gz) {
 
 bool FormTankPaths() { return FormTankPaths(filesState.basePath, sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
 
-// All four files are written beside the old ones before any replaces its old
-// file, so a failed write keeps the old world whole. The index goes last: a
-// rename failing midway leaves the old index, which names the same tank files.
+namespace {
+void ReadBack(TextReader& in, const plat::SafeFile& f) {
+    in.Use(reinterpret_cast<const uint8_t*>(f.Text().data()), f.Text().size());
+}
+
+std::string Refusal(const char* path, const char* why) {
+    return std::string(path) + ": " + why + "; the program will not write a file that it could not load again";
+}
+
+// Each text written is read back by its own loader before anything is
+// saved: the program never writes a file that it would refuse. Empty when
+// all four are taken, else what was refused and why.
+std::string WrittenWorldRefusal(const plat::SafeFile& index, const plat::SafeFile& dna,
+                                const plat::SafeFile& environment, const plat::SafeFile& tank) {
+    TextReader indexIn, dnaIn, environmentIn, tankIn;
+    ReadBack(indexIn, index);
+    const char* why = "";
+    const std::unique_ptr<IndexStage> indexStage = ParseIndex(indexIn, &why);
+    if (!indexStage) return Refusal(index.Target().c_str(), why);
+    ReadBack(dnaIn, dna);
+    ReadBack(environmentIn, environment);
+    ReadBack(tankIn, tank);
+    TankFilesStage stage;
+    TankFilesRefusal refusal;
+    if (!StageTankTexts(dnaIn, environmentIn, tankIn, dna.Target().c_str(), environment.Target().c_str(),
+                        tank.Target().c_str(), indexStage->mixCount, stage, refusal))
+        return Refusal(refusal.path, refusal.why.c_str());
+    return "";
+}
+
+// A save under another name takes the world's other tanks with it: their
+// files are copied from the old name as parts of the same save, one at a
+// time onto the disk.
+bool CopyOtherTanks(WorldSave& save, const char* oldBase, const WorldPaths& to, std::string* why) {
+    WorldPaths from = to;
+    StorePath(from.base, oldBase);
+    WorldPaths into = to;
+    const TankGrid& g = sim.grid;
+    for (int gx = 0; gx < kGridSize; ++gx)
+        for (int gy = 0; gy < kGridSize; ++gy)
+            for (int gz = 0; gz < kGridSize; ++gz) {
+                const int cell = CellIndex(gx, gy, gz);
+                if (!g.tankExists[cell] || cell == CurrentCell()) continue;
+                if (!FormTankNames(from, gx, gy, gz) || !FormTankNames(into, gx, gy, gz))
+                    return *why = std::string(to.base) + ": the name is too long", false;
+                const char* sources[] = {from.dna, from.environment, from.tank};
+                const char* targets[] = {into.dna, into.environment, into.tank};
+                for (int k = 0; k < 3; ++k) {
+                    // A tank whose files are gone has nothing to take along.
+                    if (!plat::PathExists(sources[k])) continue;
+                    std::string bytes;
+                    if (!plat::ReadRegularFile(sources[k], &bytes, why)) return false;
+                    plat::SafeFile* part = save.Add(targets[k]);
+                    if (!part) return *why = save.Why(), false;
+                    part->Write(bytes.data(), bytes.size());
+                    if (!part->Finish()) return *why = part->Why(), false;
+                }
+            }
+    return true;
+}
+
+int SaveFailed(const std::string& why) {
+    NoteSaveFailure(why);
+    return 0;
+}
+}  // namespace
+
+// The current tank's three files and the index are one save (world_save):
+// all are written and read back before any replaces its old file, the index
+// last, so a failure or a kill on the way never leaves a mix of two saves.
 int SaveAllData(const char* path) {
     WorldPaths p;
     const TankGrid& g = sim.grid;
     if (!path || !*path) {
-        if (!AskWorldPath(true)) return 0;
+        if (!AskWorldPath(true)) return SaveFailed("no name was chosen");
         path = filesState.dialogPath;
     }
-    if (!FormWorldNames(p, path) || !FormTankNames(p, g.tankX, g.tankY, g.tankZ)) return 0;
+    if (!FormWorldNames(p, path) || !FormTankNames(p, g.tankX, g.tankY, g.tankZ))
+        return SaveFailed(std::string(path) + ": the name is too long for the world's files");
+    WorldSave save(p.base);
+    if (!save.Begin()) return SaveFailed(save.Why());
+    std::string why;
+    if (filesState.basePath[0] && std::strcmp(filesState.basePath, p.base) != 0 &&
+        !CopyOtherTanks(save, filesState.basePath, p, &why))
+        return SaveFailed(why);
+    plat::SafeFile* dna = save.Add(p.dna);
+    plat::SafeFile* environment = dna ? save.Add(p.environment) : nullptr;
+    plat::SafeFile* tank = environment ? save.Add(p.tank) : nullptr;
+    plat::SafeFile* index = tank ? save.Add(p.index) : nullptr;
+    if (!index) return SaveFailed(save.Why());
     const int64_t oldSavedClock = sim.clock.savedClock;
     sim.clock.savedClock = TankClockNow();
-    plat::SafeFile dna, environment, tank, index;
-    const bool written = dna.Open(p.dna) && environment.Open(p.environment) && tank.Open(p.tank) &&
-                         index.Open(p.index) && WriteDna(dna) && WriteEnvironment(environment) && WriteTank(tank) &&
-                         WriteIndex(index);
-    if (!written || !dna.Commit() || !environment.Commit() || !tank.Commit() || !index.Commit()) {
+    WriteDna(*dna);
+    WriteEnvironment(*environment);
+    WriteTank(*tank);
+    WriteIndex(*index);
+    const std::string refusal = WrittenWorldRefusal(*index, *dna, *environment, *tank);
+    if (!refusal.empty() || !save.Commit()) {
         sim.clock.savedClock = oldSavedClock;
-        return 0;
+        return SaveFailed(refusal.empty() ? save.Why() : refusal);
     }
     TakeWorldNames(p);
     return 1;
@@ -204,7 +285,13 @@ int LoadAllData(const char* path) {
         if (!AskWorldPath(false)) return 0;
         path = filesState.dialogPath;
     }
-    if (!FormWorldNames(p, path) || !OpenAndRead(indexIn, "world index", p.index)) return 0;
+    if (!FormWorldNames(p, path)) return 0;
+    // A save of this world that a kill left unfinished is settled first, and
+    // no save of it runs while its files are read.
+    plat::FolderLock lock;
+    std::string settling;
+    if (!SettleBeforeLoad(p.base, lock, &settling)) return RefuseLoad("world", p.index, settling.c_str());
+    if (!OpenAndRead(indexIn, "world index", p.index)) return 0;
     const char* why = "";
     const std::unique_ptr<IndexStage> index = ParseIndex(indexIn, &why);
     if (!index) return RefuseLoad("world index", p.index, why);

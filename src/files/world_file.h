@@ -42,10 +42,13 @@ bool FormTankPaths(const char* basePath, int gx, int gy, int gz);
 bool FormTankPaths();
 
 // Saves the index at path + ".qvr" and the current tank's three files under
-// the base path `path`. 1 only when all four were written; otherwise 0 and
-// every old file as it was (but for a rename failing midway, see the code).
+// the base path `path`, as one act (world_save.h); under a new name the
+// world's other tanks are copied along. 1 only when every file was written;
+// otherwise 0, LastSaveFailure says which file and why, and every old file
+// is as it was.
 int SaveAllData(const char* path);
-// Loads the index at path + ".qvr" and the three files of the cell it names.
+// Loads the index at path + ".qvr" and the three files of the cell it names,
+// after finishing a save of that world that a kill left unfinished.
 // 1 when all four passed every check and were taken in; 0 and nothing
 // changed otherwise. The tank clock resumes where it was saved.
 int LoadAllData(const char* path);

@@ -1,45 +1,102 @@
 #include "platform/safe_file.h"
 
 #include <cstdarg>
+#include <cstdio>
+
+#include "platform/own_files.h"
 
 namespace plat {
 SafeFile::~SafeFile() { Abandon(); }
 
 bool SafeFile::Open(const char* path) {
     Abandon();
-    if (!path || !*path) return false;
+    why.clear();
+    failed = finished = kept = false;
+    if (!path || !*path) {
+        why = "no file name";
+        return false;
+    }
     target = path;
-    partial = target + ".part";
-    stream = std::fopen(partial.c_str(), "wb");
-    failed = false;
-    return stream != nullptr;
+    why = ReplaceRefusal(target);
+    open = why.empty();
+    return open;
 }
 
 void SafeFile::Print(const char* format, ...) {
-    if (!stream) {
+    if (!open || failed) {
         failed = true;
         return;
     }
+    char line[256];
     va_list args;
     va_start(args, format);
-    if (std::vfprintf(stream, format, args) < 0) failed = true;
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
+    if (n < 0) {
+        failed = true;
+        why = target + ": a value could not be written";
+    } else if ((size_t)n < sizeof line) {
+        text.append(line, (size_t)n);
+    } else {
+        const size_t at = text.size();
+        text.resize(at + (size_t)n + 1);
+        std::vsnprintf(text.data() + at, (size_t)n + 1, format, again);
+        text.resize(at + (size_t)n);
+    }
+    va_end(again);
+}
+
+void SafeFile::Write(const void* bytes, size_t size) {
+    if (!open || failed) {
+        failed = true;
+        return;
+    }
+    text.append(static_cast<const char*>(bytes), size);
+}
+
+void SafeFile::Refuse(const std::string& reason) {
+    failed = true;
+    why = reason;
+}
+
+bool SafeFile::Finish() {
+    if (finished) return true;
+    if (!Good()) {
+        if (why.empty()) why = target + ": the file could not be written";
+        return false;
+    }
+    const int fd = CreateTemporary(target, &temporary, &why);
+    if (fd < 0) return false;
+    if (!WriteAndClose(fd, text.data(), text.size(), target, &why)) {
+        Abandon();
+        return false;
+    }
+    finished = true;
+    return true;
 }
 
 bool SafeFile::Commit() {
-    if (!stream) return false;
-    bool ok = Good();
-    ok = std::fclose(stream) == 0 && ok;
-    stream = nullptr;
-    ok = ok && std::rename(partial.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(partial.c_str());
-    return ok;
+    if (!Finish()) {
+        Abandon();
+        return false;
+    }
+    if (!RenameOver(temporary, target, &why)) {
+        Abandon();
+        return false;
+    }
+    temporary.clear();
+    open = false;
+    text.clear();
+    SyncFolderOf(target);
+    return true;
 }
 
 void SafeFile::Abandon() {
-    if (!stream) return;
-    std::fclose(stream);
-    stream = nullptr;
-    std::remove(partial.c_str());
+    if (!temporary.empty() && !kept) RemoveOwnFile(temporary);
+    temporary.clear();
+    text.clear();
+    open = finished = false;
 }
 }  // namespace plat

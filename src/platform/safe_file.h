@@ -1,8 +1,10 @@
 // Writing a file so that a failure never destroys what was there: the new
-// contents go to a file beside the old one, which replaces the old file only
-// when every byte was written and the file closed cleanly.
+// contents are gathered in memory, written to a new file of ours beside the
+// old one and flushed to the disk; only then does that file replace the old
+// one, and only when the old name holds a regular file of this user (or
+// nothing). A save of several files commits them together (world_save).
 #pragma once
-#include <cstdio>
+#include <cstddef>
 #include <string>
 
 namespace plat {
@@ -11,25 +13,41 @@ public:
     SafeFile() = default;
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
-    ~SafeFile();   // a file neither committed nor abandoned is abandoned
+    ~SafeFile();   // a file neither committed nor kept is removed
 
-    // Starts the new contents of `path`; false when they cannot be started.
+    // Starts the new contents of `path`; false (and Why) when the name
+    // cannot be replaced: a link, a folder, a device, another user's or a
+    // read-only file.
     bool Open(const char* path);
-    // Where to write (null when not open). A failed write is remembered.
-    FILE* Stream() const { return stream; }
-    // printf into the file; a failure makes Commit fail.
+    // printf into the contents; a failure makes Finish and Commit fail.
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Write(const void* bytes, size_t size);
     // Open, and nothing written so far has failed.
-    bool Good() const { return stream && !failed && !std::ferror(stream); }
-    // Closes the new file and moves it over the old one; false (and the old
-    // file as it was) when anything failed on the way.
+    bool Good() const { return open && !failed; }
+    // The contents so far.
+    const std::string& Text() const { return text; }
+
+    // Writes the contents to a new temporary file beside the target and
+    // flushes it to the disk; the target is not touched yet.
+    bool Finish();
+    // Finish (if not done), then moves the new file over the target; false
+    // (and the old file as it was) when anything failed on the way.
     bool Commit();
-    // Drops the new contents, leaving the old file.
+    // Drops the new contents and the temporary file, leaving the old file.
     void Abandon();
+    // The temporary file is no longer removed by this object: a save
+    // record names it now.
+    void Keep() { kept = true; }
+    // Refuses the file with a reason of the caller's.
+    void Refuse(const std::string& reason);
+
+    const std::string& Target() const { return target; }
+    const std::string& Temporary() const { return temporary; }
+    // Why the last step failed: the file and the system's reason.
+    const std::string& Why() const { return why; }
 
 private:
-    std::string target, partial;
-    FILE* stream = nullptr;
-    bool failed = false;
+    std::string target, temporary, text, why;
+    bool open = false, failed = false, finished = false, kept = false;
 };
 }  // namespace plat

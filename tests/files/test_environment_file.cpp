@@ -11,6 +11,7 @@
 #include "files/environment_file.h"
 #include "files/state_snapshot.h"
 #include "files/tank_file.h"
+#include "platform/fault_steps.h"
 #include "platform/headless/headless.h"
 #include "sim/tank_clock.h"
 #include "tank_world.h"
@@ -142,18 +143,25 @@ TEST_F(EnvironmentFile, ADamagedTankFileRefusesTheEnvironmentToo) {
     EXPECT_TRUE(StateSnapshot::Take() == before);
 }
 
+// Both files are written and flushed before either is renamed; only a
+// failure of the very last rename (the tank file's) leaves the new
+// environment beside the old tank file.
 TEST_F(EnvironmentFile, ASaveThatCannotBeWrittenKeepsBothOldFiles) {
     ASSERT_EQ(SaveEnvironment(environmentPath.c_str()), 1);
     const std::string oldEnvironment = Contents(environmentPath), oldTank = Contents(tankPath);
     sim.substances.particleCount[0] = 0;
     sim.scenery.stoneCount = 0;
-    for (const std::string& blocked : {environmentPath, tankPath}) {
-        const std::string part = blocked + ".part";
-        ASSERT_TRUE(std::filesystem::create_directory(part));
-        EXPECT_EQ(SaveEnvironment(environmentPath.c_str()), 0) << blocked;
-        std::filesystem::remove(part);
-        EXPECT_EQ(Contents(environmentPath), oldEnvironment) << blocked;
-        EXPECT_EQ(Contents(tankPath), oldTank) << blocked;
-    }
+    std::vector<int> changed;
+    const int steps = FailAtEachStep([&] { return SaveEnvironment(environmentPath.c_str()) == 1; },
+                                     [&](int step, bool ok) {
+                                         EXPECT_FALSE(ok) << step;
+                                         EXPECT_EQ(Contents(tankPath), oldTank) << step;
+                                         if (Contents(environmentPath) != oldEnvironment) changed.push_back(step);
+                                         Put(environmentPath, oldEnvironment);
+                                         EXPECT_EQ(TemporariesBeside(environmentPath), 0) << step;
+                                         EXPECT_EQ(TemporariesBeside(tankPath), 0) << step;
+                                     });
+    EXPECT_EQ(changed, std::vector<int>{steps});
+    EXPECT_NE(Contents(tankPath), oldTank);
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "files/state_snapshot.h"
 #include "files/tank_file.h"
 #include "files/text_reader.h"
+#include "platform/fault_steps.h"
 #include "tank_world.h"
 
 namespace {
@@ -231,10 +232,12 @@ TEST_F(TankFile, ASaveThatCannotBeWrittenKeepsTheOldFile) {
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
     const std::string old = Contents(tankPath);
     sim.scenery.stoneCount = 1;
-    const std::string part = tankPath + ".part";
-    ASSERT_TRUE(std::filesystem::create_directory(part));
-    EXPECT_EQ(SaveTank(tankPath.c_str()), 0);
-    std::filesystem::remove(part);
-    EXPECT_EQ(Contents(tankPath), old);
+    FailAtEachStep([&] { return SaveTank(tankPath.c_str()) == 1; },
+                   [&](int step, bool ok) {
+                       EXPECT_FALSE(ok) << step;
+                       EXPECT_EQ(Contents(tankPath), old) << step;
+                       EXPECT_EQ(TemporariesBeside(tankPath), 0) << step;
+                   });
+    EXPECT_NE(Contents(tankPath), old);
 }
 }  // namespace

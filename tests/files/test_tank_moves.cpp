@@ -16,6 +16,7 @@
 #include "files/tank_moves.h"
 #include "files/temp_path.h"
 #include "files/world_file.h"
+#include "files/world_save.h"
 #include "sim/random.h"
 #include "sim/sim_world.h"
 #include "sim/tank_clock.h"
@@ -75,7 +76,7 @@ struct TankMoves : SimWorld {
     void TwoTanks() {
         Name();
         sim.grid.newTankCredit = 1;
-        ASSERT_EQ(CreateNewTank(0), 1);
+        ASSERT_EQ(CreateNewTank(0), 1) << LastSaveFailure();
         ASSERT_TRUE(In(5, 4, 4));
     }
 
@@ -205,10 +206,12 @@ TEST_F(TankMoves, ANewTankWhoseWorldCannotBeSavedIsUndone) {
 }
 
 TEST_F(TankMoves, ANewTankIsEmptyWithEveryCreatureSlotFree) {
+    sim.scenery.plants[0] = sim.scenery.plants[1] = sim.scenery.plantTemplates[0];
     sim.scenery.plantCount = 2;
     sim.scenery.floorSeed = 17;
     sim.substances.pelletCount = 3;
-    sim.substances.particleCount[4] = 5;
+    for (int k = 0; k < 5; ++k) AddParticle(4, 10 * k, 20, 30);
+    CopyCreature(sim.creatures.migrants[2][0], sample);
     sim.creatures.migrantCount[2] = 1;
     TwoTanks();
     EXPECT_EQ(sim.grid.tankExists[kB], 1);

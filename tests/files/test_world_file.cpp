@@ -19,6 +19,7 @@
 #include "files/load_refusal.h"
 #include "files/state_snapshot.h"
 #include "files/world_file.h"
+#include "files/world_save.h"
 #include "gfx/pattern_table.h"
 #include "platform/headless/headless.h"
 #include "sim/creature.h"
@@ -119,13 +120,14 @@ struct WorldFile : TankWorld {
 
 TEST_F(WorldFile, SavingWritesTheIndexAndTheThreeFilesOfTheCurrentTank) {
     Populate(50);
+    for (int k = 0; k < kMaxCreatures; ++k) sim.creatures.creatureSlots[k] = sim.creatures.creatures[k].patternSlot;
     TankGrid& g = sim.grid;
     g.tankExists[CellIndex(4, 4, 4)] = 1;
     g.tankPopulation[CellIndex(4, 4, 4)] = 50;
     Mixes(10);
     sim.creatures.nameCounter = 9;
     const std::string world = TestTempBase("world");
-    ASSERT_EQ(SaveAllData(world.c_str()), 1);
+    ASSERT_EQ(SaveAllData(world.c_str()), 1) << LastSaveFailure();
     for (const char* suffix : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr"})
         EXPECT_TRUE(std::filesystem::is_regular_file(world + suffix)) << suffix;
     EXPECT_STREQ(filesState.basePath, world.c_str());

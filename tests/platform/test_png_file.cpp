@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/fault_steps.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -108,25 +112,57 @@ TEST(PngFile, WhatCannotBeWrittenIsRefused) {
     EXPECT_FALSE(plat::WritePng(missingFolder.c_str(), &pixel, 1, 1, palette.data()));
 }
 
-TEST(PngFile, AFailedWriteLeavesTheOldPicture) {
+TEST(PngFile, AFailedWriteLeavesTheOldPictureAndSaysWhy) {
     const std::vector<uint32_t> palette = TestPalette();
     const std::vector<uint8_t> old(16, 3), fresh(16, 9);
-    const std::string path = ::testing::TempDir() + "kelvora_png_kept.png";
+    const std::string path = ::testing::TempDir() + "kelvora_png_kept_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(plat::WritePng(path.c_str(), old.data(), 4, 4, palette.data()));
-    // The new picture cannot be started (a folder stands where it goes).
-    const std::string partial = path + ".part";
-    ASSERT_EQ(mkdir(partial.c_str(), 0700), 0);
-    EXPECT_FALSE(plat::WritePng(path.c_str(), fresh.data(), 4, 4, palette.data()));
-    rmdir(partial.c_str());
-    Decoded d;
-    ASSERT_TRUE(ReadPng(path, &d));
-    EXPECT_EQ(d.pixels, old);
-    // Once it can be written, the new picture replaces the old whole.
-    ASSERT_TRUE(plat::WritePng(path.c_str(), fresh.data(), 4, 4, palette.data()));
+    std::string why;
+    const int steps = FailAtEachStep(
+        [&] { return plat::WritePng(path.c_str(), fresh.data(), 4, 4, palette.data(), &why); },
+        [&](int step, bool ok) {
+            EXPECT_FALSE(ok) << step;
+            EXPECT_NE(why.find(path), std::string::npos) << why;
+            EXPECT_NE(why.find(std::strerror(ENOSPC)), std::string::npos) << why;
+            Decoded d;
+            ASSERT_TRUE(ReadPng(path, &d)) << step;
+            EXPECT_EQ(d.pixels, old) << step;
+            EXPECT_EQ(TemporariesBeside(path), 0) << step;
+        });
+    EXPECT_GE(steps, 3) << "written, flushed and renamed";
+    // Without a fault the new picture replaced the old whole.
     Decoded again;
     ASSERT_TRUE(ReadPng(path, &again));
     EXPECT_EQ(again.pixels, fresh);
-    EXPECT_EQ(FileSize(partial), -1);
+    EXPECT_EQ(TemporariesBeside(path), 0);
     std::remove(path.c_str());
+}
+
+// A FIFO, a folder or a link where the picture goes stays what it was (the
+// batch runner once replaced /dev/full with a picture when run as root).
+TEST(PngFile, ANameThatIsNotARegularFileIsNeverReplaced) {
+    const std::vector<uint32_t> palette = TestPalette();
+    const std::vector<uint8_t> pixels(16, 9);
+    const std::string dir = ::testing::TempDir() + "kelvora_png_odd_" + std::to_string(getpid());
+    std::filesystem::create_directory(dir);
+    const std::string fifo = dir + "/fifo.png", folder = dir + "/folder.png", link = dir + "/link.png",
+                      kept = dir + "/private";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder);
+    { std::ofstream(kept) << "mine"; }
+    std::filesystem::create_symlink(kept, link);
+    for (const std::string& path : {fifo, folder, link}) {
+        std::string why;
+        EXPECT_FALSE(plat::WritePng(path.c_str(), pixels.data(), 4, 4, palette.data(), &why)) << path;
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::ifstream in(kept);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "mine");
+    std::filesystem::remove_all(dir);
 }
 }  // namespace

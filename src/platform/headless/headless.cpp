@@ -90,9 +90,12 @@ void SetFileChooserMissing(bool missing) { s->fileChooserMissing = missing; }
 const WindowState& Window() { return s->window; }
 void SetPointer(int x, int y) { s->pointerX = x; s->pointerY = y; }
 const Frame& LastFrame() { return s->frame; }
-bool WriteLastFramePng(const char* path) {
-    if (s->frame.width == 0) return false;
-    return plat::WritePng(path, s->frame.pixels.data(), s->frame.width, s->frame.height, s->frame.palette.data());
+bool WriteLastFramePng(const char* path, std::string* why) {
+    if (s->frame.width == 0) {
+        if (why) *why = "no frame was drawn";
+        return false;
+    }
+    return plat::WritePng(path, s->frame.pixels.data(), s->frame.width, s->frame.height, s->frame.palette.data(), why);
 }
 void SetKeyHeld(int key, bool held) { s->keys[key & 0xFF] = held; }
 void SetJoysticks(int count) { s->joyCount = std::clamp(count, 0, 16); }

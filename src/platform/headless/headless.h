@@ -58,7 +58,7 @@ void SetPointer(int x, int y);
 // The last presented picture, kept as palette indices with their palette.
 struct Frame { int width = 0, height = 0; std::vector<uint8_t> pixels; std::vector<uint32_t> palette; };
 const Frame& LastFrame();
-bool WriteLastFramePng(const char* path);
+bool WriteLastFramePng(const char* path, std::string* why = nullptr);
 
 // Input.
 void SetKeyHeld(int key, bool held);

@@ -1,0 +1,193 @@
+#include "platform/own_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "platform/fault_point.h"
+
+namespace plat {
+namespace {
+std::string Reason(const std::string& name, int error) { return name + ": " + std::strerror(error); }
+
+// Six characters that no other saver, before or after, is likely to pick;
+// the exclusive creation settles the rare collision.
+std::string RandomSuffix() {
+    static unsigned long long state = 0;
+    if (state == 0)
+        state = (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count() ^
+                ((unsigned long long)getpid() << 32) ^ 0x9E3779B97F4A7C15ull;
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix;
+    for (int k = 0; k < 6; ++k) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        suffix += kLetters[state % (sizeof kLetters - 1)];
+    }
+    return suffix;
+}
+}  // namespace
+
+std::string ReplaceRefusal(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : Reason(path, errno);
+    if (S_ISLNK(st.st_mode)) return path + " is a symbolic link, which is not replaced";
+    if (S_ISDIR(st.st_mode)) return path + " is a folder";
+    if (!S_ISREG(st.st_mode)) return path + " is not a regular file";
+    if (st.st_uid != geteuid()) return path + " belongs to another user";
+    if ((st.st_mode & S_IWUSR) == 0) return path + " is read-only";
+    return "";
+}
+
+int CreateTemporary(const std::string& near, std::string* made, std::string* why) {
+    mode_t mode = 0666;   // less the umask
+    struct stat st;
+    const bool keepMode = lstat(near.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *made = near + ".part-" + RandomSuffix();
+        const int fd = open(made->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            if (keepMode) fchmod(fd, st.st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST) break;
+    }
+    *why = Reason(near, errno);
+    made->clear();
+    return -1;
+}
+
+bool WriteAndClose(int fd, const void* bytes, size_t size, const std::string& name, std::string* why) {
+    const char* at = static_cast<const char*>(bytes);
+    bool ok = !FaultPoint();
+    while (ok && size > 0) {
+        const ssize_t n = write(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            ok = false;
+            break;
+        }
+        at += n, size -= (size_t)n;
+    }
+    ok = ok && !FaultPoint() && fdatasync(fd) == 0;
+    const int error = errno;
+    if (close(fd) != 0 && ok) ok = false;
+    else errno = error;
+    if (!ok) *why = Reason(name, errno);
+    return ok;
+}
+
+bool RenameOver(const std::string& from, const std::string& to, std::string* why) {
+    *why = ReplaceRefusal(to);
+    if (!why->empty()) return false;
+    if (FaultPoint() || std::rename(from.c_str(), to.c_str()) != 0) {
+        *why = Reason(to, errno);
+        return false;
+    }
+    return true;
+}
+
+std::string FolderPart(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+bool SyncFolderOf(const std::string& path) {
+    const std::string folder = FolderPart(path);
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+bool IsOwnRegularFile(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
+bool RemoveOwnFile(const std::string& path) {
+    if (!IsOwnRegularFile(path)) return false;
+    return unlink(path.c_str()) == 0;
+}
+
+std::vector<std::string> NamesBeside(const std::string& path) {
+    std::vector<std::string> names;
+    const std::string folder = FolderPart(path);
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
+    closedir(dir);
+    return names;
+}
+
+bool ReadRegularFile(const std::string& path, std::string* bytes, std::string* why) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = Reason(path, errno);
+        return false;
+    }
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) *why = path + " is not a regular file";
+    bytes->clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *why = Reason(path, errno);
+            ok = false;
+        }
+        if (n <= 0) break;
+        bytes->append(buffer, (size_t)n);
+    }
+    close(fd);
+    return ok;
+}
+
+bool ReserveName(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+bool FolderLock::Acquire(const std::string& path, std::string* why) {
+    Release();
+    const std::string folder = FolderPart(path).empty() ? "." : FolderPart(path);
+    fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = Reason(folder, errno);
+        return false;
+    }
+    // A save takes milliseconds; a holder that keeps the lock for seconds is
+    // stuck, and we give up rather than hang.
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
+            *why = errno == EWOULDBLOCK ? folder + " is held by another program saving a world there"
+                                        : Reason(folder, errno);
+            Release();
+            return false;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+void FolderLock::Release() {
+    if (fd < 0) return;
+    close(fd);   // drops the lock with it
+    fd = -1;
+}
+}  // namespace plat
