@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "files/dna_file.h"
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
 #include "files/world_file.h"
+#include "files/world_save.h"
 #include "platform/platform.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
@@ -20,7 +22,7 @@ constexpr int kComposing = 5;
 constexpr int kPerPage = 25;   // creatures on a page of the list
 
 void Tell(const char* caption, const char* format, const char* path) {
-    char text[512];
+    char text[1024];
     std::snprintf(text, sizeof text, format, path);
     plat::MessageBox(text, caption, plat::BoxOk, plat::IconWarning);
 }
@@ -143,9 +145,11 @@ void FeedOrAddMix() {
 
 void SaveWorldAs() {
     if (!Chosen(AskWorldPath(true), "Save All Data")) return;
-    if (!SaveAllData(filesState.dialogPath))
-        Tell("Save All Data", "The world could not be saved as\n%s.qvr.\nIts earlier files are kept as they were.",
-             filesState.dialogPath);
+    if (!SaveAllData(filesState.dialogPath)) {
+        const std::string text = std::string("The world could not be saved as\n") + filesState.dialogPath +
+                                 ".qvr:\n" + LastSaveFailure() + ".\nIts earlier files are kept as they were.";
+        Tell("Save All Data", "%s", text.c_str());
+    }
 }
 
 void OpenWorld() {
@@ -160,9 +164,11 @@ void OpenWorld() {
 
 void SaveGenomes() {
     if (!Chosen(AskDnaPath(true), "Save DNA")) return;
-    if (!SaveDna(filesState.dialogPath))
-        Tell("Save DNA", "The creatures could not be saved as\n%s.\nAn earlier file of that name is kept as it was.",
-             filesState.dialogPath);
+    if (!SaveDna(filesState.dialogPath)) {
+        const std::string text = std::string("The creatures could not be saved as\n") + filesState.dialogPath +
+                                 ":\n" + LastSaveFailure() + ".\nAn earlier file of that name is kept as it was.";
+        Tell("Save DNA", "%s", text.c_str());
+    }
 }
 
 void LoadGenomes() {

@@ -1,7 +1,12 @@
 // kelvora-sim lives the same frames as the window: same world, same seed,
 // same files; the same command line writes the same CSV; a world passes
 // through a run of no frames unchanged.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/new_world.h"
@@ -10,6 +15,7 @@
 #include "files/stats_csv.h"
 #include "files/world_file.h"
 #include "gfx/vexel.h"
+#include "platform/fault_point.h"
 #include "platform/platform.h"
 #include "sim/particles.h"
 #include "sim/creature.h"
@@ -159,7 +165,10 @@ TEST_F(SimRun, RefusesWhatItCannotRunWithAnError) {
 
     SimOptions badSave = Options(1, 10);
     badSave.save = "/nonexistent-folder/world";
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run(badSave), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("/nonexistent-folder/: No such file or directory"), std::string::npos) << said;
 }
 
 TEST(SimWorldBase, TakesTheExtensionOffOnlyWhenItIsThere) {
@@ -216,5 +225,25 @@ TEST_F(SimRun, DrawsAGraphOfACsvAndRefusesADamagedOne) {
     graph.graph = base + "_other.csv";
     EXPECT_EQ(DrawGraphFile(graph), 1);
     EXPECT_TRUE(Slurp(base + "_bad.png").empty());
+
+    // A picture goes only where a regular file may be replaced, and a write
+    // that fails is an error.
+    graph.graph = base + ".csv";
+    graph.out = base + "_fifo.png";
+    ASSERT_EQ(mkfifo(graph.out.c_str(), 0600), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(DrawGraphFile(graph), 1);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(graph.out + " is not a regular file"), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::is_fifo(graph.out));
+    std::remove(graph.out.c_str());
+    graph.out = base + ".png";
+    plat::ArmFault(1, plat::Fault::Fail, ENOSPC);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(DrawGraphFile(graph), 1);
+    said = ::testing::internal::GetCapturedStderr();
+    plat::ArmFault(0, plat::Fault::Fail);
+    EXPECT_NE(said.find(std::strerror(ENOSPC)), std::string::npos) << said;
+    EXPECT_EQ(Slurp(base + ".png"), png) << "the old picture stays";
 }
 }  // namespace

@@ -2,6 +2,8 @@
 // chooser is shown, what a cancel leaves, how a chosen name becomes a world's
 // base path, and the save at the end that never loses a world.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -180,4 +182,58 @@ TEST_F(FileDialogs, AWorldSavedAtTheEndNeverReplacesOneSavedThereBefore) {
     EXPECT_TRUE(fs::is_regular_file(data + "world-19700112-134640-2_4_4_4.kvr"));
 }
 
+// Two windows closed in the same second, with no chooser: two worlds, each
+// whole, neither written over the other.
+TEST_F(FileDialogs, TwoProgramsEndingInTheSameSecondSaveTwoWorlds) {
+    headless::SetFileChooserMissing(true);
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    pid_t programs[2];
+    for (int k = 0; k < 2; ++k) {
+        programs[k] = fork();
+        if (programs[k] == 0) {
+            sim.creatures.nameCounter = 100 + k;   // tells the two worlds apart
+            close(go[1]);
+            char c;
+            if (read(go[0], &c, 1) != 0) _exit(3);
+            ::testing::internal::CaptureStderr();
+            _exit(SaveWorldAtExit() == 1 ? 0 : 1);
+        }
+    }
+    close(go[0]);
+    close(go[1]);
+    for (pid_t program : programs) {
+        int status = 0;
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string data = dir + "/data/kelvora/";
+    std::vector<std::string> counters;
+    for (const char* name : {"world-19700112-134640", "world-19700112-134640-2"}) {
+        for (const std::string& file : WorldFiles(data + name)) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+        counters.push_back(Lines(Contents(data + name + ".qvr")).at(4));
+    }
+    std::sort(counters.begin(), counters.end());
+    EXPECT_EQ(counters, (std::vector<std::string>{"100", "101"}));
+}
+
+// The world's name cannot be written at the end (its index is a folder):
+// the world saved in the data folder instead has every tank, the ones only
+// on disk copied from the old name.
+TEST_F(FileDialogs, TheSaveAtTheEndUnderANewNameTakesEveryTankAlong) {
+    const std::string old = dir + "/old";
+    std::snprintf(filesState.basePath, sizeof filesState.basePath, "%s", old.c_str());
+    std::snprintf(filesState.documentName, sizeof filesState.documentName, "%s", old.c_str());
+    sim.grid.tankExists[CellIndex(4, 4, 5)] = 1;
+    for (const char* ext : {".dna", ".env", ".kvr"}) Put(old + "_4_4_5" + ext, std::string("other") + ext);
+    fs::create_directory(old + ".qvr");
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(SaveWorldAtExit(), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(old + ".qvr is a folder"), std::string::npos) << said;
+    const std::string saved = dir + "/data/kelvora/world-19700112-134640";
+    for (const std::string& file : WorldFiles(saved)) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    for (const char* ext : {".dna", ".env", ".kvr"})
+        EXPECT_EQ(Contents(saved + "_4_4_5" + ext), std::string("other") + ext);
+}
 }  // namespace
