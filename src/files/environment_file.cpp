@@ -21,7 +21,9 @@ constexpr int kLowestPlace = -1, kHighestPlace = 401;
 
 // The two lines a particle and a pellet share: place, then velocity.
 void WritePoint(plat::SafeFile& out, const BouncePoint& p) {
-    out.Print("%d, %d, %d\n%d, %d, %d\n", p.x, p.y, p.z, p.vx, p.vy, p.vz);
+    const int place[3] = {p.x, p.y, p.z}, velocity[3] = {p.vx, p.vy, p.vz};
+    out.Ints(place, 3);
+    out.Ints(velocity, 3);
 }
 
 // Null when the place and velocity were read and are sound, else why not.
@@ -126,7 +128,8 @@ bool WriteEnvironment(plat::SafeFile& out) {
         for (int j = 0; j < t.particleCount[s]; ++j) {
             const Particle& p = t.particles[s][j];
             WritePoint(out, p);
-            out.Print("%d, %d\n", p.holder, p.sprite);
+            const int pair[2] = {p.holder, p.sprite};
+            out.Ints(pair, 2);
         }
     }
     out.Print("%d\n", t.pelletCount);
@@ -145,10 +148,12 @@ int SaveEnvironment(const char* path) {
     StorePath(filesState.environmentPath, path);
     sim.clock.savedClock = TankClockNow();
     plat::SafeFile environment, tank;
+    std::string why;
     const bool written = environment.Open(filesState.environmentPath) && tank.Open(filesState.tankPath) &&
-                         WriteEnvironment(environment) && WriteTank(tank) && environment.Finish() && tank.Finish();
+                         WriteEnvironment(environment) && WriteTank(tank) &&
+                         plat::SafeFile::FlushAll({&environment, &tank}, &why);
     if (!written || !environment.Commit() || !tank.Commit()) {
-        NoteSaveFailure(!environment.Why().empty() ? environment.Why() : tank.Why());
+        NoteSaveFailure(!why.empty() ? why : !environment.Why().empty() ? environment.Why() : tank.Why());
         return 0;
     }
     return 1;

@@ -100,9 +100,10 @@ void Settle(const std::string& base) {
         if (IsWorldTemporary(name, baseName)) plat::RemoveOwnFile(folder + name);
 }
 
+// The record is flushed, but its folder is not: the journal keeps renames
+// in order, so no part's rename reaches the disk before the record's.
 bool WriteRecord(const std::string& base, const std::vector<std::unique_ptr<plat::SafeFile>>& parts,
-                 std::string* why) {
-    plat::SafeFile record;
+                 plat::SafeFile& record, std::string* why) {
     if (!record.Open(RecordPath(base).c_str())) return *why = record.Why(), false;
     record.Print("%s\n", kRecordTag.c_str());
     for (const auto& part : parts) {
@@ -111,7 +112,9 @@ bool WriteRecord(const std::string& base, const std::vector<std::unique_ptr<plat
             record.Refuse(part->Target() + ": a file name holds a line break");
         record.Print("%s\n%s\n", temporary.c_str(), target.c_str());
     }
-    if (!record.Commit()) return *why = record.Why(), false;
+    if (!plat::SafeFile::FlushAll({&record}, why) || !plat::RenameOver(record.Temporary(), RecordPath(base), why))
+        return false;
+    record.Keep();
     return true;
 }
 }  // namespace
@@ -132,9 +135,10 @@ plat::SafeFile* WorldSave::Add(const std::string& target) {
 }
 
 bool WorldSave::Commit() {
-    for (const auto& part : parts)
-        if (!part->Finish()) return why = part->Why(), false;
-    if (!WriteRecord(base, parts, &why)) return false;
+    std::vector<plat::SafeFile*> written;
+    for (const auto& part : parts) written.push_back(part.get());
+    plat::SafeFile record;
+    if (!plat::SafeFile::FlushAll(written, &why) || !WriteRecord(base, parts, record, &why)) return false;
     // From here on the record finishes the save if this program does not.
     for (const auto& part : parts) part->Keep();
     for (const auto& part : parts)

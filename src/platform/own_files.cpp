@@ -77,12 +77,36 @@ bool WriteAndClose(int fd, const void* bytes, size_t size, const std::string& na
         }
         at += n, size -= (size_t)n;
     }
-    ok = ok && !FaultPoint() && fdatasync(fd) == 0;
     const int error = errno;
     if (close(fd) != 0 && ok) ok = false;
     else errno = error;
     if (!ok) *why = Reason(name, errno);
     return ok;
+}
+
+bool FlushToDisk(const std::vector<std::string>& paths, const std::vector<std::string>& names, std::string* why) {
+    std::vector<int> errors(paths.size(), 0);
+    auto flush = [&](size_t k) {
+        const int fd = open(paths[k].c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || fdatasync(fd) != 0) errors[k] = errno ? errno : EIO;
+        if (fd >= 0) close(fd);
+    };
+    // The fault points are passed in order, before the flushes run.
+    for (size_t k = 0; k < paths.size(); ++k)
+        if (FaultPoint()) errors[k] = errno;
+    constexpr size_t kAtOnce = 8;
+    for (size_t first = 0; first < paths.size(); first += kAtOnce) {
+        std::vector<std::thread> flushers;
+        for (size_t k = first; k < paths.size() && k < first + kAtOnce; ++k)
+            if (errors[k] == 0) flushers.emplace_back(flush, k);
+        for (std::thread& t : flushers) t.join();
+    }
+    for (size_t k = 0; k < paths.size(); ++k)
+        if (errors[k] != 0) {
+            *why = Reason(names[k], errors[k]);
+            return false;
+        }
+    return true;
 }
 
 bool RenameOver(const std::string& from, const std::string& to, std::string* why) {

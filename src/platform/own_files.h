@@ -19,8 +19,12 @@ std::string ReplaceRefusal(const std::string& path);
 // the umask gives (or those of `near` when it is a file already). Its
 // descriptor, or -1 with *why said.
 int CreateTemporary(const std::string& near, std::string* made, std::string* why);
-// Writes all of `size` bytes, flushes them to the disk and closes fd.
+// Writes all of `size` bytes and closes fd.
 bool WriteAndClose(int fd, const void* bytes, size_t size, const std::string& name, std::string* why);
+// Flushes the written files to the disk, side by side (one flush costs the
+// disk's round trip, several at once cost little more). A failure is said
+// of the file's name in `names` (the file it is to replace).
+bool FlushToDisk(const std::vector<std::string>& paths, const std::vector<std::string>& names, std::string* why);
 // Moves `from` over `to` when ReplaceRefusal(to) allows it.
 bool RenameOver(const std::string& from, const std::string& to, std::string* why);
 // Makes the renames and removals in the folder of `path` durable.

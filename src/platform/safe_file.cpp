@@ -1,5 +1,6 @@
 #include "platform/safe_file.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -11,7 +12,7 @@ SafeFile::~SafeFile() { Abandon(); }
 bool SafeFile::Open(const char* path) {
     Abandon();
     why.clear();
-    failed = finished = kept = false;
+    failed = finished = flushed = kept = false;
     if (!path || !*path) {
         why = "no file name";
         return false;
@@ -56,6 +57,25 @@ void SafeFile::Write(const void* bytes, size_t size) {
     text.append(static_cast<const char*>(bytes), size);
 }
 
+void SafeFile::Ints(const int* values, int count) {
+    if (!open || failed) {
+        failed = true;
+        return;
+    }
+    char line[16 * 16];
+    char* at = line;
+    for (int k = 0; k < count; ++k) {
+        if (at + 16 > line + sizeof line) {
+            text.append(line, (size_t)(at - line));
+            at = line;
+        }
+        if (k > 0) *at++ = ',', *at++ = ' ';
+        at = std::to_chars(at, line + sizeof line, values[k]).ptr;
+    }
+    *at++ = '\n';
+    text.append(line, (size_t)(at - line));
+}
+
 void SafeFile::Refuse(const std::string& reason) {
     failed = true;
     why = reason;
@@ -74,6 +94,8 @@ bool SafeFile::Finish() {
         return false;
     }
     finished = true;
+    text.clear();
+    text.shrink_to_fit();   // a save of many files holds one in memory at a time
     return true;
 }
 
@@ -82,7 +104,7 @@ bool SafeFile::Commit() {
         Abandon();
         return false;
     }
-    if (!RenameOver(temporary, target, &why)) {
+    if ((!flushed && !FlushToDisk({temporary}, {target}, &why)) || !RenameOver(temporary, target, &why)) {
         Abandon();
         return false;
     }
@@ -97,6 +119,18 @@ void SafeFile::Abandon() {
     if (!temporary.empty() && !kept) RemoveOwnFile(temporary);
     temporary.clear();
     text.clear();
-    open = finished = false;
+    open = finished = flushed = false;
+}
+
+bool SafeFile::FlushAll(const std::vector<SafeFile*>& files, std::string* why) {
+    std::vector<std::string> temporaries, targets;
+    for (SafeFile* f : files) {
+        if (!f->Finish()) return *why = f->Why(), false;
+        temporaries.push_back(f->temporary);
+        targets.push_back(f->target);
+    }
+    if (!FlushToDisk(temporaries, targets, why)) return false;
+    for (SafeFile* f : files) f->flushed = true;
+    return true;
 }
 }  // namespace plat

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace plat {
 class SafeFile {
@@ -22,16 +23,22 @@ public:
     // printf into the contents; a failure makes Finish and Commit fail.
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void Write(const void* bytes, size_t size);
+    // One line of integers parted by a comma and a blank ("1, -2, 3\n"),
+    // as Print("%d, %d, %d\n") writes it, in a fraction of its time.
+    void Ints(const int* values, int count);
     // Open, and nothing written so far has failed.
     bool Good() const { return open && !failed; }
     // The contents so far.
     const std::string& Text() const { return text; }
 
-    // Writes the contents to a new temporary file beside the target and
-    // flushes it to the disk; the target is not touched yet.
+    // Writes the contents to a new temporary file beside the target (not yet
+    // flushed to the disk: see FlushToDisk); the target is not touched yet.
     bool Finish();
-    // Finish (if not done), then moves the new file over the target; false
-    // (and the old file as it was) when anything failed on the way.
+    // Finishes every file and flushes them all to the disk together.
+    static bool FlushAll(const std::vector<SafeFile*>& files, std::string* why);
+    // Finish (if not done), flushes the new file to the disk and moves it
+    // over the target; false (and the old file as it was) when anything
+    // failed on the way.
     bool Commit();
     // Drops the new contents and the temporary file, leaving the old file.
     void Abandon();
@@ -48,6 +55,6 @@ public:
 
 private:
     std::string target, temporary, text, why;
-    bool open = false, failed = false, finished = false, kept = false;
+    bool open = false, failed = false, finished = false, flushed = false, kept = false;
 };
 }  // namespace plat
