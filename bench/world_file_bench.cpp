@@ -2,7 +2,8 @@
 // three files), as the save and open commands and every move between tanks
 // do: a typical world, and the fullest the tables allow (50 creatures, every
 // particle and pellet place, 100 plants, 100 stones, 100 mixes). The counter
-// "bytes" is the size of the four files.
+// "bytes" is the size of the four files. A world of ten tanks is saved under
+// its name, under a new one (which copies the nine tanks on disk) and loaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -62,6 +63,57 @@ void Load(benchmark::State& state, const WorldShape& shape) {
     state.counters["bytes"] = FileBytes(base);
 }
 
+// A world of ten tanks: the current one the fullest, the nine others
+// typical and only on disk, as after a tour through them.
+constexpr int kOtherTanks = 9;
+// The nine others in a row at (4, 4, 0) to (4, 4, 8), the current one at
+// (4, 5, 4) beside them (k = kOtherTanks).
+void TenTankGrid(int k) {
+    TankGrid& g = sim.grid;
+    g = TankGrid();
+    for (int z = 0; z < kOtherTanks; ++z) g.tankExists[CellIndex(4, 4, z)] = 1;
+    g.tankExists[CellIndex(4, 5, 4)] = 1;
+    g.tankX = 4, g.tankY = k < kOtherTanks ? 4 : 5, g.tankZ = k < kOtherTanks ? k : 4;
+}
+
+std::string TenTankWorld() {
+    const std::string base = Base(kFullest) + "_ten";
+    for (int k = 0; k < kOtherTanks; ++k) {
+        StockTank(kTypical.stock);
+        TenTankGrid(k);
+        if (!SaveAllData(base.c_str())) return "";
+    }
+    StockTank(kFullest.stock);
+    TenTankGrid(kOtherTanks);
+    return SaveAllData(base.c_str()) ? base : "";
+}
+
+void BM_TenTankWorldSave(benchmark::State& state) {
+    const std::string base = TenTankWorld();
+    if (base.empty()) state.SkipWithError("the world could not be made");
+    for (auto _ : state)
+        if (!SaveAllData(base.c_str())) state.SkipWithError("the world could not be saved");
+}
+
+// Under a new name every other tank's three files are copied along.
+void BM_TenTankWorldSaveAs(benchmark::State& state) {
+    const std::string base = TenTankWorld();
+    if (base.empty()) state.SkipWithError("the world could not be made");
+    const std::string names[2] = {base + "_as", base};
+    int next = 0;
+    for (auto _ : state) {
+        if (!SaveAllData(names[next].c_str())) state.SkipWithError("the world could not be saved");
+        next ^= 1;
+    }
+}
+
+void BM_TenTankWorldLoad(benchmark::State& state) {
+    const std::string base = TenTankWorld();
+    if (base.empty()) state.SkipWithError("the world could not be made");
+    for (auto _ : state)
+        if (!LoadAllData(base.c_str())) state.SkipWithError("the saved world was refused");
+}
+
 void BM_WorldSaveTypical(benchmark::State& state) { Save(state, kTypical); }
 void BM_WorldSaveFullest(benchmark::State& state) { Save(state, kFullest); }
 void BM_WorldLoadTypical(benchmark::State& state) { Load(state, kTypical); }
@@ -72,3 +124,6 @@ BENCHMARK(BM_WorldSaveTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldSaveFullest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldLoadTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldLoadFullest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenTankWorldSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenTankWorldSaveAs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenTankWorldLoad)->Unit(benchmark::kMillisecond);
