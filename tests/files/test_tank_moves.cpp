@@ -209,6 +209,7 @@ TEST_F(TankMoves, ANewTankIsEmptyWithEveryCreatureSlotFree) {
     sim.scenery.plants[0] = sim.scenery.plants[1] = sim.scenery.plantTemplates[0];
     sim.scenery.plantCount = 2;
     sim.scenery.floorSeed = 17;
+    for (int k = 0; k < 3; ++k) sim.substances.pellets[k].vx = 1;
     sim.substances.pelletCount = 3;
     for (int k = 0; k < 5; ++k) AddParticle(4, 10 * k, 20, 30);
     CopyCreature(sim.creatures.migrants[2][0], sample);

@@ -290,8 +290,14 @@ size_t AddressSpaceInUse() {
 TEST_F(WorldFile, ALoadWithoutTheMemoryItNeedsIsRefused) {
     if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than any cap leaves";
     BuildWorld();
-    ASSERT_EQ(SaveAllData(base.c_str()), 1);
+    // Saved by another process: the memory a save uses and frees would stay
+    // in this one's heap for the load to take.
     std::fflush(nullptr);
+    const pid_t saver = fork();
+    if (saver == 0) _exit(SaveAllData(base.c_str()) == 1 ? 0 : 1);
+    int saved = 0;
+    ASSERT_EQ(waitpid(saver, &saved, 0), saver);
+    ASSERT_TRUE(WIFEXITED(saved) && WEXITSTATUS(saved) == 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

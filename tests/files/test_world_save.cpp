@@ -223,7 +223,7 @@ TEST_F(WorldSaving, AnythingButARegularFileOfOursInPlaceOfAWorldFileRefusesTheWh
         bool asOtherUser;
     };
     const Kind kinds[] = {
-        {"link", "symbolic link", [&](const std::string& p) { symlink(secret.c_str(), p.c_str()); }, true},
+        {"link", "symbolic link", [&](const std::string& p) { (void)!symlink(secret.c_str(), p.c_str()); }, true},
         {"folder", "is a folder", [](const std::string& p) { mkdir(p.c_str(), 0777); }, false},
         {"fifo", "not a regular file", [](const std::string& p) { mkfifo(p.c_str(), 0666); }, false},
         {"read-only", "read-only", [](const std::string& p) { Put(p, "old"), chmod(p.c_str(), 0444); }, false},
@@ -275,7 +275,7 @@ TEST_F(WorldSaving, TheWriterRefusesAnyValueItsLoaderWouldRefuse) {
         std::function<void()> spoil;
     };
     const Case cases[] = {
-        {"a floor level of 300", ".kvr", [] { sim.scenery.floorColour[1] = 300; }},
+        {"a negative floor seed", ".kvr", [] { sim.scenery.floorSeed = -1; }},
         {"a negative name counter", ".qvr", [] { sim.creatures.nameCounter = -1; }},
         {"arrivals past a tank's table", ".qvr", [] { sim.grid.arrivals[CellIndex(4, 5, 7)] = 51; }},
         {"a creature slot held twice", ".dna",

@@ -48,16 +48,12 @@ struct SharedFolder : ::testing::Test {
 
     // Runs `plant` as another user when we are root (so what it makes is
     // theirs), else as ourselves. False when it could not run.
-    bool AsAnotherUser(const std::function<void()>& plant) {
-        if (geteuid() != 0) {
-            plant();
-            return true;
-        }
+    bool AsAnotherUser(const std::function<bool()>& plant) {
+        if (geteuid() != 0) return plant();
         const pid_t child = fork();
         if (child == 0) {
             if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(2);
-            plant();
-            _exit(0);
+            _exit(plant() ? 0 : 1);
         }
         int status = 0;
         return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -71,8 +67,7 @@ TEST_F(SharedFolder, APlantedLinkIsNeitherFollowedNorReplaced) {
     ASSERT_TRUE(AsAnotherUser([&] {
         // The names every save of world.qvr used to write through, and a
         // link standing for a whole file.
-        symlink(secret.c_str(), (world + ".part").c_str());
-        symlink(secret.c_str(), linked.c_str());
+        return symlink(secret.c_str(), (world + ".part").c_str()) == 0 && symlink(secret.c_str(), linked.c_str()) == 0;
     }));
     ASSERT_TRUE(Save(world, "fresh\n"));
     EXPECT_EQ(Contents(world), "fresh\n");
@@ -106,7 +101,7 @@ TEST_F(SharedFolder, OnlyARegularWritableFileOfOursIsReplaced) {
         const std::string path = In(c.name);
         if (c.otherUser) {
             if (geteuid() != 0) continue;   // only root can be another user here
-            ASSERT_TRUE(AsAnotherUser([&] { c.make(path); })) << c.name;
+            ASSERT_TRUE(AsAnotherUser([&] { return c.make(path), true; })) << c.name;
         } else {
             c.make(path);
         }
