@@ -19,8 +19,10 @@
 #include "files/dna_file.h"
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
+#include "files/world_save.h"
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
+#include "platform/fault_steps.h"
 #include "sim/creature_body.h"
 #include "sim/sim_state.h"
 
@@ -383,12 +385,16 @@ TEST_F(Dna, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     Tank(5);
     const std::string old = "-1000\nthe old file\n";
     Put(path, old);
-    std::filesystem::create_directory(path + ".part");   // refused even to root
     std::snprintf(filesState.dnaPath, sizeof filesState.dnaPath, "before");
-    EXPECT_EQ(SaveDna(path.c_str()), 0);
-    EXPECT_EQ(Contents(path), old);
-    EXPECT_STREQ(filesState.dnaPath, "before");
-    std::filesystem::remove(path + ".part");
+    FailAtEachStep([&] { return SaveDna(path.c_str()) == 1; },
+                   [&](int step, bool ok) {
+                       EXPECT_FALSE(ok) << step;
+                       EXPECT_EQ(Contents(path), old) << step;
+                       EXPECT_STREQ(filesState.dnaPath, "before") << step;
+                       EXPECT_NE(std::string(LastSaveFailure()).find(path), std::string::npos) << LastSaveFailure();
+                       EXPECT_EQ(TemporariesBeside(path), 0) << step;
+                   });
+    EXPECT_NE(Contents(path), old);
 }
 
 TEST_F(Dna, MissingPathsAndFilesLoadNothing) {
