@@ -153,7 +153,7 @@ std::vector<std::string> NamesBeside(const std::string& path) {
     return names;
 }
 
-bool ReadRegularFile(const std::string& path, std::string* bytes, std::string* why) {
+bool ReadRegularFile(const std::string& path, std::string* bytes, std::string* why, size_t limit) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *why = Reason(path, errno);
@@ -162,6 +162,10 @@ bool ReadRegularFile(const std::string& path, std::string* bytes, std::string* w
     struct stat st;
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!ok) *why = path + " is not a regular file";
+    if (ok && (size_t)st.st_size > limit) {
+        *why = path + " is larger than any file of the program";
+        ok = false;
+    }
     bytes->clear();
     char buffer[65536];
     while (ok) {
@@ -172,6 +176,11 @@ bool ReadRegularFile(const std::string& path, std::string* bytes, std::string* w
             ok = false;
         }
         if (n <= 0) break;
+        if (bytes->size() + (size_t)n > limit) {
+            *why = path + " is larger than any file of the program";
+            ok = false;
+            break;
+        }
         bytes->append(buffer, (size_t)n);
     }
     close(fd);
