@@ -60,12 +60,13 @@ struct WorldSaving : WorldFile {
     }
     // What Change changes, to be put back.
     struct Changed {
-        int population, pellets, stones, offset, counter;
+        int population, pellets, stones;
+        int64_t offset, counter;
     };
     // A changed world that writes different files; returns what it was.
     static Changed Change(const Changed& to = {21, 1, 1, -5, 78}) {
         const Changed was = {sim.grid.tankPopulation[CellIndex(4, 5, 7)], sim.substances.pelletCount,
-                             sim.scenery.stoneCount, (int)sim.clock.timeOffset, sim.creatures.nameCounter};
+                             sim.scenery.stoneCount, (int64_t)sim.clock.timeOffset, (int64_t)sim.creatures.nameCounter};
         sim.grid.tankPopulation[CellIndex(4, 5, 7)] = to.population;
         sim.substances.pelletCount = to.pellets;
         sim.scenery.stoneCount = to.stones;
