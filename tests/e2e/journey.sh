@@ -100,13 +100,13 @@ fed=$(pellets "$BASE"_4_4_4.env)
 [ "$fed" -ge 40 ] || fail "the tank holds $fed pellets after 50 were fed"
 
 # A prepared world, opened with Load: the same one with five more particles
-# of each substance (drawn with its icon, 565 + s) floating near the surface,
+# of each substance (drawn with its icon, 565 + s) drifting along the surface,
 # out of the plants' reach, a new tank granted whatever the room, and a
 # name of the tank's own.
 awk 'NR <= 2 || done { print; next }
      left == 0 { if (++s > 10) { done = 1; print; next }
                  left = 3 * $1; print $1 + 5
-                 for (k = 0; k < 5; k++) print 40 + 70 * k ", 30, 200" ORS "0, 0, 0" ORS "-1, " 564 + s
+                 for (k = 0; k < 5; k++) print 40 + 70 * k ", 30, 200" ORS "1, 0, 0" ORS "-1, " 564 + s
                  next }
      { print; left-- }' \
     "$BASE"_4_4_4.env > "$WORK/env" && mv "$WORK/env" "$BASE"_4_4_4.env
