@@ -1,0 +1,61 @@
+// Whatever a user does, every world the program saves loads back in a fresh
+// program, every tank of it, holding what the saver held; and no save or load
+// of the program's own files is refused. Random sequences of actions through
+// the window's dispatch, from seeded worlds (see support/world_actions.h).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/temp_path.h"
+#include "support/world_actions.h"
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSequences = 150;   // the sanitized build runs some ten times slower
+#else
+constexpr int kSequences = 1200;
+#endif
+
+// KELVORA_WORLD_SEED picks another run of sequences (KELVORA_WORLD_KEEP_GOING
+// prints every failing one instead of stopping at the first); a failing sequence's
+// bytes are written beside the temporary worlds, as an input for the fuzz
+// target of the same driver.
+TEST(WorldRoundTrip, EveryWorldTheProgramSavesLoadsBackWhole) {
+    const char* seedText = std::getenv("KELVORA_WORLD_SEED");
+    const unsigned seed = seedText ? (unsigned)std::strtoul(seedText, nullptr, 10) : 1;
+    const bool keepGoing = std::getenv("KELVORA_WORLD_KEEP_GOING") != nullptr;   // to survey what fails
+    const std::string folder = TestTempBase() + "-worlds";
+    StartWorldActions(folder);
+    std::mt19937 random(seed);
+    int actions = 0, saves = 0, loads = 0;
+    for (int i = 0; i < kSequences; ++i) {
+        std::vector<uint8_t> bytes(16 + random() % 160);
+        for (uint8_t& b : bytes) b = (uint8_t)random();
+        const WorldRun run = RunWorldActions(bytes.data(), bytes.size());
+        actions += run.actions;
+        saves += run.savesChecked;
+        loads += run.loads;
+        if (!run.failure.empty() && keepGoing) {
+            std::printf("sequence %d: %s\n\n", i, run.failure.c_str());
+            continue;
+        }
+        if (!run.failure.empty()) {
+            const std::string input = folder + "-failing-input";
+            if (FILE* f = std::fopen(input.c_str(), "wb")) {
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+            }
+            FAIL() << "sequence " << i << " of seed " << seed << " (its bytes in " << input << "):\n" << run.failure;
+        }
+    }
+    // The driver must reach what it is there to check.
+    EXPECT_GT(saves, kSequences / 4);
+    EXPECT_GT(loads, kSequences / 4);
+    std::printf("%d sequences, %d actions, %d saves loaded back and compared, %d loads\n", kSequences, actions, saves,
+                loads);
+}
+}  // namespace
