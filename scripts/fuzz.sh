@@ -15,15 +15,21 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build-fuzz/findings
 
 # Runs of each target in the fixed run: about a minute each on the test machine.
+# The file loaders' targets load into the program's own world and live what
+# they take in for a few hundred frames, so they run far fewer inputs; the
+# user's actions fork a fresh program for every save.
 fixed_runs() {
     case "$1" in
         archive) echo 1500000 ;;
         wave) echo 240000 ;;
-        dna) echo 200000 ;;
-        environment) echo 100000 ;;
-        tank) echo 250000 ;;
-        index) echo 400000 ;;
+        dna) echo 4000 ;;
+        environment) echo 3500 ;;
+        tank) echo 4000 ;;
+        index) echo 2500 ;;
+        world) echo 3000 ;;
         stats_csv) echo 500000 ;;
+        sim_options) echo 2500000 ;;
+        world_actions) echo 600 ;;
         *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
     esac
 }

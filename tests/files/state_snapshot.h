@@ -1,41 +1,11 @@
-// A byte copy of every state record a load may touch, to show that a refused
-// file changed nothing at all.
+// The check that a refused load changed nothing; the snapshot it takes is
+// support/state_bytes.h, which the fuzz targets share.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "files/files_state.h"
-#include "gfx/gfx_state.h"
-#include "sim/sim_state.h"
-
-struct StateSnapshot {
-    std::vector<unsigned char> simBytes, filesBytes, slotBytes;
-    std::vector<std::vector<unsigned char>> pixels;   // every slot's DIB, in order
-
-    static std::vector<unsigned char> Bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        return {b, b + n};
-    }
-    static StateSnapshot Take() {
-        StateSnapshot s;
-        s.simBytes = Bytes(&sim, sizeof sim);
-        s.filesBytes = Bytes(&filesState, sizeof filesState);
-        s.slotBytes = Bytes(&gfx.patterns, sizeof gfx.patterns);
-        for (int i = 0; i < gfx.patterns.slotCount; ++i) {
-            const PatternSlot& slot = gfx.patterns.slots[i];
-            const size_t size = slot.dib ? (size_t)((slot.width + 3) & ~3) * slot.height : 0;
-            s.pixels.push_back(Bytes(slot.dib, size));
-        }
-        return s;
-    }
-    bool operator==(const StateSnapshot& o) const {
-        return simBytes == o.simBytes && filesBytes == o.filesBytes && slotBytes == o.slotBytes && pixels == o.pixels;
-    }
-};
+#include "support/state_bytes.h"
 
 // Runs a load that must be refused: it returns 0 and changes nothing.
 template <typename Load>

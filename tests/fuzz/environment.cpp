@@ -1,27 +1,20 @@
-// Environment files from outside bytes: whatever passes the checks is taken
-// into a world of a few creatures, and the simulation then runs over the
-// loaded tables as it would in the next frames.
+// Environment files from outside bytes, with the tank file beside them (the
+// input's second part, or the built world's own), loaded by the program's
+// environment loader into the world it builds.
 #include <cstddef>
 #include <cstdint>
 
 #include "files/environment_file.h"
-#include "files/text_reader.h"
-#include "fuzz_tank.h"
-#include "sim/particles.h"
-#include "sim/plants.h"
-#include "sim/tank_clock.h"
-#include "sim/tank_passes.h"
+#include "fuzz_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const CreatureTables& madeCreatures = MakeFuzzTank(false);
-    TextReader in;
-    in.Use(data, size);
-    const std::unique_ptr<EnvironmentStage> stage = ParseEnvironment(in, kFuzzTankCreatures);
-    if (!stage) return 0;
-    sim.creatures = madeCreatures;
-    SeedRandom(1);
-    CommitEnvironment(*stage);
-    RunTankPasses(TankClockNow(), 0, nullptr);
-    CleanWater();
+    using namespace fuzz_world;
+    StartInput();
+    const std::vector<std::string> parts = Parts(data, size);
+    const std::string environment = Path("input.env"), tank = Path("input.kvr");
+    Write(environment, parts[0]);
+    Write(tank, parts.size() > 1 ? parts[1] : OwnFile("_4_4_4.kvr"));
+    StorePath(filesState.tankPath, tank.c_str());
+    LoadAndLive([&] { return LoadEnvironment(environment.c_str()); });
     return 0;
 }

@@ -43,7 +43,7 @@ struct SavedWorld {
 };
 
 struct Program {
-    std::string folder;
+    std::string root, folder;   // everything of the run, and the worlds of the sequence
     std::unique_ptr<TankInstance> app;
     std::unique_ptr<TankApp> window;
     // The program as it stands once it has built its world: every fresh
@@ -234,7 +234,7 @@ struct Run {
     void StartCheck(const SavedWorld& w) {
         while (running.size() >= 4) FinishCheck();
         namespace fs = std::filesystem;
-        const std::string folder = p.folder + "-check" + std::to_string(++p.checkNumber);
+        const std::string folder = p.root + "/check" + std::to_string(++p.checkNumber);
         fs::remove_all(folder);
         fs::create_directories(folder);
         const std::string prefix = fs::path(w.base).filename().string();
@@ -536,12 +536,13 @@ void SeedWorld(Run& run) {
 }
 }  // namespace
 
-void StartWorldActions(const std::string& folder) {
+void StartWorldActions(const std::string& root) {
     // Never destroyed: the window would save its world at the end of the run.
     static Program& started = *new Program;
     program = &started;
     Program& p = started;
-    p.folder = folder;
+    p.root = root;
+    p.folder = root + "/worlds";
     headless::Reset();
     headless::SetWallSeconds(1'800'000'000);
     p.app = std::make_unique<TankInstance>(nullptr, nullptr);
@@ -549,7 +550,7 @@ void StartWorldActions(const std::string& folder) {
     // Worlds of a few seeds, each built by the program's world builder as a
     // start does and saved by it; the last one built stays as the program's.
     const int archiveEnd = gfx.patterns.slotCount;
-    const std::string seeds = folder + "-seeds";
+    const std::string seeds = root + "/seeds";
     std::filesystem::remove_all(seeds);
     std::filesystem::create_directories(seeds);
     p.seeding = true;

@@ -15,9 +15,10 @@
 #include <string>
 
 // Builds the program once per process (the application object and its
-// window); `folder` is where the worlds of the sequences are saved, emptied
-// before each.
-void StartWorldActions(const std::string& folder);
+// window). Everything the run writes goes under the folder `root`: the seed
+// worlds, the worlds of the sequence (emptied before each) and the files of
+// every save being checked, kept where a check failed.
+void StartWorldActions(const std::string& root);
 
 struct WorldRun {
     std::string failure;   // empty when every promise held; else what broke, and the actions that led there

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ TEST(WorldRoundTrip, EveryWorldTheProgramSavesLoadsBackWhole) {
     const char* seedText = std::getenv("KELVORA_WORLD_SEED");
     const unsigned seed = seedText ? (unsigned)std::strtoul(seedText, nullptr, 10) : 1;
     const bool keepGoing = std::getenv("KELVORA_WORLD_KEEP_GOING") != nullptr;   // to survey what fails
-    const std::string folder = TestTempBase() + "-worlds";
+    const std::string folder = TestTempBase();
     StartWorldActions(folder);
     std::mt19937 random(seed);
     int actions = 0, saves = 0, loads = 0;
@@ -44,7 +45,7 @@ TEST(WorldRoundTrip, EveryWorldTheProgramSavesLoadsBackWhole) {
             continue;
         }
         if (!run.failure.empty()) {
-            const std::string input = folder + "-failing-input";
+            const std::string input = folder + "/failing-input";
             if (FILE* f = std::fopen(input.c_str(), "wb")) {
                 std::fwrite(bytes.data(), 1, bytes.size(), f);
                 std::fclose(f);
@@ -52,6 +53,7 @@ TEST(WorldRoundTrip, EveryWorldTheProgramSavesLoadsBackWhole) {
             FAIL() << "sequence " << i << " of seed " << seed << " (its bytes in " << input << "):\n" << run.failure;
         }
     }
+    std::filesystem::remove_all(folder);
     // The driver must reach what it is there to check.
     EXPECT_GT(saves, kSequences / 4);
     EXPECT_GT(loads, kSequences / 4);
