@@ -528,9 +528,9 @@ void SeedWorld(Run& run) {
     if (edges & 4) sim.creatures.nameCounter = INT_MAX - 3;
     sim.grid.newTankCredit = edges >> 3 & 3;
     char text[160];
-    std::snprintf(text, sizeof text, "seed world %d %s, random seed %u, wall clock %lld, name counter %d, %d tanks to create",
+    std::snprintf(text, sizeof text, "seed world %d %s, random seed %u, wall clock %lld, name counter %lld, %d tanks to create",
                   world, edges & 2 ? "opened" : "as a new world", seed, (long long)plat::WallSeconds(),
-                  sim.creatures.nameCounter, sim.grid.newTankCredit);
+                  (long long)sim.creatures.nameCounter, sim.grid.newTankCredit);
     run.log += "\n  ";
     run.log += text;
 }

@@ -28,7 +28,8 @@ struct Writer {
         }
         Line("%s", line.c_str());
     }
-    void Ints(const char* label, const int* v, int n) {
+    template <typename Int>
+    void Ints(const char* label, const Int* v, int n) {
         std::string line = label;
         for (int i = 0; i < n; ++i) line += " " + std::to_string(v[i]);
         Line("%s", line.c_str());
@@ -40,7 +41,7 @@ void CreatureLines(Writer& w, const char* where, const Creature& c) {
     w.Line("%s name %s", where, c.name);
     const float clocks[3] = {c.swimClock, c.spare, c.growthRate};
     w.Reals("  clocks", clocks, 3);
-    const int ints[] = {c.birthTime, c.age, c.heading, c.size, c.patternSlot, c.radius, c.maxSize, c.state,
+    const long long ints[] = {c.birthTime, c.age, c.heading, c.size, c.patternSlot, c.radius, c.maxSize, c.state,
                         c.impulseFrames, c.spareGene, c.litterSize};
     w.Ints("  birth age heading size slot radius maxSize state impulseFrames spareGene litter", ints,
            (int)(sizeof ints / sizeof *ints));
@@ -61,7 +62,7 @@ void CreatureLines(Writer& w, const char* where, const Creature& c) {
 }
 
 void PlantLines(Writer& w, int i, const Plant& p) {
-    const int ints[] = {p.patternSlot, p.x, p.y, p.z, p.plantColour[0], p.plantColour[1], p.plantColour[2],
+    const long long ints[] = {p.patternSlot, p.x, p.y, p.z, p.plantColour[0], p.plantColour[1], p.plantColour[2],
                         p.branches, p.plantMaxSize, p.plantTime};
     char label[64];
     std::snprintf(label, sizeof label, "plant %d slot x y z colour branches maxSize time", i);
@@ -80,8 +81,8 @@ void PointLines(Writer& w, const char* label, const BouncePoint& p, int a, int b
 std::string IndexView() {
     Writer w;
     const TankGrid& g = sim.grid;
-    w.Line("reserved %d credit %d cell %d %d %d names %d", filesState.reserved, g.newTankCredit, g.tankX, g.tankY,
-           g.tankZ, sim.creatures.nameCounter);
+    w.Line("reserved %d credit %d cell %d %d %d names %lld", filesState.reserved, g.newTankCredit, g.tankX, g.tankY,
+           g.tankZ, (long long)sim.creatures.nameCounter);
     for (int cell = 0; cell < kGridCells; ++cell)
         if (g.tankExists[cell] || g.tankPopulation[cell] || g.arrivals[cell])
             w.Line("cell %d exists %d population %d arrivals %d", cell, g.tankExists[cell], g.tankPopulation[cell],
@@ -113,7 +114,7 @@ std::string TankView() {
             CreatureLines(w, where, c.migrants[d][k]);
         }
     }
-    w.Line("saved clock %d world start %lld", sim.clock.savedClock, (long long)sim.clock.worldStart);
+    w.Line("saved clock %lld world start %lld", (long long)sim.clock.savedClock, (long long)sim.clock.worldStart);
     const SubstanceTables& t = sim.substances;
     for (int s = 0; s < kSubstanceCount; ++s) {
         w.Line("substance %d particles %d", s, t.particleCount[s]);
