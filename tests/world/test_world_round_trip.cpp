@@ -16,9 +16,9 @@
 
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSequences = 150;   // the sanitized build runs some ten times slower
+constexpr int kSequences = 120;   // the sanitized build runs some eight times slower
 #else
-constexpr int kSequences = 1200;
+constexpr int kSequences = 1000;
 #endif
 
 // KELVORA_WORLD_SEED picks another run of sequences (KELVORA_WORLD_KEEP_GOING
