@@ -9,6 +9,7 @@
 #include "files/files_state.h"
 #include "files/tank_stage.h"
 #include "files/world_file.h"
+#include "files/world_save.h"
 #include "platform/platform.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
@@ -29,21 +30,27 @@ void EnterCell(int gx, int gy, int gz) {
 
 void Warn(const char* text) { plat::MessageBox(text, kCaption, plat::BoxOk, plat::IconWarning); }
 
+void WarnNotSaved(const char* why) {
+    char text[2 * kPathCapacity + 160];
+    std::snprintf(text, sizeof text,
+                  "The world could not be saved: %s.\nSave it under a name before moving to another tank.", why);
+    Warn(text);
+}
+
 // Every move leaves the world saved behind it: the tank left is only kept in
 // its files. A world without a name asks for one; cancelling the chooser is
 // the user's answer and needs no box.
 bool SaveWorld() {
-    constexpr const char* kNotSaved = "The world could not be saved.\nSave it under a name before moving to another tank.";
     const char* path = filesState.basePath;
     if (!*path) {
         if (!AskWorldPath(true)) {
-            if (plat::ChooseFileFailed()) Warn(kNotSaved);
+            if (plat::ChooseFileFailed()) WarnNotSaved("no file chooser could ask for its name");
             return false;
         }
         path = filesState.dialogPath;
     }
     if (SaveAllData(path)) return true;
-    Warn(kNotSaved);
+    WarnNotSaved(LastSaveFailure());
     return false;
 }
 
@@ -203,18 +210,19 @@ int CreateNewTank(int d) {
     if (!NeighbourCell(d, &gx, &gy, &gz) || grid.newTankCredit <= 0) return 0;
     const int cell = CellIndex(gx, gy, gz);
     if (grid.tankExists[cell]) return 0;
-    grid.tankExists[cell] = 1;
-    grid.newTankCredit -= 1;
+    // The world is saved as it stands first, and again from inside the new
+    // tank: an index on disk never names a tank whose files are not there.
     // Creatures already waiting at that wall (only a loaded creature file
     // puts them there) stay in the list, counted, and arrive with the next
     // move through it.
-    if (!SaveWorld()) {
-        grid.tankExists[cell] = 0;
-        grid.newTankCredit += 1;
-        return 0;
-    }
+    if (!SaveWorld()) return 0;
+    grid.tankExists[cell] = 1;
+    grid.newTankCredit -= 1;
     EnterCell(gx, gy, gz);
     MakeEmptyTank();
+    // Should this save fail, the files hold the world before the new tank,
+    // whole, and the next save of the world takes the new tank in.
+    if (!SaveAllData(filesState.basePath)) WarnNotSaved(LastSaveFailure());
     SoundPlay(kNewTankSound, 0);
     return 1;
 }

@@ -1,6 +1,6 @@
-// A tank just made is part of the world on disk from the save that made it:
-// a world opened again from that save, before the new tank was ever left,
-// can still enter it.
+// A tank just made is part of the world on disk from the moment it is made:
+// a world opened again before the new tank was ever left finds its files,
+// and both tanks can be entered.
 #include <filesystem>
 #include <string>
 
@@ -19,12 +19,17 @@ TEST_F(CreatedTank, CanBeEnteredInTheWorldOpenedFromTheSaveThatMadeIt) {
     Click(128);   // a new tank at +x, saving the world first under the name asked for
     ASSERT_EQ(sim.grid.tankX, 5);
     headless::AnswerFile(true, base + ".qvr");
-    Click(17);    // the world as that save left it, opened again: back in the first tank
-    ASSERT_EQ(sim.grid.tankX, 4) << LastBoxText();
-    ASSERT_EQ(sim.grid.tankExists[CellIndex(5, 4, 4)], 1);
+    Click(17);    // the world as that save left it, opened again: in the new tank
+    ASSERT_EQ(sim.grid.tankX, 5) << LastBoxText();
+    ASSERT_EQ(sim.grid.tankExists[CellIndex(4, 4, 4)], 1);
+    EXPECT_EQ(sim.creatures.creatureCount, 0);
 
     const size_t boxes = BoxCount();
-    Click(114);   // through the door to the tank made
+    Click(115);   // through the door back to the first tank, and on to the new one again
+    EXPECT_EQ(BoxCount(), boxes) << LastBoxText();
+    EXPECT_EQ(sim.grid.tankX, 4);
+    EXPECT_GT(sim.creatures.creatureCount, 0);
+    Click(114);
     EXPECT_EQ(BoxCount(), boxes) << LastBoxText();
     EXPECT_EQ(sim.grid.tankX, 5);
     EXPECT_EQ(sim.creatures.creatureCount, 0);
