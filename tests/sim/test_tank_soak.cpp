@@ -1,5 +1,7 @@
 // A seeded tank of 50 creatures with food, plants and stones, run frame by
 // frame for a long time; every table invariant is checked after each frame.
+// The build sets how long: all the frames in the plain build, a tenth of them
+// under the sanitizers (KV_SOAK_DIVISOR).
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -13,6 +15,9 @@
 #include "sim_world.h"
 
 namespace {
+constexpr int kLongRunFrames = 100000 / KV_SOAK_DIVISOR;
+constexpr int kTallyFrames = 1500 / KV_SOAK_DIVISOR;
+
 struct TankSoak : SimWorld {
     std::set<int> reservedSlots;
 
@@ -81,14 +86,14 @@ struct TankSoak : SimWorld {
     }
 };
 
-TEST_F(TankSoak, AHundredThousandFramesKeepEveryTableConsistent) {
+TEST_F(TankSoak, ALongRunKeepsEveryTableConsistent) {
     SeedRandom(20240611);
     Furnish();
     FeedSome(200);
     CheckInvariants(-1);
     long births = 0, deaths = 0, absorbed = 0;
     int eatenPellets = 0, lowest = kMaxCreatures, extinctAt = -1, arrived = 0;
-    for (int frame = 0; frame < 100000; ++frame) {
+    for (int frame = 0; frame < kLongRunFrames; ++frame) {
         headless::Advance(10);
         const int before = sim.creatures.creatureCount;
         int activeBefore = 0;
@@ -105,11 +110,13 @@ TEST_F(TankSoak, AHundredThousandFramesKeepEveryTableConsistent) {
         CheckInvariants(frame);
         if (HasFatalFailure()) return;
         if (frame % 200 == 0) FeedSome(30);
-        if (frame % 9000 == 4500) {
+        // A state flipped about eleven times, the water cleaned four times
+        // (in the full run at every 9000th frame and every 25000th).
+        if (frame % (kLongRunFrames * 9 / 100) == kLongRunFrames * 9 / 200) {
             const int i = rnd(std::max(sim.creatures.creatureCount, 1));
             if (i < sim.creatures.creatureCount) sim.creatures.creatures[i].state ^= 1;
         }
-        if (frame % 25000 == 24999) CleanWater();
+        if (frame % (kLongRunFrames / 4) == kLongRunFrames / 4 - 1) CleanWater();
         // Newcomers keep a thinned tank alive, as arrivals through a door would.
         if (sim.creatures.creatureCount < 10) {
             Creature newcomer;
@@ -148,7 +155,7 @@ TEST_F(TankSoak, CarriedCountsInsideThePassesMatchTheTables) {
     FeedSome(300);
     tallyMismatches = 0;
     int held = 0;
-    for (int frame = 0; frame < 1500; ++frame) {
+    for (int frame = 0; frame < kTallyFrames; ++frame) {
         headless::Advance(10);
         RunTankPasses(TankClockNow(), 0, CompareTallies);
         if (frame % 50 == 0) FeedSome(40);
