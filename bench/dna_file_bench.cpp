@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "files/dna_file.h"
 #include "gfx/dar_archive.h"
 #include "gfx/vexel.h"

@@ -43,7 +43,7 @@ const Snapshot& Tank(const TankShape& shape) {
     PatFreeFrom(0);
     SeedRandom(7);
     sim.creatures = CreatureTables();
-    ResetCreatures(false);
+    ResetCreatures(false, kWindowSwimBounds);
     ResetSubstances();
     sim.scenery = TankScenery();
     ResetTank(false);
@@ -103,7 +103,7 @@ void RunFrames(benchmark::State& state, const TankShape& shape) {
         state.PauseTiming();
         Restore(tank);
         state.ResumeTiming();
-        TankPassCounts counts = RunTankPasses(now, 0, nullptr);
+        TankPassCounts counts = RunTankPasses(now, 0, nullptr, kWindowSwimBounds);
         benchmark::DoNotOptimize(counts);
     }
 }

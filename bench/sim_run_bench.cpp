@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "app/new_world.h"
-#include "app/sim_options.h"
-#include "app/sim_run.h"
+#include "views/new_world.h"
+#include "batch/sim_options.h"
+#include "batch/sim_run.h"
 #include "gfx/gfx_state.h"
 #include "platform/headless/headless.h"
 #include "sim/particles.h"

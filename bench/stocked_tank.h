@@ -22,7 +22,7 @@ inline void StockTank(const TankStock& stock) {
     SeedRandom(7);
     sim.creatures = CreatureTables();
     sim.creatures.creatureCount = stock.creatures;
-    ResetCreatures(false);
+    ResetCreatures(false, kWindowSwimBounds);
     for (int k = 0; k < kMaxCreatures; ++k) sim.creatures.creatureSlots[k] = sim.creatures.creatures[k].patternSlot;
     ResetSubstances();
     sim.scenery = TankScenery();

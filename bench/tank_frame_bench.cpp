@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "gfx/dar_archive.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "gfx/dar_archive.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"

@@ -13,6 +13,7 @@
 #include "sim/sim_state.h"
 #include "sim/tank_grid.h"
 #include "sound/sound.h"
+#include "views/draw_list.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
@@ -105,7 +106,7 @@ bool ClickTankView(Point p) {
         return true;
     }
     if (Hit(1, p)) {
-        if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data")) ResetCreatures(true);
+        if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data")) ResetCreatures(true, ScreenSwimBounds());
         return true;
     }
     if (ViewControls({2, 57, 22}, p)) return true;

@@ -1,8 +1,8 @@
 // Kelvora: an artificial-life aquarium for the desktop.
 #include <cstring>
 
-#include "app/command_line.h"
-#include "app/out_of_memory.h"
+#include "platform/command_line.h"
+#include "platform/out_of_memory.h"
 #include "app/tank_app.h"
 #include "platform/platform.h"
 #include "views/dialog_painter.h"

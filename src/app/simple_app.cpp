@@ -5,7 +5,7 @@
 #include "app/app_state.h"
 #include "app/dialog_templates.h"
 #include "app/simple_window.h"
-#include "app/version.h"
+#include "platform/version.h"
 #include "platform/platform.h"
 
 SimpleApp::SimpleApp(void* module_, void* previous) : module(module_), previousInstance(previous) {

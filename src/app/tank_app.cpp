@@ -1,9 +1,9 @@
 #include "app/tank_app.h"
 
 #include "app/intro.h"
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "app/simple_window.h"
-#include "app/version.h"
+#include "platform/version.h"
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
 #include "gfx/dar_archive.h"

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gfx/gfx_state.h"
 #include "sim/creature_body.h"
 #include "sim/full_turn.h"
 #include "sim/particles.h"
@@ -91,7 +90,7 @@ int GrownSize(const Creature& c) {
 
 bool IsMature(const Creature& c) { return (double)c.age * c.growthRate >= 3000; }
 
-void ResetCreatures(bool keepSlots) {
+void ResetCreatures(bool keepSlots, SwimBounds bounds) {
     CreatureTables& t = sim.creatures;
     // Removal leaves stale copies past the count, whose slots may be in use;
     // the slots not in use are the free stack's, so those places take them.
@@ -99,7 +98,7 @@ void ResetCreatures(bool keepSlots) {
         for (int k = 0; k < t.freeSlotTop; ++k) t.creatures[t.creatureCount + k].patternSlot = t.freeSlots[k];
     for (int i = 0; i < kMaxCreatures; ++i) {
         Creature& c = t.creatures[i];
-        CreateRandomCreature(c, 2, keepSlots ? c.patternSlot : -1, gfx.screenWidth, gfx.screenHeight - 200);
+        CreateRandomCreature(c, 2, keepSlots ? c.patternSlot : -1, bounds.width, bounds.height - 50);
         CentreCreatureSprite(c.patternSlot);
     }
     t.freeSlotTop = 0;

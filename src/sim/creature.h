@@ -61,11 +61,21 @@ struct CreatureTables {
 // Names a new creature "NoName_" with the name counter and moves the counter
 // on; after its largest value it starts again from 0.
 void TakeNextName(Creature& c);
+
+// The walls creatures swim within: the tank as the screen shows it, as wide
+// as the screen and as high as the screen less the panel below it.
+struct SwimBounds {
+    int width, height;
+};
+// The tank of the 400 x 550 window, which a run without a screen lives in.
+constexpr SwimBounds kWindowSwimBounds{400, 400};
+
 void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int depth);
 void CopyCreature(Creature& destination, const Creature& source);
 int GrownSize(const Creature& c);
 bool IsMature(const Creature& c);
-void ResetCreatures(bool keepSlots);
+// New random creatures in every place, born inside `bounds`.
+void ResetCreatures(bool keepSlots, SwimBounds bounds);
 void RemoveCreature(int i);
 // Puts a creature at place creatureCount on the slot on top of the free stack,
 // builds its sprite there and counts it in. The caller checks for room first.

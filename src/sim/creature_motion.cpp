@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "gfx/gfx_state.h"
 #include "sim/creature.h"
 #include "sim/float_floor.h"
 #include "sim/full_turn.h"
@@ -97,7 +96,7 @@ void SwimStep(Creature& c, float clock, int W, int H) {
     for (int k = 0; k < s.plantCount; ++k) block(s.plants[k].z, s.plants[k].box);
 }
 
-void MotionPass() {
+void MotionPass(SwimBounds bounds) {
     CreatureTables& t = sim.creatures;
     const int n = t.creatureCount;
     const int k = n / 10;
@@ -119,7 +118,7 @@ void MotionPass() {
         };
         for (int s = i + 1; s <= i + k; ++s) steer(s, 1.0);
         for (int s = i + k + 1; s <= 2 * (i + k) + 1; ++s) steer(s, -0.1);
-        SwimStep(c, c.swimClock, gfx.screenWidth, gfx.screenHeight - 150);
+        SwimStep(c, c.swimClock, bounds.width, bounds.height);
         // 6.28318 falls a little short of a full turn, so half a turn either
         // way comes out as 256 or -1: both are taken round into 0 to 255.
         c.heading = (int)std::floor(std::atan2(c.pos[1] - p0y, c.pos[0] - p0x) / kFullTurn * 256 + 128) & 255;

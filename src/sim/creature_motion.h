@@ -2,7 +2,7 @@
 // tank mates and a push away from others, the walls and the obstacles.
 #pragma once
 
-class Creature;
+#include "sim/creature.h"
 
 // The sine of m/256 of a turn, m = floor(v) reduced into 0 to 255.
 double TableSine(double v);
@@ -10,5 +10,5 @@ double TableSine(double v);
 void SteerToward(Creature& c, double tx, double ty, double tz, int n, double w);
 // One frame of swimming inside walls W wide and H deep.
 void SwimStep(Creature& c, float clock, int W, int H);
-// Every active creature, in place order.
-void MotionPass();
+// Every active creature, in place order, inside `bounds`.
+void MotionPass(SwimBounds bounds);

@@ -11,6 +11,7 @@
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
+#include "sim/tank_sights.h"
 
 struct SimState {
     CreatureTables creatures;
@@ -22,6 +23,7 @@ struct SimState {
     HeldTally heldTally;             // counts cached while a pass runs
     AbsorptionScratch absorption;    // scratch of the plant pass
     PelletGrid pelletGrid;           // scratch of the meeting pass
+    TankSights sights;               // what the last step showed, for its picture
 };
 extern SimState sim;
 

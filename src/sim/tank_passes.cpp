@@ -8,6 +8,7 @@
 #include "sim/plant_absorption.h"
 #include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
+#include "sim/tank_sights.h"
 
 namespace {
 int WaitingMigrants() {
@@ -17,19 +18,19 @@ int WaitingMigrants() {
 }
 }  // namespace
 
-TankPassCounts RunTankPasses(int64_t now, int arrivalsHere, bool (*wallExit)(int place), const TankPassHooks& hooks) {
+TankPassCounts RunTankPasses(int64_t now, int arrivalsHere, bool (*wallExit)(int place), SwimBounds bounds) {
     TankPassCounts counts;
     RefreshObstacleBoxes();
     counts.absorbed = PlantAbsorptionPass(now);
     MoveParticlesAndPellets();
-    if (hooks.substancesMoved) hooks.substancesMoved();
+    SightSubstances();
     UpdateSubstanceStats();
     const CreatureTables& t = sim.creatures;
     const int beforeMetabolism = t.creatureCount;
     counts.living = MetabolismPass(now);
     counts.died = beforeMetabolism - t.creatureCount;
-    MotionPass();
-    if (hooks.creaturesMoved) hooks.creaturesMoved();
+    MotionPass(bounds);
+    SightCreatures();
     // Every creature that is gone after the meeting pass, but for the newborn,
     // was eaten or left through a door; the migrant lists tell which.
     const int beforeMeeting = t.creatureCount;

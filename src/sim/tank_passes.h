@@ -2,6 +2,7 @@
 // passes in the order the tank update runs them.
 #pragma once
 #include <cstdint>
+#include "sim/creature.h"
 
 struct TankPassCounts {
     int living = 0;     // creatures whose vitality stayed above 0
@@ -12,13 +13,8 @@ struct TankPassCounts {
     int left = 0;       // through a door, to wait for the next tank
 };
 
-// Where the tank view joins in to draw: after particles and pellets have
-// moved, and after the creatures have swum but before they meet.
-struct TankPassHooks {
-    void (*substancesMoved)() = nullptr;
-    void (*creaturesMoved)() = nullptr;
-};
-
 // `now` is the tank clock; `arrivalsHere` and `wallExit` are as for the
-// interaction pass.
-TankPassCounts RunTankPasses(int64_t now, int arrivalsHere, bool (*wallExit)(int place), const TankPassHooks& hooks = {});
+// interaction pass; creatures swim inside `bounds`. The substances are
+// sighted once they have moved, the creatures once they have swum
+// (sim/tank_sights.h).
+TankPassCounts RunTankPasses(int64_t now, int arrivalsHere, bool (*wallExit)(int place), SwimBounds bounds);

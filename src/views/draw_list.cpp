@@ -11,8 +11,11 @@
 #include "gfx/vexel.h"
 #include "views/depth_sort.h"
 
+SwimBounds ScreenSwimBounds() { return {gfx.screenWidth, gfx.screenHeight - 150}; }
+
 void DrawItemSet(DrawItem* e, int pattern, float size, int x, int y, int depth, int rotated, int angle) {
-    float w = (float)gfx.screenWidth, h = (float)(gfx.screenHeight - 150);
+    const SwimBounds tank = ScreenSwimBounds();
+    float w = (float)tank.width, h = (float)tank.height;
     float cx = w / 2, cy = h / 2;
     float f = (h - depth) / h * 0.5f + 0.5f;
     e->size = f * size;

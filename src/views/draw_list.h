@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "sim/creature.h"
+
 struct VEXEL;
 
 struct DrawItem {
@@ -17,6 +19,11 @@ struct DrawItem {
 static_assert(sizeof(DrawItem) == 28);
 
 constexpr int kDrawListSize = 50000;
+
+// The tank the screen shows: as wide as the screen, as high as the screen
+// less the panel below it. Creatures swim inside it, and depth pulls toward
+// its middle.
+SwimBounds ScreenSwimBounds();
 
 struct DrawList {
     DrawItem items[kDrawListSize];

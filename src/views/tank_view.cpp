@@ -14,7 +14,8 @@
 #include "sim/plants.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
-#include "sim/tank_passes.h"
+#include "sim/tank_sights.h"
+#include "sim/tank_step.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
 #include "views/creature_views.h"
@@ -24,7 +25,7 @@
 #include "views/panel_widgets.h"
 #include "views/population_page.h"
 #include "views/profile_view.h"
-#include "views/tank_simulation.h"
+#include "views/draw_list.h"
 #include "views/view_state.h"
 
 namespace {
@@ -40,10 +41,8 @@ void AddDoors(DrawList& list) {
     const Door doors[6] = {{644, 336, 176, 200}, {642, 0, 176, 200}, {646, 176, 0, 200},
                            {648, 176, 336 - floorCentre, 200}, {650, 176, 176, 400}, {652, 176, 176, 0}};
     for (int d = 0; d < 6; ++d) {
-        int gx, gy, gz;
-        if (!NeighbourCell(d, &gx, &gy, &gz)) continue;
-        if (!sim.grid.tankExists[CellIndex(gx, gy, gz)]) continue;
-        const int open = WallOpen(d) ? 1 : 0;
+        const int open = sim.sights.doors[d];
+        if (open == kNoDoor) continue;
         list.Add(doors[d].base + open, 384.0f, doors[d].x, doors[d].y, doors[d].depth, 0, 0);
     }
 }
@@ -52,33 +51,28 @@ void AddDoors(DrawList& list) {
 // and pellets; they keep their room, and particles and pellets take what is
 // left, so a full list never loses anything solid.
 int SolidsStillToCome() {
-    int creatures = 0;
-    for (int i = 0; i < sim.creatures.creatureCount; ++i) creatures += sim.creatures.creatures[i].state == 1;
-    return creatures + sim.scenery.plantCount + sim.scenery.stoneCount + kFloorStrips;
+    return sim.sights.activeAtSubstances + sim.scenery.plantCount + sim.scenery.stoneCount + kFloorStrips;
 }
 
 void AddParticlesAndPellets() {
     DrawList& list = viewState.drawList;
-    const SubstanceTables& t = sim.substances;
-    if (!t.showSubstances) return;
+    const TankSights& seen = sim.sights;
     const int limit = kDrawListSize - SolidsStillToCome();
-    for (int s = 0; s < kSubstanceCount; ++s)
-        for (int j = 0; j < t.particleCount[s] && list.count < limit; ++j) {
-            const Particle& p = t.particles[s][j];
-            if (p.holder == kFloating) list.Add(p.sprite, 96.0f, p.x, p.y, p.z, 0, 0);
-        }
-    for (int k = 0; k < t.pelletCount && list.count < limit; ++k) {
-        const FoodPellet& p = t.pellets[k];
-        if (p.active) list.Add(sim.substances.mixIcon[p.recipe], 128.0f, p.x, p.y, p.z, 0, 0);
+    for (int k = 0; k < seen.particleCount && list.count < limit; ++k) {
+        const SeenParticle& p = seen.particles[k];
+        list.Add(p.sprite, 96.0f, p.x, p.y, p.z, 0, 0);
+    }
+    for (int k = 0; k < seen.pelletCount && list.count < limit; ++k) {
+        const SeenPellet& p = seen.pellets[k];
+        list.Add(sim.substances.mixIcon[p.recipe], 128.0f, p.x, p.y, p.z, 0, 0);
     }
 }
 
 void AddCreatures() {
     DrawList& list = viewState.drawList;
-    const CreatureTables& t = sim.creatures;
-    for (int i = 0; i < t.creatureCount; ++i) {
-        const Creature& c = t.creatures[i];
-        if (c.state != 1) continue;
+    const TankSights& seen = sim.sights;
+    for (int i = 0; i < seen.creatureCount; ++i) {
+        const SeenCreature& c = seen.creatures[i];
         list.Add(c.patternSlot, 2.0f * c.size, (int)std::floor(c.pos[0]), (int)std::floor(c.pos[1]),
                  (int)std::floor(c.pos[2]), 1, c.heading);
     }
@@ -263,17 +257,13 @@ void DrawStatisticsPanel(VEXEL* v) {
     Label(v, 101, 60, 10, kPanelText, "%4d", TankRoom(CurrentCell()));
 }
 
-TankPassCounts TankStep(VEXEL* v, int64_t now) {
+void DrawTankView(VEXEL* v) {
     ViewState& s = viewState;
     DrawList& list = s.drawList;
-    // The doors show the grid as it stands before the step; nothing the step
-    // does before the passes changes which of them are open.
     list.count = 0;
     AddDoors(list);
-    TankPassHooks drawing;
-    drawing.substancesMoved = AddParticlesAndPellets;
-    drawing.creaturesMoved = AddCreatures;
-    const TankPassCounts counts = SimulateTank(now, drawing);
+    AddParticlesAndPellets();
+    AddCreatures();
     AddScenery(list);
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     DrawBackground(v);
@@ -286,7 +276,16 @@ TankPassCounts TankStep(VEXEL* v, int64_t now) {
     DrawMigrantCounts(v);
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
     if (s.showMap == 1) DrawMap(v);
-    return counts;
+}
+
+TankPassCounts TankStep(VEXEL* v, int64_t now) {
+    const TankStepResult step = StepTank(now, ScreenSwimBounds());
+    ViewState& s = viewState;
+    s.roomCount = step.roomCount;
+    s.living = step.counts.living;
+    s.born = step.counts.born;
+    DrawTankView(v);
+    return step.counts;
 }
 
 void RunView(VEXEL* v) {
@@ -314,5 +313,5 @@ void RunView(VEXEL* v) {
         }
     }
     if (s.viewMode == 0 && s.showPopulation == 1) DrawPopulationPage(v);
-    sim.grid.tankPopulation[CurrentCell()] = sim.creatures.creatureCount;
+    RecordTankPopulation();
 }

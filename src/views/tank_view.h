@@ -1,12 +1,17 @@
-// The tank view: one simulation step of the current tank and its drawing.
+// The tank view: the picture of the current tank after each step.
 #pragma once
+#include <cstdint>
+
 #include "sim/tank_passes.h"
 
 struct VEXEL;
 
-// One step and the whole picture of the tank view; `now` is the tank clock.
-// Returns what the step counted.
+// The tank view's frame: the sim's step on the tank clock `now` inside the
+// tank the screen shows, its counts kept for the statistics panel, then the
+// picture. Returns what the step counted.
 TankPassCounts TankStep(VEXEL* v, int64_t now);
+// The whole picture of the tank view, from what the last step left.
+void DrawTankView(VEXEL* v);
 // The statistics panel over the tank.
 void DrawStatisticsPanel(VEXEL* v);
 // The view dispatcher every frame once the world exists: the current view,

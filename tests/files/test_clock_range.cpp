@@ -67,7 +67,7 @@ struct ClockRange : TankWorld {
     static void Run(int frames) {
         for (int k = 0; k < frames; ++k) {
             headless::Advance(10);
-            RunTankPasses(TankClockNow(), 0, nullptr);
+            RunTankPasses(TankClockNow(), 0, nullptr, kWindowSwimBounds);
         }
     }
 };

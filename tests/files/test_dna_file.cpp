@@ -154,7 +154,7 @@ TEST_F(Dna, ATankWithFreeSlotsAndMigrantsReadsBackFieldForField) {
 
     // Another tank in the same world: other creatures, other counts.
     t.creatureCount = 45;
-    ResetCreatures(true);
+    ResetCreatures(true, kWindowSwimBounds);
     for (int& n : t.migrantCount) n = 1;
     filesState.dnaPath[0] = 0;
     ASSERT_EQ(LoadDna(path.c_str()), 1);

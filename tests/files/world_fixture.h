@@ -85,7 +85,7 @@ struct WorldFile : TankWorld {
         CreatureTables& c = sim.creatures;
         for (int k = 0; k < kMaxCreatures; ++k) c.creatureSlots[k] = c.creatures[k].patternSlot = slots[k];
         c.creatureCount = 20;
-        ResetCreatures(true);
+        ResetCreatures(true, kWindowSwimBounds);
         sim.grid.tankExists[CellIndex(4, 4, 4)] = 1;
         Mixes(5);
         filesState = FilesState();

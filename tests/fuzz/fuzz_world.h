@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "app/tank_app.h"
 #include "files/files_state.h"
 #include "files/world_file.h"
@@ -29,7 +29,7 @@
 #include "sim/random.h"
 #include "sim/sim_state.h"
 #include "support/state_bytes.h"
-#include "views/tank_simulation.h"
+#include "support/tank_frame.h"
 #include "views/view_state.h"
 
 namespace fuzz_world {
@@ -139,7 +139,7 @@ void LoadAndLive(Load&& load) {
     }
     for (int frame = 0; frame < 200; ++frame) {
         headless::Advance(frame % 30 == 0 ? 600'000 : 10);   // now and then ten minutes pass
-        SimulateTankViewFrame();
+        LiveTankViewFrame();
     }
     const std::string again = Path("again");
     if (!SaveAllData(again.c_str())) Finding("a world taken in and lived cannot be saved");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sim_options.h"
+#include "batch/sim_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> words{"kelvora-sim"};

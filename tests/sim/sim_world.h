@@ -68,7 +68,7 @@ struct SimWorld : ::testing::Test {
     // on the free stack, as at start-up.
     void Populate(int n) {
         sim.creatures.creatureCount = n;
-        ResetCreatures(false);
+        ResetCreatures(false, kWindowSwimBounds);
     }
 
     // A particle of substance s at (x, y, z) held by `holder`.

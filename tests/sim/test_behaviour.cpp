@@ -413,7 +413,7 @@ TEST_F(Behaviour, MotionTurnsTheHeadingAlongTheStep) {
         c.impulse[0] = k.ix;
         c.impulse[1] = k.iy;
         c.impulse[2] = 0;
-        MotionPass();
+        MotionPass(kWindowSwimBounds);
         EXPECT_EQ(c.heading, k.heading) << k.ix << "," << k.iy;
     }
 }

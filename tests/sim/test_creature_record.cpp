@@ -98,7 +98,7 @@ TEST_F(CreatureRecord, TheSwimGenesTakeTheirDrawsInTheGivenOrder) {
 
 TEST_F(CreatureRecord, NamesAreUniqueAndCountUp) {
     sim.creatures.creatureCount = 50;
-    ResetCreatures(false);
+    ResetCreatures(false, kWindowSwimBounds);
     std::set<std::string> names;
     for (int i = 0; i < kMaxCreatures; ++i) {
         EXPECT_EQ(std::string(sim.creatures.creatures[i].name), "NoName_" + std::to_string(i));
@@ -128,11 +128,11 @@ TEST_F(CreatureRecord, GrownSizeEdgeCases) {
 
 TEST_F(CreatureRecord, ResettingKeepsTheFreeSlotInvariant) {
     sim.creatures.creatureCount = 50;
-    ResetCreatures(false);
+    ResetCreatures(false, kWindowSwimBounds);
     int slots[50];
     for (int i = 0; i < 50; ++i) slots[i] = sim.creatures.creatures[i].patternSlot;
     sim.creatures.creatureCount = 10;
-    ResetCreatures(true);
+    ResetCreatures(true, kWindowSwimBounds);
     EXPECT_EQ(sim.creatures.freeSlotTop, 40);
     std::set<int> stacked(sim.creatures.freeSlots, sim.creatures.freeSlots + 40);
     EXPECT_EQ(stacked.size(), 40u);
@@ -149,13 +149,13 @@ TEST_F(CreatureRecord, ResettingKeepsTheFreeSlotInvariant) {
 TEST_F(CreatureRecord, ResettingAfterRemovalsHoldsEachSlotOnceWithTheFreeStackInPlaceOrder) {
     CreatureTables& t = sim.creatures;
     t.creatureCount = 50;
-    ResetCreatures(false);
+    ResetCreatures(false, kWindowSwimBounds);
     std::set<int> all;
     for (const Creature& c : t.creatures) all.insert(c.patternSlot);
     ASSERT_EQ(all.size(), 50u);
     for (int k = 0; k < 7; ++k) RemoveCreature(k % 3 == 0 ? 0 : t.creatureCount - 1);
     ASSERT_EQ(t.creatureCount, 43);
-    ResetCreatures(true);
+    ResetCreatures(true, kWindowSwimBounds);
     std::multiset<int> held;
     for (int i = 0; i < t.creatureCount; ++i) held.insert(t.creatures[i].patternSlot);
     for (int k = 0; k < t.freeSlotTop; ++k) held.insert(t.freeSlots[k]);
@@ -166,9 +166,9 @@ TEST_F(CreatureRecord, ResettingAfterRemovalsHoldsEachSlotOnceWithTheFreeStackIn
 
 TEST_F(CreatureRecord, RemovalShiftsLaterCreaturesAndFreesTheSlot) {
     sim.creatures.creatureCount = 50;
-    ResetCreatures(false);
+    ResetCreatures(false, kWindowSwimBounds);
     sim.creatures.creatureCount = 3;
-    ResetCreatures(true);
+    ResetCreatures(true, kWindowSwimBounds);
     int slot0 = sim.creatures.creatures[0].patternSlot;
     std::string name2 = sim.creatures.creatures[2].name;
     RemoveCreature(0);

@@ -152,7 +152,7 @@ TEST_F(FloorAndPlants, APlantIsDrawnAtTheSizeItsBoxWasMadeFrom) {
     p.plantTime = 0;
     p.plantGrowth = 0.0625f;
     p.plantMaxSize = 552;
-    auto frame = [](int now) { RunTankPasses(now, 0, [](int) { return false; }); };
+    auto frame = [](int now) { RunTankPasses(now, 0, [](int) { return false; }, kWindowSwimBounds); };
     frame(40960);   // grows to 2560: grown size 128
     frame(43008);   // boxes from 128, then it grows on to 2688: 134.4
     ASSERT_FLOAT_EQ(p.plantSize, 2688);

@@ -106,7 +106,7 @@ TEST_F(MeetingPass, GivesWhatEveryPairGivesFrameAfterFrame) {
         born += byPairs;
         left += exits;
         MetabolismPass(now + frame);
-        MotionPass();
+        MotionPass(kWindowSwimBounds);
         MoveParticlesAndPellets();
     }
     // The frames did what the pass can do: births, hunting, feeding, doors.

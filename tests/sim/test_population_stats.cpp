@@ -86,7 +86,7 @@ TEST_F(PopulationStats, ThePassesCountTheDeadAndThoseThatLeft) {
     traveller.pos[0] = 390;
     traveller.pos[1] = traveller.pos[2] = 200;
     for (float& g : traveller.swimGene) g = 0;
-    const TankPassCounts counts = RunTankPasses(now, 0, WallExit);
+    const TankPassCounts counts = RunTankPasses(now, 0, WallExit, kWindowSwimBounds);
     EXPECT_EQ(counts.died, 1);
     EXPECT_EQ(counts.left, 1);
     EXPECT_EQ(counts.eaten, 0);

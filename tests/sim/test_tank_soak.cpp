@@ -98,7 +98,7 @@ TEST_F(TankSoak, ALongRunKeepsEveryTableConsistent) {
         const int before = sim.creatures.creatureCount;
         int activeBefore = 0;
         for (int p = 0; p < sim.substances.pelletCount; ++p) activeBefore += sim.substances.pellets[p].active;
-        const TankPassCounts counts = RunTankPasses(TankClockNow(), 0, nullptr);
+        const TankPassCounts counts = RunTankPasses(TankClockNow(), 0, nullptr, kWindowSwimBounds);
         births += counts.born;
         absorbed += counts.absorbed;
         deaths += before + counts.born - sim.creatures.creatureCount;
@@ -157,7 +157,7 @@ TEST_F(TankSoak, CarriedCountsInsideThePassesMatchTheTables) {
     int held = 0;
     for (int frame = 0; frame < kTallyFrames; ++frame) {
         headless::Advance(10);
-        RunTankPasses(TankClockNow(), 0, CompareTallies);
+        RunTankPasses(TankClockNow(), 0, CompareTallies, kWindowSwimBounds);
         if (frame % 50 == 0) FeedSome(40);
     }
     for (int s = 0; s < kSubstanceCount; ++s)

@@ -18,7 +18,7 @@ struct WallExitTest : ::testing::Test {
         ResetSubstances();
         SeedRandom(3);
         sim.creatures.creatureCount = 3;
-        ResetCreatures(false);
+        ResetCreatures(false, kWindowSwimBounds);
         sim.grid.tankExists[CellIndex(4, 4, 4)] = 1;
         for (int i = 0; i < 3; ++i) {
             Creature& c = sim.creatures.creatures[i];

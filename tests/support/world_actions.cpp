@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "app/tank_app.h"
 #include "files/dna_file.h"
 #include "files/environment_file.h"
@@ -28,7 +28,7 @@
 #include "sim/tank_grid.h"
 #include "support/world_view.h"
 #include "views/editor_view.h"
-#include "views/tank_simulation.h"
+#include "support/tank_frame.h"
 #include "views/view_state.h"
 
 // Every save of the world goes through SaveAllData; the test programs link it
@@ -343,7 +343,7 @@ struct Run {
     void Frames(int n) {
         for (int k = 0; k < n && !Failed(); ++k) {
             headless::Advance(100);
-            if (viewState.viewMode == 0) SimulateTankViewFrame();
+            if (viewState.viewMode == 0) LiveTankViewFrame();
             CheckSaves();   // the automatic tour saves as it moves
         }
         p.window->OnFrame(p.window->GetDC(), 0);

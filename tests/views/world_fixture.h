@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "gfx/dar_archive.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/sim_run.h"
+#include "batch/sim_run.h"
 #include "gfx/pattern_table.h"
 #include "platform/headless/headless.h"
 #include "sim/sim_state.h"

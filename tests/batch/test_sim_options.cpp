@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sim_options.h"
-#include "app/sim_progress.h"
+#include "batch/sim_options.h"
+#include "batch/sim_progress.h"
 
 namespace {
 bool Parse(std::vector<const char*> args, SimOptions* o, std::string* error) {

@@ -1,7 +1,7 @@
 // The pattern slots a new world takes, after the sprite archive's 698.
 #include <gtest/gtest.h>
 
-#include "app/new_world.h"
+#include "views/new_world.h"
 #include "gfx/dar_archive.h"
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/new_world.h"
-#include "app/sim_run_fixture.h"
+#include "views/new_world.h"
+#include "batch/sim_run_fixture.h"
 #include "files/files_state.h"
 #include "files/stats_csv.h"
 #include "files/world_file.h"
@@ -20,6 +20,7 @@
 #include "sim/particles.h"
 #include "sim/creature.h"
 #include "sim/random.h"
+#include "sim/world_start.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
 
@@ -81,7 +82,7 @@ TEST_F(SimRun, TheSameCommandLineWritesTheSameCsvWhoseCountsAddUp) {
     FreshProcess();
     headless::SetWallSeconds(kWallStart);
     SeedRandom(4);
-    BuildNewWorld();
+    StartNewWorld(kWindowSwimBounds);
     for (int i = 0; i < sim.creatures.creatureCount; ++i) {
         Creature& c = sim.creatures.creatures[i];
         c.birthTime = (int)kWallStart - 20000;
@@ -187,7 +188,7 @@ TEST_F(SimRun, TheFrameClockRunsOnPastTheMillisecondCounter) {
     headless::SetWallSeconds(kWallStart);
     headless::SetMilliseconds((1u << 31) - 5);
     SeedRandom(1);
-    BuildNewWorld();
+    StartNewWorld(kWindowSwimBounds);
     const int64_t wall = plat::WallSeconds();
     for (int f = 0; f < 300; ++f) RunBatchFrame(f, SimOptions{});
     EXPECT_EQ(plat::WallSeconds(), wall + 3);

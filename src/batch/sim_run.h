@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sim_options.h"
+#include "batch/sim_options.h"
 #include "sim/tank_passes.h"
 
 // The sprite archive in its slots: creature bodies are drawn even without a
@@ -17,7 +17,8 @@ bool EnterSimArchive();
 int RunSimulation(const SimOptions& options, int64_t wallStart);
 
 // Frame `frame` of a run: the water cleaned and pellets dropped when the
-// options say so, the tank view's frame without drawing, 10 ms on the clock.
+// options say so, the automatic tour and the tank's step as the window's tank
+// view runs them, 10 ms on the clock.
 TankPassCounts RunBatchFrame(int64_t frame, const SimOptions& options);
 
 int DrawGraphFile(const SimOptions& options);

@@ -1,17 +1,14 @@
-#include "app/new_world.h"
+#include "sim/world_start.h"
 
-#include "views/layout.h"
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "platform/platform.h"
-#include "sim/creature.h"
 #include "sim/mix_icons.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
-#include "views/view_state.h"
 
 namespace {
 // The control panel is drawn whole from its 5 x 13 tiles once per world.
@@ -41,7 +38,7 @@ const int kInitialMixes[10][kSubstanceCount] = {
 };
 }  // namespace
 
-void BuildNewWorld() {
+int StartNewWorld(SwimBounds bounds) {
     // The world's pictures take the slots right after the archive, whatever
     // words were drawn before (the start-up sequence's): the files name
     // creature and plant pictures by slot, so every run and every batch run
@@ -50,28 +47,21 @@ void BuildNewWorld() {
         PatFree(gfx.text.textPattern);
         gfx.text.textPattern = -1;
     }
-    ResetViewState();
-    ViewState& view = viewState;
     sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();
     sim.clock.timeOffset = 0;
     sim.clock.autoMove = 0;
     sim.clock.autoMoveMinutes = 1;
     sim.clock.lastMoveTime = 0;
-    view.tileSheetPattern = BuildTileSheet();
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 6; ++c) view.stonePatternTable[6 * r + c] = 469 + 24 * r + c;
+    const int panel = BuildTileSheet();
     CreatureTables& t = sim.creatures;
     for (int& n : t.migrantCount) n = 0;
     t.nameCounter = 0;
     t.creatureCount = kMaxCreatures;
     sim.substances.pelletCount = 0;
-    ResetCreatures(false);
+    ResetCreatures(false, bounds);
     for (int i = 0; i < kMaxCreatures; ++i) t.creatureSlots[i] = t.creatures[i].patternSlot;
     sim.grid.tankX = sim.grid.tankY = sim.grid.tankZ = 4;
     ResetTank(false);
-    int plantSlots[kPlantTemplates];
-    for (int k = 0; k < kPlantTemplates; ++k) plantSlots[k] = sim.scenery.plantTemplates[k].patternSlot;
-    SetUpLayout(view.layout, view.stonePatternTable, plantSlots);
     sim.substances.currentRecipe = 0;
     for (int cell = 0; cell < kGridCells; ++cell) {
         sim.grid.arrivals[cell] = 0;
@@ -86,5 +76,5 @@ void BuildNewWorld() {
     sim.substances.mixCount = 10;
     for (int& icon : sim.substances.mixIcon) icon = -1;
     for (int m = 0; m < 10; ++m) BuildMixIcon(&sim.substances.mixIcon[m], m);
+    return panel;
 }
-

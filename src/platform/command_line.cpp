@@ -1,10 +1,10 @@
-#include "app/command_line.h"
+#include "platform/command_line.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "app/version.h"
+#include "platform/version.h"
 
 std::string VersionText(const char* program) {
     return std::string(program) + " " + kProgramVersion + "\n" + kProgramLicence;

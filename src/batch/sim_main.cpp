@@ -6,10 +6,10 @@
 #include <ctime>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/out_of_memory.h"
-#include "app/sim_options.h"
-#include "app/sim_run.h"
+#include "platform/command_line.h"
+#include "platform/out_of_memory.h"
+#include "batch/sim_options.h"
+#include "batch/sim_run.h"
 
 int main(int argc, char** argv) {
     ExitWhenMemoryRunsOut();

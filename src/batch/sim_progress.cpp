@@ -1,4 +1,4 @@
-#include "app/sim_progress.h"
+#include "batch/sim_progress.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/sim_run.h"
+#include "batch/sim_run.h"
 #include "files/stats_csv.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"

@@ -1,4 +1,4 @@
-#include "app/sim_options.h"
+#include "batch/sim_options.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "app/sim_run.h"
+#include "batch/sim_run.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "app/new_world.h"
-#include "app/sim_progress.h"
+#include "batch/sim_progress.h"
 #include "files/files_state.h"
 #include "files/stats_csv.h"
+#include "files/tank_moves.h"
 #include "files/world_file.h"
 #include "files/world_save.h"
 #include "gfx/dar_archive.h"
@@ -16,7 +16,9 @@
 #include "sim/population_stats.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
-#include "views/tank_simulation.h"
+#include "sim/tank_clock.h"
+#include "sim/tank_step.h"
+#include "sim/world_start.h"
 
 namespace {
 constexpr int kFrameMilliseconds = 10;
@@ -42,7 +44,7 @@ bool PrepareWorld(const SimOptions& o, int64_t wallStart) {
     headless::SetMilliseconds(0);
     filesState = FilesState{};
     SeedRandom(o.seed);
-    BuildNewWorld();
+    StartNewWorld(kWindowSwimBounds);
     if (o.load.empty()) return true;
     if (LoadAllData(WorldBase(o.load).c_str())) return true;
     Fail("the world " + o.load + " could not be loaded");
@@ -76,7 +78,10 @@ struct CsvFile {
 TankPassCounts RunBatchFrame(int64_t frame, const SimOptions& o) {
     if (o.cleanEvery && frame % o.cleanEvery == 0) CleanWater();
     FeedNow(frame, o.feeds);
-    const TankPassCounts counts = SimulateTankViewFrame();
+    // A frame of the tank view, with nothing drawn.
+    AutoTour();
+    const TankPassCounts counts = StepTank(TankClockNow(), kWindowSwimBounds).counts;
+    RecordTankPopulation();
     TickFrameClock();
     return counts;
 }
