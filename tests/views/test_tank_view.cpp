@@ -136,6 +136,46 @@ TEST_F(TankView, DoorsStandOnTheWallsOfNeighbouringTanksOpenWhileTheyHaveRoom) {
     g = saved;
 }
 
+// The picture is drawn after the whole step, but shows each thing at its
+// moment: a creature that swims through the door and leaves in the meeting
+// pass is still in its last frame, and the door it fills is drawn open, as
+// it stood when the step began.
+TEST_F(TankView, ACreatureLeavingThroughADoorIsInTheFrameItLeaves) {
+    TankGrid& g = sim.grid;
+    const TankGrid saved = g;
+    const int right = CellIndex(5, 4, 4);
+    g.tankExists[right] = 1;
+    g.tankPopulation[right] = kMaxCreatures - 1;   // room for one more
+    CreatureTables& t = sim.creatures;
+    t.creatureCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        Creature& c = t.creatures[i];
+        c.state = 1;
+        c.impulseFrames = 0;
+        c.pos[0] = i == 0 ? 360 : 200;             // 0 in the right door, the others in the middle
+        c.pos[1] = c.pos[2] = 200;
+    }
+    const int leaver = t.creatures[0].patternSlot;
+    TankStep(&screen(), TankClockNow());
+    ASSERT_EQ(t.migrantCount[0], 1) << "the creature did not leave: the case shows nothing";
+    EXPECT_EQ(t.migrants[0][0].patternSlot, leaver);
+    EXPECT_FALSE(WallOpen(0));                      // the tank beyond is full now
+    EXPECT_NE(FindItem(645, 200), nullptr);         // but the door was open in this frame
+    EXPECT_EQ(FindItem(644, 200), nullptr);
+    int drawn = 0;
+    const DrawList& list = viewState.drawList;
+    for (int k = 0; k < list.count; ++k) drawn += list.items[k].pattern == leaver;
+    EXPECT_EQ(drawn, 1);
+
+    TankStep(&screen(), TankClockNow());            // the next frame shows it gone, the door shut
+    drawn = 0;
+    for (int k = 0; k < list.count; ++k) drawn += list.items[k].pattern == leaver;
+    EXPECT_EQ(drawn, 0);
+    EXPECT_NE(FindItem(644, 200), nullptr);
+    g = saved;
+    t.migrantCount[0] = 0;
+}
+
 TEST_F(TankView, AnEmptyTankShowsOnlyTheCountsInItsPanel) {
     sim.creatures.creatureCount = 0;
     viewState.showInfo = 1;
