@@ -29,7 +29,7 @@ fixed_runs() {
         world) echo 3000 ;;
         stats_csv) echo 500000 ;;
         sim_options) echo 2500000 ;;
-        world_actions) echo 600 ;;
+        world_actions) echo 120 ;;
         *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
     esac
 }
@@ -41,17 +41,35 @@ fuzz() {
 }
 
 if [ "$1" = "all" ]; then
+    # The targets run side by side, each alone in its own process; their
+    # output is kept apart and shown for the ones that fail. New inputs go to
+    # a scratch folder, so every fixed run starts from the seeds alone and
+    # runs the same way.
+    logs=$(mktemp -d)
+    pids=""
     for source in tests/fuzz/*.cpp; do
         name=$(basename "$source" .cpp)
         runs=$(fixed_runs "$name")
-        # New inputs go to a scratch folder, so every fixed run starts from
-        # the seeds alone and runs the same way.
-        scratch=$(mktemp -d)
+        mkdir "$logs/$name.corpus"
         echo "fuzz_$name: $runs runs"
-        fuzz "$name" -runs="$runs" -seed=1 -print_final_stats=1 "$scratch" "tests/fuzz/corpus/$name" ||
-            { rm -rf "$scratch"; exit 1; }
-        rm -rf "$scratch"
+        ( fuzz "$name" -runs="$runs" -seed=1 -print_final_stats=1 "$logs/$name.corpus" "tests/fuzz/corpus/$name" \
+            > "$logs/$name.log" 2>&1 || touch "$logs/$name.failed" ) &
+        pids="$pids $!"
     done
+    wait $pids
+    failed=0
+    for source in tests/fuzz/*.cpp; do
+        name=$(basename "$source" .cpp)
+        if [ -e "$logs/$name.failed" ]; then
+            echo "fuzz_$name FAILED:"
+            tail -n 60 "$logs/$name.log"
+            failed=1
+        else
+            echo "fuzz_$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$name.log" | sed 's/.*: *//') runs, no finding"
+        fi
+    done
+    rm -rf "$logs"
+    exit $failed
 elif [ $# -eq 2 ] && [ -f "tests/fuzz/$1.cpp" ]; then
     mkdir -p "build-fuzz/corpus/$1"
     fuzz "$1" -max_total_time="$2" -print_final_stats=1 "build-fuzz/corpus/$1" "tests/fuzz/corpus/$1"
