@@ -89,6 +89,11 @@ int SimpleWindow::OnMciAborted(intptr_t) { return 0; }
 int SimpleWindow::OnMciSuccessful(intptr_t) { return 0; }
 int SimpleWindow::OnMciSuperseded(intptr_t) { return 0; }
 int SimpleWindow::OnMciFailure(intptr_t) { return 0; }
+int SimpleWindow::OnClose() {
+    plat::WindowDestroy();
+    return 0;
+}
+void SimpleWindow::OnEndSession() { plat::WindowDestroy(); }
 
 int SimpleWindow::RealiseAndRepaint() {
     int n = palette && !FullScreenIsActive() ? RealisePalette() : 0;
@@ -116,11 +121,9 @@ void SimpleWindow::SetStyle(uint32_t newStyle) {
 intptr_t SimpleWindow::DefaultProc() {
     using namespace plat;
     switch (message) {
-        case MsgClose:
-            WindowDestroy();
-            return 0;
         case MsgSysCommand:
-            if ((wParam & 0xFFF0) == SysCommandClose) WindowDestroy();
+            // The desktop's close command is a request to close, as the close button is.
+            if ((wParam & 0xFFF0) == SysCommandClose) return OnClose();
             return 0;
         case MsgNcActivate:
             return 1;
@@ -136,6 +139,11 @@ intptr_t SimpleWindow::Dispatch() {
     const int y = (int)(int16_t)((lParam >> 16) & 0xFFFF);
     switch (message) {
         case MsgCreate:
+            return 0;
+        case MsgClose:
+            return OnClose();
+        case MsgEndSession:
+            OnEndSession();
             return 0;
         case MsgDestroy:
             OnDestroy();

@@ -48,6 +48,11 @@ public:
     virtual int OnMciSuperseded(intptr_t device);                        // 29
     virtual int OnMciFailure(intptr_t device);                           // 30
     virtual intptr_t Dispatch();                                         // 31
+    // Beyond the classic table: a request to close the window (its close
+    // button, the desktop's quit), and the program being told to end (a
+    // signal at logout or shut-down). Both destroy the window by default.
+    virtual int OnClose();
+    virtual void OnEndSession();
     virtual ~SimpleWindow();
 
     // Default processing of the current message, as the desktop would do it.

@@ -1,11 +1,14 @@
 #include "app/tank_app.h"
 
+#include <cstdio>
+
 #include "app/intro.h"
 #include "views/new_world.h"
 #include "app/simple_window.h"
 #include "platform/version.h"
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
+#include "files/world_file.h"
 #include "gfx/dar_archive.h"
 #include "gfx/gfx_state.h"
 #include "gfx/text_draw.h"
@@ -47,12 +50,49 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
 }
 
 TankApp::~TankApp() {
-    // A world that was built is kept: under its name, one the user chooses,
-    // or a new one in the data folder when no chooser can ask.
-    if (startupState == 1) SaveWorldAtExit();
+    KeepWorldAtExit();
     SoundEnd();
     dataReady = 1;
     if (VexelSelfCheck(&screen)) VexelEnd(&screen);
+}
+
+bool TankApp::KeepWorldAtExit() {
+    if (startupState != 1 || worldAtExit != WorldToSave) return true;
+    worldAtExit = WorldKept;
+    return SaveWorldAtExit() == 1;
+}
+
+// Closing a world that has no name asks while the window is still there, as
+// desktop programs do; Cancel, or a chooser left without a name, keeps the
+// program running with its world. A named world is saved at the end as it is.
+int TankApp::OnClose() {
+    if (startupState == 1 && !filesState.documentName[0] && worldAtExit == WorldToSave) {
+        switch (plat::MessageBox("This world has not been saved.\nSave it before closing?", "Close",
+                                 plat::BoxSaveDiscardCancel, plat::IconQuestion)) {
+            case plat::AnswerOk:
+                if (!SaveBeforeClosing()) return 0;
+                break;
+            case plat::AnswerDiscard:
+                worldAtExit = WorldDiscarded;
+                break;
+            default:
+                return 0;
+        }
+    }
+    return FrameWindow::OnClose();
+}
+
+bool TankApp::SaveBeforeClosing() {
+    if (!AskWorldPath(true)) return plat::ChooseFileFailed();   // none to ask with: the end saves it under a new name
+    if (SaveAllData(filesState.dialogPath)) {
+        worldAtExit = WorldKept;
+        return true;
+    }
+    char text[kPathCapacity + 120];
+    std::snprintf(text, sizeof text, "The world could not be saved as\n%s.qvr.\nThe program goes on with it.",
+                  filesState.dialogPath);
+    plat::MessageBox(text, "Save All Data", plat::BoxOk, plat::IconWarning);
+    return false;
 }
 
 void TankApp::OnPaint(DeviceContext dc) { VexelPresent(&screen, dc, 0, 0); }
@@ -117,6 +157,9 @@ void TankApp::InitialiseAllData() {
 }
 
 int RunKelvora(void* module, void* previousInstance, int) {
+    // Logout, shut-down and kill end the program through its message loop,
+    // which keeps the world without asking anything.
+    plat::WatchEndSignals();
     TankInstance app(module, previousInstance);
     // A failed start tells the shell too: the exit code is not 0. The English
     // line keeps each box legible where the desktop has no Japanese font.
@@ -136,6 +179,8 @@ int RunKelvora(void* module, void* previousInstance, int) {
             window.Show();
             window.StartFrameClock(10, 0, 0);
             result = app.RunMessageLoop();
+            // A world that could not be kept is a failure the shell hears of.
+            if (!window.KeepWorldAtExit()) result = 1;
         }
     }
     return result;

@@ -20,10 +20,14 @@ public:
     void OnLButtonDown(uintptr_t keys, intptr_t, int y) override;
     void OnKeyDown(int key, intptr_t) override;
     int OnCommand(int notifyCode, uintptr_t command, intptr_t) override;
+    int OnClose() override;
 
     bool SetScreenMode(bool fullScreen);
     void InitialiseAllData();
     void RunView(DeviceContext dc);
+    // Keeps the world once the window has closed, unless the user declined or
+    // it was saved at the close already; false when it could not be saved.
+    bool KeepWorldAtExit();
 
     JoystickUser joystickUser{0};
     int startupState = 0;
@@ -31,6 +35,13 @@ public:
     int fullScreenFlag = 0;
     VEXEL screen{};   // the back buffer every view draws into
     int dataReady = 0;
+    enum WorldAtExit { WorldToSave, WorldKept, WorldDiscarded };
+    WorldAtExit worldAtExit = WorldToSave;
+
+private:
+    // Save in the close box: asks for a name and saves under it; false when
+    // the program goes on (the chooser was left, or the save failed).
+    bool SaveBeforeClosing();
 };
 
 // The application object of the program.

@@ -77,13 +77,7 @@ void DropWorldExtension(char* name) {
 }
 
 int SaveWorldAtExit() {
-    if (filesState.documentName[0]) {
-        if (SavedAs(filesState.documentName)) return 1;
-    } else if (AskWorldPath(true)) {
-        if (SavedAs(filesState.dialogPath)) return 1;
-    } else if (!plat::ChooseFileFailed()) {
-        return 0;   // the user chose not to keep it
-    }
+    if (filesState.documentName[0] && SavedAs(filesState.documentName)) return 1;
     char base[kPathCapacity];
     if (!NewWorldName(base)) {
         std::fprintf(stderr, "kelvora: the world could not be saved: no new name could be made in the data folder\n");

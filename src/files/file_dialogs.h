@@ -12,8 +12,8 @@ bool AskWorldPath(bool save);
 // other ending stays (it is part of the name the user gave).
 void DropWorldExtension(char* name);
 
-// Saves the world when the program ends: under its name, or one the user
-// chooses. When no name can be had (no chooser, or one that failed) or the
-// save fails, it goes under a new name in the data folder, said on stderr.
-// A user who cancels the chooser saves nothing. 1 when the world was saved.
+// Saves the world when the program ends, asking nothing: nobody may be there
+// to answer (the window is gone, or the desktop is logging out). Under its
+// name; when it has none or that save fails, under a new name in the data
+// folder, said on stderr. 1 when the world was saved.
 int SaveWorldAtExit();

@@ -17,7 +17,7 @@ enum MsgCode : uint32_t {
     MsgMouseMove, MsgLButtonDown, MsgLButtonUp, MsgRButtonDown, MsgRButtonUp,
     MsgMButtonDown, MsgMButtonUp, MsgLButtonDblClk, MsgRButtonDblClk,
     MsgEnterSizeMove, MsgExitSizeMove, MsgQueryNewPalette, MsgPaletteChanged,
-    MsgMciNotify, MsgClose, MsgQuit,
+    MsgMciNotify, MsgClose, MsgQuit, MsgEndSession,
 };
 struct Message {
     uint32_t code = MsgNone;
@@ -37,6 +37,15 @@ bool PeekMessage(Message* out);   // takes the next message off the queue
 void WaitMessage();               // blocks until a message is queued
 void PostMessage(const Message& m);
 void PostQuit(int exitCode);      // queues MsgQuit carrying the exit code
+
+// ---- Being told to end ----------------------------------------------------
+// SIGTERM, SIGINT and SIGHUP (logout, shut-down, kill, Ctrl+C) ask the
+// program to end. The handler only notes it; the next PeekMessage delivers
+// MsgEndSession once, distinct from a close of the window, and waiting for
+// messages, boxes, dialogs and helper programs all give way to it.
+void WatchEndSignals();
+bool EndRequested();
+void ForgetEndRequest();          // for tests: as if no signal had come
 
 // ---- Virtual keys (the classic numbering, so stored key maps stay valid) ---
 enum Key : int {
@@ -101,9 +110,10 @@ int64_t WallSeconds();            // seconds since 1970
 void Flush();                     // hand pending drawing to the display
 
 // ---- Dialogs --------------------------------------------------------------
-enum { BoxOk = 0, BoxOkCancel = 1 };
+// BoxSaveDiscardCancel offers Save (answered as OK), Don't Save and Cancel.
+enum { BoxOk = 0, BoxOkCancel = 1, BoxSaveDiscardCancel = 2 };
 enum { IconNone = 0, IconError = 1, IconWarning = 2, IconInfo = 3, IconQuestion = 4 };
-enum { AnswerOk = 1, AnswerCancel = 2 };
+enum { AnswerOk = 1, AnswerCancel = 2, AnswerDiscard = 3 };
 // A box with the error icon is also written to stderr by the real backend.
 int MessageBox(const char* text, const char* caption, int buttons, int icon);
 // A modal dialog with a caption, a label and an edit field of up to capacity-1
@@ -132,7 +142,7 @@ struct DialogView {
     const char* label = "";       // the text dialog's field: its label,
     const char* field = "";       // its text
     size_t cursor = 0;            // and the cursor, a byte offset into it
-    int buttons = BoxOk;          // BoxOk or BoxOkCancel
+    int buttons = BoxOk;          // BoxOk, BoxOkCancel or BoxSaveDiscardCancel
     int focused = AnswerOk;       // the button Space would press
     int pressed = 0;              // the button held down under the pointer, or 0
 };
@@ -144,7 +154,7 @@ struct DialogPicture {
     int width = 0, height = 0;
     const uint8_t* pixels = nullptr;    // top row first, width bytes a row; the painter's until its next call
     const uint32_t* palette = nullptr;  // 256 entries 0x00RRGGBB
-    DialogRect ok, cancel;              // where the buttons answer the mouse (cancel empty without one)
+    DialogRect ok, cancel, discard;     // where the buttons answer the mouse (empty for a box without one)
     DialogRect caption;                 // the strip by which the window can be dragged
 };
 // Paints the view into the painter's own picture; false when it cannot (its

@@ -146,8 +146,9 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
     const bool titled = about && PatternWidth(kTitlePattern) > 0;
     const int titleWidth = titled ? PatternWidth(kTitlePattern) * kTitleScale / 256 : 0;
     const int titleHeight = titled ? PatternHeight(kTitlePattern) * kTitleScale / 256 : 0;
-    int contentWidth = std::max({kMinWidth, titleWidth, TextWidth(caption) + 28,
-                                 view.buttons == plat::BoxOkCancel ? 2 * kButtonWidth + kGap : kButtonWidth});
+    const int buttonCount = view.buttons == plat::BoxSaveDiscardCancel ? 3 : view.buttons == plat::BoxOkCancel ? 2 : 1;
+    const int buttonsWidth = buttonCount * kButtonWidth + (buttonCount - 1) * kGap;
+    int contentWidth = std::max({kMinWidth, titleWidth, TextWidth(caption) + 28, buttonsWidth});
     for (const std::string& line : lines) contentWidth = std::max(contentWidth, TextWidth(line));
     if (text) contentWidth = std::max({contentWidth, kFieldWidth, TextWidth(label)});
 
@@ -189,16 +190,19 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
         Field(view, kMargin, fieldY, contentWidth);
     }
 
-    out->ok = out->cancel = plat::DialogRect{};
-    if (view.buttons == plat::BoxOkCancel) {
-        const int left = (width - 2 * kButtonWidth - kGap) / 2;
-        out->ok = {left, buttonsY, kButtonWidth, kButtonHeight};
-        out->cancel = {left + kButtonWidth + kGap, buttonsY, kButtonWidth, kButtonHeight};
-        Button(view, out->cancel, plat::AnswerCancel, "Cancel");
-    } else {
-        out->ok = {(width - kButtonWidth) / 2, buttonsY, kButtonWidth, kButtonHeight};
+    // The buttons side by side, centred: OK (or Save), then Don't Save, then Cancel.
+    out->ok = out->cancel = out->discard = plat::DialogRect{};
+    const int left = (width - buttonsWidth) / 2, step = kButtonWidth + kGap;
+    out->ok = {left, buttonsY, kButtonWidth, kButtonHeight};
+    Button(view, out->ok, plat::AnswerOk, buttonCount == 3 ? "Save" : "OK");
+    if (buttonCount == 3) {
+        out->discard = {left + step, buttonsY, kButtonWidth, kButtonHeight};
+        Button(view, out->discard, plat::AnswerDiscard, "Don't Save");
     }
-    Button(view, out->ok, plat::AnswerOk, "OK");
+    if (buttonCount >= 2) {
+        out->cancel = {left + (buttonCount - 1) * step, buttonsY, kButtonWidth, kButtonHeight};
+        Button(view, out->cancel, plat::AnswerCancel, "Cancel");
+    }
 
     out->width = width;
     out->height = height;

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "platform/end_signals.h"
 #include "platform/png_file.h"
 
 namespace headless {
@@ -68,6 +69,7 @@ void MoveDueScheduled() {
 }  // namespace
 
 void Reset() {
+    plat::ForgetEndRequest();
     for (auto& kept : s->surfaces) std::free(kept.first);
     delete s;
     s = new State;
@@ -132,6 +134,10 @@ namespace plat {
 using headless::s;
 
 bool PeekMessage(Message* out) {
+    if (TakeEndRequest()) {
+        *out = {MsgEndSession, 0, 0};
+        return true;
+    }
     headless::MoveDueScheduled();
     if (s->queue.empty()) return false;
     *out = s->queue.front();

@@ -2,6 +2,8 @@
 // program's own mix on SDL's audio thread.
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/platform.h"
 
 namespace plat {
@@ -11,8 +13,21 @@ struct Audio {
     SDL_AudioDeviceID device = 0;
     AudioCallback callback = nullptr;
     void* user = nullptr;
+    int held = 0;            // how deep the main thread holds the device's lock
+    bool closeAtExitSet = false;
 };
 Audio audio;
+
+// What the callback reads (the sounds' samples) is freed by destructors that
+// run when the process exits, also when it ends through exit() from deep
+// inside (a fatal error of a library). The device is closed before: exit
+// handlers registered after those objects were made run before their
+// destructors. Closing waits for the audio thread, which may wait for the
+// lock; a lock this thread still holds is let go first.
+void CloseAtExit() {
+    while (audio.held > 0) AudioUnlock();
+    AudioClose();
+}
 
 void Pull(void*, Uint8* stream, int bytes) {
     audio.callback(audio.user, reinterpret_cast<int16_t*>(stream), bytes / 4);
@@ -21,6 +36,7 @@ void Pull(void*, Uint8* stream, int bytes) {
 
 bool AudioOpen(int rate, AudioCallback callback, void* user) {
     if (audio.device || !callback) return false;
+    if (!audio.closeAtExitSet) audio.closeAtExitSet = std::atexit(CloseAtExit) == 0;
     if (!audio.driverUp) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         audio.driverUp = true;
@@ -47,6 +63,7 @@ bool AudioOpen(int rate, AudioCallback callback, void* user) {
 
 void AudioClose() {
     if (audio.device) {
+        while (audio.held > 0) AudioUnlock();
         SDL_CloseAudioDevice(audio.device);
         audio.device = 0;
         audio.callback = nullptr;
@@ -58,9 +75,13 @@ void AudioClose() {
 }
 
 void AudioLock() {
-    if (audio.device) SDL_LockAudioDevice(audio.device);
+    if (!audio.device) return;
+    SDL_LockAudioDevice(audio.device);
+    ++audio.held;
 }
 void AudioUnlock() {
-    if (audio.device) SDL_UnlockAudioDevice(audio.device);
+    if (!audio.device || audio.held == 0) return;
+    --audio.held;
+    SDL_UnlockAudioDevice(audio.device);
 }
 }  // namespace plat

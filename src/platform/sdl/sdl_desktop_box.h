@@ -4,6 +4,7 @@
 #pragma once
 
 namespace plat::sdl {
-// AnswerOk or AnswerCancel, or 0 when no box could be shown.
+// The button answered (AnswerOk, AnswerDiscard or AnswerCancel), or 0 when
+// no box could be shown.
 int DesktopBox(const char* text, const char* caption, int buttons, int icon);
 }  // namespace plat::sdl

@@ -25,11 +25,12 @@ int MessageBox(const char* text, const char* caption, int buttons, int icon) {
     view.caption = caption ? caption : "";
     view.text = text ? text : "";
     view.icon = icon;
-    view.buttons = buttons == BoxOkCancel ? BoxOkCancel : BoxOk;
+    view.buttons = buttons == BoxOkCancel || buttons == BoxSaveDiscardCancel ? buttons : BoxOk;
     if (int answer = sdl::RunDrawnDialog(view, nullptr)) return answer;
     if (icon != IconError)
         if (int answer = sdl::DesktopBox(text, caption, buttons, icon)) return answer;
-    return buttons == BoxOkCancel ? AnswerCancel : AnswerOk;
+    // No box could be shown: the answer that changes nothing.
+    return view.buttons == BoxOk ? AnswerOk : AnswerCancel;
 }
 
 bool TextDialog(const char* caption, const char* label, char* text, size_t capacity) {

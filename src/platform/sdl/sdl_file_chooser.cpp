@@ -128,7 +128,9 @@ bool ChooseFile(bool save, const char* title, const char* filter, const char* de
 
     std::string chosen;
     const int status = RunHelper(args, {}, &chosen, capacity + 1, kChooserSeconds);
-    if (status == 1) return false;   // the user cancelled or closed it
+    // The user cancelled or closed it, or the program is ending and no
+    // longer waits for an answer.
+    if (status == 1 || EndRequested()) return false;
     if (status != 0) return Fail("the file chooser failed");
     if (!chosen.empty() && chosen.back() == '\n') chosen.pop_back();
     if (chosen.empty()) return false;

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/sdl_pixels.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace plat::sdl {
 namespace {
@@ -33,15 +34,40 @@ SDL_HitTestResult DragByCaption(SDL_Window*, const SDL_Point* at, void* data) {
     return static_cast<const DialogRect*>(data)->Contains(at->x, at->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
+// The box's buttons from left to right, as Tab and the arrows go through them.
+int Buttons(const DialogView& view, int (&order)[3]) {
+    order[0] = AnswerOk;
+    if (view.buttons == BoxOk) return 1;
+    if (view.buttons == BoxOkCancel) {
+        order[1] = AnswerCancel;
+        return 2;
+    }
+    order[1] = AnswerDiscard;
+    order[2] = AnswerCancel;
+    return 3;
+}
+
 int ButtonAt(const DialogPicture& picture, const DialogView& view, int x, int y) {
-    if (picture.ok.Contains(x, y)) return AnswerOk;
-    if (view.buttons == BoxOkCancel && picture.cancel.Contains(x, y)) return AnswerCancel;
+    int order[3];
+    const int count = Buttons(view, order);
+    for (int i = 0; i < count; ++i) {
+        const DialogRect& r = order[i] == AnswerOk ? picture.ok : order[i] == AnswerCancel ? picture.cancel : picture.discard;
+        if (r.Contains(x, y)) return order[i];
+    }
     return 0;
+}
+
+void MoveFocus(DialogView& view, int by) {
+    int order[3];
+    const int count = Buttons(view, order);
+    int at = 0;
+    while (at < count && order[at] != view.focused) ++at;
+    view.focused = order[((at + by) % count + count) % count];
 }
 
 // Escape, and a close of the dialog's own window, answer as Cancel does; a box
 // with OK alone has only OK to answer with.
-int Dismissed(const DialogView& view) { return view.buttons == BoxOkCancel ? AnswerCancel : AnswerOk; }
+int Dismissed(const DialogView& view) { return view.buttons == BoxOk ? AnswerOk : AnswerCancel; }
 
 // A key of the dialog: its answer, or 0 when the dialog stays open.
 int OnKey(const SDL_KeyboardEvent& key, DialogView& view, LineEditor* editor) {
@@ -50,16 +76,15 @@ int OnKey(const SDL_KeyboardEvent& key, DialogView& view, LineEditor* editor) {
         case SDLK_RETURN: case SDLK_KP_ENTER: return first ? AnswerOk : 0;
         case SDLK_ESCAPE: return first ? Dismissed(view) : 0;
         case SDLK_TAB:
-            if (view.buttons == BoxOkCancel) view.focused = view.focused == AnswerOk ? AnswerCancel : AnswerOk;
+            MoveFocus(view, (key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
             return 0;
         default: break;
     }
     if (!editor) {
         switch (key.keysym.sym) {
             case SDLK_SPACE: return first ? view.focused : 0;
-            case SDLK_LEFT: case SDLK_RIGHT:
-                if (view.buttons == BoxOkCancel) view.focused = view.focused == AnswerOk ? AnswerCancel : AnswerOk;
-                return 0;
+            case SDLK_LEFT: MoveFocus(view, -1); return 0;
+            case SDLK_RIGHT: MoveFocus(view, 1); return 0;
             default: return 0;
         }
     }
@@ -105,6 +130,9 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
             }
             dirty = false;
         }
+        // Told to end: the box gives way as Escape would, and the program
+        // goes on to end without asking anything more.
+        if (EndRequested()) return Dismissed(view);
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 250)) {
             if (ModalEvent(nullptr)) return Dismissed(view);
@@ -179,6 +207,7 @@ int RunDrawnDialog(DialogView view, LineEditor* editor) {
         underWay = false;
         return 0;
     }
+    KnowAsOurs(window);
     SDL_Window* main = MainWindow();
     if (main) SDL_SetWindowModalFor(window, main);
     DialogRect caption = picture.caption;
@@ -194,13 +223,17 @@ int RunDrawnDialog(DialogView view, LineEditor* editor) {
 
     const int answer = Answer(window, paint, view, picture, editor);
 
-    SDL_DestroyWindow(window);
+    // The main window gets the keyboard back while the dialog is still
+    // there, so nothing the desktop sends about the focus names a window
+    // that is gone; the dialog's window stays known as ours after that, and
+    // late errors about it are not fatal.
     if (editor && !typing) SDL_StopTextInput();
     main = MainWindow();
     if (main) {
         SDL_RaiseWindow(main);
         SDL_SetWindowInputFocus(main);
     }
+    SDL_DestroyWindow(window);
     underWay = false;
     return answer;
 }

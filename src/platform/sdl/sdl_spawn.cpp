@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/platform.h"
+
 extern char** environ;
 
 namespace plat {
@@ -34,8 +36,10 @@ size_t Exchange(int& toHelper, int& fromHelper, const std::vector<uint8_t>& inpu
         int n = 0;
         if (toHelper >= 0) fds[n++] = {toHelper, POLLOUT, 0};
         if (fromHelper >= 0) fds[n++] = {fromHelper, POLLIN, 0};
+        // A signal may land on another thread and leave poll asleep, so the
+        // end request is looked at every tenth of a second.
         const int left = MillisecondsLeft(deadline);
-        if (left == 0 || (poll(fds, n, left) < 0 && errno != EINTR)) break;
+        if (left == 0 || EndRequested() || (poll(fds, n, std::min(left, 100)) < 0 && errno != EINTR)) break;
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
             if (fds[i].fd == toHelper) {
@@ -67,7 +71,7 @@ int WaitExit(pid_t pid, Clock::time_point deadline) {
         pid_t got = waitpid(pid, &status, WNOHANG);
         if (got == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
         if (got < 0 && errno != EINTR) return 128;
-        if (Clock::now() >= deadline) return HelperTimedOut;
+        if (Clock::now() >= deadline || EndRequested()) return HelperTimedOut;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

@@ -19,8 +19,9 @@ enum { HelperInputRefused = -3, HelperNotStarted = -2, HelperTimedOut = -1 };
 // outputLimit + 1 bytes of it, so that a caller can tell when more came.
 // Returns the exit status (128 for a helper ended by a signal),
 // HelperNotStarted, HelperInputRefused when it ended well without taking all
-// of its input, or HelperTimedOut when it had not ended after `seconds`:
-// then the helper is ended together with every process it started.
+// of its input, or HelperTimedOut when it had not ended after `seconds` or
+// the program was told to end (EndRequested) meanwhile: then the helper is
+// ended together with every process it started.
 int RunHelper(const std::vector<std::string>& args, const std::vector<uint8_t>& input, std::string* output,
               size_t outputLimit, int seconds);
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/end_signals.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pixels.h"
@@ -65,6 +66,11 @@ bool VideoInit() {
     // renderer behind the window surface (often software OpenGL) would only
     // add copies, which cost more than everything else a frame does.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The end signals are ours (WatchEndSignals): SDL would turn them into a
+    // quit event, which looks like a close and would ask the user. A close of
+    // the last window is a close, not a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     bool ready = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     // Without a display SDL falls back to a driver that shows nothing, and
     // the program would run unseen for ever.
@@ -101,11 +107,12 @@ void Translate(const SDL_Event& e) {
     auto push = [](uint32_t code, uintptr_t wp, intptr_t lp) { w.pending.push_back({code, wp, lp}); };
     switch (e.type) {
         case SDL_QUIT:
-            WindowDestroy();
+            // The desktop asks the program to quit: a close, which may ask first.
+            if (w.window) push(MsgClose, 0, 0);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: WindowDestroy(); break;
+                case SDL_WINDOWEVENT_CLOSE: push(MsgClose, 0, 0); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: push(MsgNcActivate, 1, 0); push(MsgActivateApp, 1, 0); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: push(MsgNcActivate, 0, 0); push(MsgActivateApp, 0, 0); break;
                 case SDL_WINDOWEVENT_MINIMIZED: push(MsgSize, SizeMinimized, 0); break;
@@ -164,6 +171,10 @@ void Translate(const SDL_Event& e) {
 }  // namespace
 
 bool PeekMessage(Message* out) {
+    if (TakeEndRequest()) {
+        *out = {MsgEndSession, 0, 0};
+        return true;
+    }
     if (w.window && sdl::LostMeanwhile()) WindowDestroy();
     if (w.pending.empty() && w.videoReady) {
         SDL_Event e;
@@ -175,9 +186,11 @@ bool PeekMessage(Message* out) {
     return true;
 }
 
+// A signal does not wake SDL's wait, so the wait looks at the end request
+// every tenth of a second.
 void WaitMessage() {
-    if (!w.pending.empty() || !w.videoReady) return;
-    SDL_WaitEvent(nullptr);
+    while (w.pending.empty() && w.videoReady && !EndRequested())
+        if (SDL_WaitEventTimeout(nullptr, 100)) return;
 }
 
 void PostMessage(const Message& m) { w.pending.push_back(m); }
@@ -412,14 +425,11 @@ bool ModalEvent(const SDL_Event* event) {
     const Uint32 mainId = w.window ? SDL_GetWindowID(w.window) : 0;
     switch (e.type) {
         case SDL_QUIT:
-            WindowDestroy();
-            return true;
+            // The box is answered first; the close it asks for waits for it.
+            return false;
         case SDL_WINDOWEVENT:
             if (!mainId || e.window.windowID != mainId) return false;
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                WindowDestroy();
-                return true;
-            }
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 ShowKeptPicture();
             return false;

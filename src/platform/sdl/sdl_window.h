@@ -11,9 +11,9 @@ bool VideoReady();
 SDL_Window* MainWindow();
 // Handles an event that a modal dialog's loop does not take for itself (null:
 // none came, only look whether the window was lost meanwhile): the
-// main window shows its last picture again when exposed, and a close (of the
-// window, or a request to quit) destroys it as usual, its destroy messages
-// waiting in the queue. True when the main window was closed, which ends
-// the dialog.
+// main window shows its last picture again when exposed; a close of it waits
+// until the box is answered, as the desktop's own modal boxes have it. True
+// when the main window was lost (destroyed by another program), which ends
+// the dialog, its destroy messages waiting in the queue.
 bool ModalEvent(const SDL_Event* e);
 }  // namespace plat::sdl

@@ -11,14 +11,30 @@ struct LossWatch {
     bool lost = false;
     XErrorHandler previous = nullptr;
     void* xlib = nullptr;
+    // Every other window the program made (its boxes and dialogs), also
+    // after they are gone. The oldest are forgotten once the table is full.
+    ::Window ours[64] = {};
+    int oursNext = 0;
 };
 LossWatch watch;
 
+bool Ours(::Window id) {
+    if (!id) return false;
+    for (::Window w : watch.ours)
+        if (w == id) return true;
+    return false;
+}
+
+// Xlib's own answer to an error ends the process, and SDL's answer passes it
+// on. An error about a window of ours that is gone (a request still under
+// way when it was destroyed) is no reason to end, and one about the main
+// window means that another program destroyed it.
 int OnXError(Display* display, XErrorEvent* error) {
     if (watch.window && error->resourceid == watch.window) {
         watch.lost = true;
         return 0;
     }
+    if (Ours(error->resourceid)) return 0;
     return watch.previous ? watch.previous(display, error) : 0;
 }
 
@@ -31,17 +47,31 @@ void HookXErrors() {
     auto set = watch.xlib ? (SetHandler)SDL_LoadFunction(watch.xlib, "XSetErrorHandler") : nullptr;
     if (set) watch.previous = set(OnXError);
 }
+
+::Window X11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
 }  // namespace
 
 void WatchForLoss(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    const ::Window id = X11Window(window);
+    if (!id) return;
     HookXErrors();
-    watch.window = info.info.x11.window;
+    watch.window = id;
     watch.lost = false;
     // The destroy notice reaches us only as a raw X event.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void KnowAsOurs(SDL_Window* window) {
+    const ::Window id = X11Window(window);
+    if (!id || Ours(id)) return;
+    HookXErrors();
+    watch.ours[watch.oursNext] = id;
+    watch.oursNext = (watch.oursNext + 1) % (int)(sizeof watch.ours / sizeof watch.ours[0]);
 }
 
 bool IsLossNotice(const SDL_Event& e) {

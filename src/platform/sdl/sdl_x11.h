@@ -13,4 +13,7 @@ void WatchForLoss(SDL_Window* window);
 bool IsLossNotice(const SDL_Event& e);
 // An X error since the last call has shown that the watched window is gone.
 bool LostMeanwhile();
+// Another window of the program (a box, a dialog): X errors about it, while
+// it is there or after it is gone, never end the program.
+void KnowAsOurs(SDL_Window* window);
 }  // namespace plat::sdl
