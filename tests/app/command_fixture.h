@@ -26,7 +26,8 @@ struct CommandFixture : ::testing::Test {
         SeedRandom(5);
     }
     void TearDown() override {
-        window.reset();   // no world is kept: no name was chosen and no chooser answers
+        if (window) window->worldAtExit = TankApp::WorldDiscarded;   // the tests keep no world
+        window.reset();
         app.reset();
     }
 

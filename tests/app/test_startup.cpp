@@ -44,6 +44,7 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     headless::Reset();
     // Five seconds of the start-up sequence, then a second of the world.
     headless::QueueAt(6000, {plat::MsgClose, 0, 0});
+    headless::AnswerBox(plat::AnswerDiscard);   // the world has no name: the close asks
     int code = RunKelvora(nullptr, nullptr, 1);
     EXPECT_EQ(code, 0);
     const auto& w = headless::Window();
@@ -68,7 +69,8 @@ TEST(Startup, TheProgramBuildsAWorldRunsAndClosesWithZero) {
     for (int k = 0; k < 32; ++k) EXPECT_EQ(sim.scenery.floorStrips[k], tiles + 51 + k) << k;
     for (int k = 0; k < 24; ++k) EXPECT_EQ(sim.scenery.plantTemplates[k].patternSlot, tiles + 83 + k) << k;
     for (int m = 0; m < 10; ++m) EXPECT_EQ(sim.substances.mixIcon[m], tiles + 107 + m) << m;
-    EXPECT_TRUE(headless::Boxes().empty());
+    ASSERT_EQ(headless::Boxes().size(), 1u) << "nothing but the close asked or told anything";
+    EXPECT_EQ(headless::Boxes()[0].buttons, plat::BoxSaveDiscardCancel);
     // The frames slept the time between them instead of spinning.
     EXPECT_GE(headless::SleptMilliseconds(), 3000u);
 }

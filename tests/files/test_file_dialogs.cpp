@@ -126,7 +126,7 @@ TEST_F(FileDialogs, ChosenFilesAreSavedAndLoadedBack) {
     EXPECT_EQ(filesState.documentName, dir + "/world");
 }
 
-TEST_F(FileDialogs, TheSaveAtTheEndKeepsTheWorldUnlessTheUserDeclines) {
+TEST_F(FileDialogs, TheSaveAtTheEndKeepsTheWorldAskingNothing) {
     const std::string data = dir + "/data/kelvora";
     // 1000000 s after 1970: 12 January 1970, 13:46:40.
     const std::string stamped = "world-19700112-134640";
@@ -139,8 +139,8 @@ TEST_F(FileDialogs, TheSaveAtTheEndKeepsTheWorldUnlessTheUserDeclines) {
         std::vector<std::string> inDir, inData;
     } cases[] = {
         {"under its name, asking nothing", "named", false, {}, 1, WorldFiles("named"), {}},
-        {"under the name chosen", nullptr, false, {{true, dir + "/chosen.qvr"}}, 1, WorldFiles("chosen"), {}},
-        {"the user declines", nullptr, false, {{false, ""}}, 0, {}, {}},
+        // Nobody may be there to answer: a chooser that would answer is not asked.
+        {"no name", nullptr, false, {{true, dir + "/chosen.qvr"}}, 1, {}, WorldFiles(stamped)},
         {"no chooser", nullptr, true, {}, 1, {}, WorldFiles(stamped)},
         {"its name cannot be written", "missing/named", false, {}, 1, {}, WorldFiles(stamped)},
     };
@@ -158,6 +158,7 @@ TEST_F(FileDialogs, TheSaveAtTheEndKeepsTheWorldUnlessTheUserDeclines) {
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(SaveWorldAtExit(), c.result) << c.what;
         const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(headless::FileCalls().empty()) << c.what;
         std::vector<std::string> inDir = c.inDir;
         if (!c.inData.empty()) inDir.push_back("data");
         std::sort(inDir.begin(), inDir.end());

@@ -58,6 +58,31 @@ TEST_F(DialogPainterTest, BoxGrowsWithItsLinesAndPlacesItsButtonsInside) {
     EXPECT_TRUE(Inside(two.ok, two));
     EXPECT_TRUE(Inside(two.cancel, two));
     EXPECT_LE(two.ok.x + two.ok.width, two.cancel.x) << "OK and Cancel overlap";
+    EXPECT_EQ(two.discard.width, 0) << "only the close box has Don't Save";
+}
+
+TEST_F(DialogPainterTest, TheCloseBoxShowsSaveDontSaveAndCancelInARow) {
+    plat::DialogPicture box;
+    ASSERT_TRUE(PaintDialog(Box("This world has not been saved.\nSave it before closing?", plat::BoxSaveDiscardCancel),
+                            &box));
+    for (const plat::DialogRect* r : {&box.ok, &box.discard, &box.cancel}) EXPECT_TRUE(Inside(*r, box));
+    EXPECT_LE(box.ok.x + box.ok.width, box.discard.x);
+    EXPECT_LE(box.discard.x + box.discard.width, box.cancel.x);
+    EXPECT_EQ(box.ok.y, box.cancel.y);
+    // Each button is drawn where it answers: pressing one changes nothing outside it.
+    plat::DialogView view = Box("This world has not been saved.\nSave it before closing?", plat::BoxSaveDiscardCancel);
+    ASSERT_TRUE(PaintDialog(view, &box));
+    const std::vector<uint8_t> plain = Pixels(box);
+    view.pressed = plat::AnswerDiscard;
+    ASSERT_TRUE(PaintDialog(view, &box));
+    const std::vector<uint8_t> pressed = Pixels(box);
+    bool inside = false, outside = false;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            if (plain[(size_t)y * box.width + x] != pressed[(size_t)y * box.width + x])
+                (box.discard.Contains(x, y) ? inside : outside) = true;
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(outside);
 }
 
 TEST_F(DialogPainterTest, FieldShowsItsTextAndCursor) {

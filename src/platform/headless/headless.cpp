@@ -282,7 +282,7 @@ int64_t WallSeconds() { return s->wallBase + s->now / 1000; }
 void Flush() {}
 
 int MessageBox(const char* text, const char* caption, int buttons, int icon) {
-    s->boxes.push_back({text ? text : "", caption ? caption : "", buttons, icon});
+    s->boxes.push_back({text ? text : "", caption ? caption : "", buttons, icon, s->window.exists});
     if (s->boxAnswers.empty()) return AnswerOk;
     int a = s->boxAnswers.front();
     s->boxAnswers.pop_front();
@@ -301,11 +301,11 @@ bool TextDialog(const char* caption, const char* label, char* text, size_t capac
     return TakeAnswer(s->textAnswers, text, capacity);
 }
 void AboutDialog(const char* caption, const char* text) {
-    s->boxes.push_back({text ? text : "", caption ? caption : "", BoxOk, IconInfo});
+    s->boxes.push_back({text ? text : "", caption ? caption : "", BoxOk, IconInfo, s->window.exists});
 }
 bool ChooseFile(bool save, const char* title, const char* filter, const char* defaultExt, char* path,
                 size_t capacity) {
-    headless::FileCall call{save, title ? title : "", {}, defaultExt ? defaultExt : ""};
+    headless::FileCall call{save, title ? title : "", {}, defaultExt ? defaultExt : "", s->window.exists};
     for (const char* f = filter; f && *f; f += std::strlen(f) + 1) call.filter.push_back(f);
     s->fileCalls.push_back(call);
     s->fileChooserFailed = s->fileChooserMissing;

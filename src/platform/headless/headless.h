@@ -31,13 +31,20 @@ uint32_t SleptMilliseconds();           // total slept so far
 void AnswerBox(int answer);
 void AnswerText(bool ok, const std::string& text);
 void AnswerFile(bool ok, const std::string& path);
-struct BoxCall { std::string text, caption; int buttons, icon; };
+// Each box and chooser records whether the window was there when it asked.
+struct BoxCall { std::string text, caption; int buttons, icon; bool windowShown; };
 const std::vector<BoxCall>& Boxes();
 // Every text dialog shown, with the text it opened with.
 struct TextCall { std::string caption, label, text; size_t capacity; };
 const std::vector<TextCall>& TextCalls();
 // Every file chooser asked for, with its filter split at the zero bytes.
-struct FileCall { bool save; std::string title; std::vector<std::string> filter; std::string defaultExt; };
+struct FileCall {
+    bool save;
+    std::string title;
+    std::vector<std::string> filter;
+    std::string defaultExt;
+    bool windowShown;
+};
 const std::vector<FileCall>& FileCalls();
 // Without a chooser every one fails (ChooseFileFailed) and takes no answer.
 void SetFileChooserMissing(bool missing);
