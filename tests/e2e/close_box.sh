@@ -48,6 +48,7 @@ sleep 0.5
 running || fail "Cancel ended the program"
 BOX=$(close_box) || fail "closing the unnamed world asked nothing"
 xdotool key Return   # Save
+gone "$BOX" || fail "Save did not close the box"
 answer Escape        # the typed chooser, left
 sleep 0.5
 running || fail "a chooser left without a name ended the program"
@@ -57,6 +58,7 @@ running || fail "a chooser left without a name ended the program"
 # under the name typed; the program then ends with 0.
 BOX=$(close_box) || fail "closing the unnamed world asked nothing"
 xdotool key Return
+gone "$BOX" || fail "Save did not close the box"
 PREFILL=$(printf '%s' "$DATA/kelvora" | wc -c)
 answer "clear:$PREFILL" "type:$WORK/saved/typed" Return
 wait_exit 20 || fail "the program still runs after Save"
