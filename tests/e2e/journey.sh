@@ -55,6 +55,12 @@ floating() {
          END { print n + 0 }' "$1"
 }
 # pellets FILE: the food pellets of an environment file.
+# genomes FILE.dna: the count of the tank's creatures, and each one's name
+# and genes (the first line and lines 24 to 49 of its block of 49).
+genomes() {
+    awk 'NR == 2 { count = $1; print } NR == 3 { first = 4 + $1 }
+         NR >= first && first && NR < first + 49 * count { k = (NR - first) % 49; if (k == 0 || k >= 23) print }' "$1"
+}
 pellets() {
     awk 'BEGIN { s = -1 } NR <= 2 { next }
          left == 0 { if (++s == 10) { print; exit } left = 3 * $1; next } { left-- }' "$1"
@@ -287,9 +293,14 @@ panel_shown "$WORK/restarted.png" || fail "a key did not cut the start-up sequen
 open_world "$BASE"
 shot_until_same reopened again "$TANK_NAME" || fail "the world opened does not show the tank it was left in"
 save_as "$BASE" 5_4_4   # over the files kept, which the copies in left/ hold as they were
-for part in _5_4_4.kvr _5_4_4.dna; do
-    cmp -s "$WORK/left/reef$part" "$BASE$part" || fail "the tank file $part differs from the one left"
-done
+cmp -s "$WORK/left/reef_5_4_4.kvr" "$BASE"_5_4_4.kvr || fail "the tank file _5_4_4.kvr differs from the one left"
+# Creatures that swam through the door while the first tank was shown have
+# arrived in this one and go on swimming while the world is saved and
+# opened: the tank's creatures are the same ones, with the same names and
+# genes, wherever they have swum since.
+genomes "$WORK/left/reef_5_4_4.dna" > "$WORK/left.genomes"
+genomes "$BASE"_5_4_4.dna > "$WORK/again.genomes"
+cmp -s "$WORK/left.genomes" "$WORK/again.genomes" || fail "the tank file _5_4_4.dna holds other creatures than the one left"
 sed -n '1,5p;1464,$p' "$WORK/left/reef.qvr" > "$WORK/left.head"
 sed -n '1,5p;1464,$p' "$BASE.qvr" > "$WORK/again.head"
 cmp -s "$WORK/left.head" "$WORK/again.head" || fail "the world's index (tanks, mixes) differs from the one left"
