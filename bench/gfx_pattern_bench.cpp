@@ -2,6 +2,7 @@
 // in the same run; the ratio is reported as a counter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -9,9 +10,13 @@
 #include "gfx/pattern_table.h"
 
 namespace {
+constexpr int kScreenWidth = 400, kScreenHeight = 550;
+
 struct Scene {
-    std::vector<uint8_t> screen = std::vector<uint8_t>(400 * 550);
-    DrawTarget target{400, 550, screen.data(), 549 * 400, -400, 0, 0, 400, 550};
+    std::vector<uint8_t> screen = std::vector<uint8_t>(kScreenWidth * kScreenHeight);
+    // Bottom-up like the window's back buffer, the clip all of it.
+    DrawTarget target{kScreenWidth, kScreenHeight, screen.data(), (kScreenHeight - 1) * kScreenWidth, -kScreenWidth,
+                      0, 0, kScreenWidth, kScreenHeight};
     int opaque = -1, transparent = -1, background = -1;
 
     static int Make(int w, int h, bool disc) {
@@ -38,6 +43,12 @@ Scene& TheScene() {
     static Scene scene;
     return scene;
 }
+
+// The next left edge for an image `placed` pixels wide: a different place each
+// time, as sprites are drawn, but always wholly on the screen, so that the
+// draw writes every byte it is measured against and the row copies below stay
+// inside their rows.
+int NextLeft(int x, int placed) { return (x + 37) % std::min(300, kScreenWidth - placed + 1); }
 
 // Nanoseconds per memcpy of `bytes`, measured here so both figures share the run.
 double MemcpyNanoseconds(size_t bytes) {
@@ -67,7 +78,7 @@ double RowsMemcpyNanoseconds(size_t bytes, int rows) {
     int x = 0;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < reps; ++i) {
-        x = (x + 37) % 300;
+        x = NextLeft(x, (int)bytes);
         uint8_t* row = s.target.base + s.target.offset + x;
         benchmark::DoNotOptimize(from.data());
         for (int r = 0; r < rows; ++r) std::memcpy(row + (ptrdiff_t)r * s.target.step, &from[r * bytes], bytes);
@@ -92,7 +103,7 @@ void Run(benchmark::State& state, int which, uint32_t flags, int scale, int plac
     const double rows = RowsMemcpyNanoseconds((size_t)placed, placed);
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        d.x = (d.x + 37) % 300;   // a different place each time, as sprites are drawn
+        d.x = NextLeft(d.x, placed);
         PatDraw(&s.target, &d);
         benchmark::ClobberMemory();
     }
