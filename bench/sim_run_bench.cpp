@@ -1,7 +1,8 @@
 // kelvora-sim's frames a second on one core: the batch frame (feeding,
 // cleaning, the tank view's step without drawing, the clock) for a typical
 // fed 50-creature world and for the fullest world the tables allow. Each
-// iteration runs 1000 frames from the same saved world.
+// iteration runs 1000 frames from the same saved world (a tenth of them, and
+// of the typical world's feeding, in the sanitized build).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,7 +21,7 @@
 #include "sim/tank_scenery.h"
 
 namespace {
-constexpr int kBatch = 1000;
+constexpr int kBatch = 1000 / KV_BENCH_FRAME_DIVISOR;
 
 // The feeding of the fed runs in the README and docs/.
 SimOptions FedRun() {
@@ -43,7 +44,7 @@ void NewWorld(uint32_t seed) {
 std::unique_ptr<SimState> TypicalWorld() {
     NewWorld(1);
     const SimOptions o = FedRun();
-    for (int64_t f = 0; f < 20000; ++f) RunBatchFrame(f, o);
+    for (int64_t f = 0; f < 20000 / KV_BENCH_FRAME_DIVISOR; ++f) RunBatchFrame(f, o);
     return std::make_unique<SimState>(sim);
 }
 
