@@ -27,7 +27,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks inside system libraries that we cannot free, listed one by one.
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp"
-scripts/build.sh build-sanitize -DKELVORA_WERROR=ON -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-sanitize -DKELVORA_WERROR=ON -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=ON -DCMAKE_BUILD_TYPE=Debug
 # The end-to-end tests run here too: the real program, sanitized, must start,
 # draw and end cleanly on SIGTERM. The soaks run a tenth of their frames here.
 (cd build-sanitize && ctest --output-on-failure -j "$JOBS")
