@@ -75,13 +75,17 @@ double RowsMemcpyNanoseconds(size_t bytes, int rows) {
     Scene& s = TheScene();
     std::vector<uint8_t> from(bytes * rows + 64, 7);
     const int reps = (int)(50000000 / (bytes * rows + 64)) + 100;
+    // Through a pointer the compiler cannot see through: left to itself it
+    // copies each short row with `rep movsq`, whose start-up costs more than
+    // the row, and a sprite draw then beats its own yardstick.
+    void* (*volatile copy)(void*, const void*, size_t) = std::memcpy;
     int x = 0;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < reps; ++i) {
         x = NextLeft(x, (int)bytes);
         uint8_t* row = s.target.base + s.target.offset + x;
         benchmark::DoNotOptimize(from.data());
-        for (int r = 0; r < rows; ++r) std::memcpy(row + (ptrdiff_t)r * s.target.step, &from[r * bytes], bytes);
+        for (int r = 0; r < rows; ++r) copy(row + (ptrdiff_t)r * s.target.step, &from[r * bytes], bytes);
         benchmark::ClobberMemory();
     }
     auto end = std::chrono::steady_clock::now();
