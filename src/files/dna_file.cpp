@@ -11,6 +11,7 @@
 #include "files/files_state.h"
 #include "files/load_refusal.h"
 #include "files/one_word.h"
+#include "files/text_writer.h"
 #include "files/world_save.h"
 #include "platform/safe_file.h"
 #include "sim/creature_body.h"
@@ -72,18 +73,19 @@ void ForEachLine(Creature& c, Line&& line) {
     for (int s = 0; s < kSubstanceCount; ++s) line({R(c.adaptability[s]), R(c.taste[s])});
 }
 
-void WriteCreature(plat::SafeFile& out, const Creature& c) {
-    PrintOneWord(out, c.name, "_");
+void WriteCreature(TextWriter& out, const Creature& c) {
+    WriteOneWord(out, c.name, "_");
     // The walk only reads through the pointers it is given.
     ForEachLine(const_cast<Creature&>(c), [&](std::initializer_list<Value> values) {
-        const char* separator = "";
+        bool first = true;
         for (const Value& v : values) {
-            if (v.real) out.Print("%s%f", separator, (double)*v.real);
-            else if (v.time) out.Print("%s%lld", separator, (long long)*v.time);
-            else out.Print("%s%d", separator, *v.integer);
-            separator = ", ";
+            if (!first) out.Separator();
+            first = false;
+            if (v.real) out.Real(*v.real);
+            else if (v.time) out.Int(*v.time);
+            else out.Int(*v.integer);
         }
-        out.Print("\n");
+        out.Char('\n');
     });
 }
 
@@ -261,16 +263,19 @@ void CommitDna(const DnaStage& s) {
     }
 }
 
-bool WriteDna(plat::SafeFile& out) {
-    CreatureTables& t = sim.creatures;
-    out.Print("%d\n%d\n%d\n", kDnaTag, t.creatureCount, t.freeSlotTop);
-    for (int i = 0; i < t.freeSlotTop; ++i) out.Print("%d\n", t.freeSlots[i]);
-    for (int i = 0; i < t.creatureCount; ++i) WriteCreature(out, t.creatures[i]);
-    for (int d = 0; d < kWalls; ++d) {
-        out.Print("%d\n", t.migrantCount[d]);
-        for (int i = 0; i < t.migrantCount[d]; ++i) WriteCreature(out, t.migrants[d][i]);
+bool WriteDna(plat::SafeFile& file) {
+    const CreatureTables& t = sim.creatures;
+    {
+        TextWriter out(file);
+        for (int value : {kDnaTag, t.creatureCount, t.freeSlotTop}) out.Ints(&value, 1);
+        for (int i = 0; i < t.freeSlotTop; ++i) out.Ints(&t.freeSlots[i], 1);
+        for (int i = 0; i < t.creatureCount; ++i) WriteCreature(out, t.creatures[i]);
+        for (int d = 0; d < kWalls; ++d) {
+            out.Ints(&t.migrantCount[d], 1);
+            for (int i = 0; i < t.migrantCount[d]; ++i) WriteCreature(out, t.migrants[d][i]);
+        }
     }
-    return out.Good();
+    return file.Good();
 }
 
 int SaveDna(const char* path) {

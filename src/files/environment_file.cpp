@@ -8,6 +8,7 @@
 #include "files/files_state.h"
 #include "files/load_refusal.h"
 #include "files/tank_file.h"
+#include "files/text_writer.h"
 #include "files/value_bounds.h"
 #include "files/world_save.h"
 #include "sim/held_tally.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kLowestPlace = -1, kHighestPlace = 401;
 
 // The two lines a particle and a pellet share: place, then velocity.
-void WritePoint(plat::SafeFile& out, const BouncePoint& p) {
+void WritePoint(TextWriter& out, const BouncePoint& p) {
     const int place[3] = {p.x, p.y, p.z}, velocity[3] = {p.vx, p.vy, p.vz};
     out.Ints(place, 3);
     out.Ints(velocity, 3);
@@ -119,26 +120,33 @@ void CommitEnvironment(const EnvironmentStage& e) {
     ParticlesChanged();
 }
 
-bool WriteEnvironment(plat::SafeFile& out) {
+bool WriteEnvironment(plat::SafeFile& file) {
     const SubstanceTables& t = sim.substances;
-    out.Print("%d\n", kEnvironmentTag);
-    out.Print("%lld, %lld\n", (long long)sim.clock.savedClock, (long long)sim.clock.worldStart);
-    for (int s = 0; s < kSubstanceCount; ++s) {
-        out.Print("%d\n", t.particleCount[s]);
-        for (int j = 0; j < t.particleCount[s]; ++j) {
-            const Particle& p = t.particles[s][j];
+    {
+        TextWriter out(file);
+        out.Ints(&kEnvironmentTag, 1);
+        out.Int(sim.clock.savedClock);
+        out.Separator();
+        out.Int(sim.clock.worldStart);
+        out.Char('\n');
+        for (int s = 0; s < kSubstanceCount; ++s) {
+            out.Ints(&t.particleCount[s], 1);
+            for (int j = 0; j < t.particleCount[s]; ++j) {
+                const Particle& p = t.particles[s][j];
+                WritePoint(out, p);
+                const int pair[2] = {p.holder, p.sprite};
+                out.Ints(pair, 2);
+            }
+        }
+        out.Ints(&t.pelletCount, 1);
+        for (int j = 0; j < t.pelletCount; ++j) {
+            const FoodPellet& p = t.pellets[j];
             WritePoint(out, p);
-            const int pair[2] = {p.holder, p.sprite};
+            const int pair[2] = {p.recipe, p.active};
             out.Ints(pair, 2);
         }
     }
-    out.Print("%d\n", t.pelletCount);
-    for (int j = 0; j < t.pelletCount; ++j) {
-        const FoodPellet& p = t.pellets[j];
-        WritePoint(out, p);
-        out.Print("%d, %d\n", p.recipe, p.active);
-    }
-    return out.Good();
+    return file.Good();
 }
 
 // Both files are written in full before either replaces its old file, so a

@@ -1,13 +1,12 @@
 #include "files/one_word.h"
 
-#include <cstdio>
+#include <cstring>
 
-#include "platform/safe_file.h"
+#include "files/text_writer.h"
 
-void PrintOneWord(plat::SafeFile& out, const char* name, const char* ifEmpty) {
-    char word[256];
-    std::snprintf(word, sizeof word, "%s", *name ? name : ifEmpty);
-    for (char* c = word; *c; ++c)
-        if (IsTextBlank(*c)) *c = '_';
-    out.Print("%s\n", word);
+void WriteOneWord(TextWriter& out, const char* name, const char* ifEmpty) {
+    const char* word = *name ? name : ifEmpty;
+    const size_t length = strnlen(word, 255);
+    for (size_t k = 0; k < length; ++k) out.Char(IsTextBlank(word[k]) ? '_' : word[k]);
+    out.Char('\n');
 }

@@ -3,13 +3,11 @@
 // leave a name empty (an empty line would make the next line the name).
 #pragma once
 
-namespace plat {
-class SafeFile;
-}
+class TextWriter;
 
 // The blanks that end a word, as formatted input counts them.
 inline bool IsTextBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Writes `name` and a line end, each blank as an underscore; an empty name
 // is written as `ifEmpty`. At most 255 characters are written.
-void PrintOneWord(plat::SafeFile& out, const char* name, const char* ifEmpty);
+void WriteOneWord(TextWriter& out, const char* name, const char* ifEmpty);

@@ -6,6 +6,7 @@
 
 #include "files/load_refusal.h"
 #include "files/one_word.h"
+#include "files/text_writer.h"
 #include "gfx/pattern_table.h"
 #include "files/value_bounds.h"
 #include "sim/sim_state.h"
@@ -86,20 +87,33 @@ const char* StoneFits(const Stone& s) {
 
 // Lines 7 to 12 and 14 to 18 of a plant: three reals, a blank before the
 // second comma and none after it.
-void WriteTriple(plat::SafeFile& out, const float* v) {
-    out.Print("%f, %f ,%f\n", (double)v[0], (double)v[1], (double)v[2]);
+void WriteTriple(TextWriter& out, const float* v) {
+    out.Real(v[0]);
+    out.Separator();
+    out.Real(v[1]);
+    out.Text(" ,");
+    out.Real(v[2]);
+    out.Char('\n');
 }
 
-void WritePlant(plat::SafeFile& out, const Plant& p) {
-    out.Print("%d\n", p.patternSlot);
-    out.Print("%d, %d, %d\n", p.x, p.y, p.z);
-    out.Print("%d, %d, %d\n", p.plantColour[0], p.plantColour[1], p.plantColour[2]);
-    out.Print("%f\n", (double)p.plantGrowth);
-    out.Print("%d, %f\n", p.branches, (double)p.branchScale);
-    out.Print("%d\n", p.plantMaxSize);
+void WritePlant(TextWriter& out, const Plant& p) {
+    const int place[3] = {p.x, p.y, p.z};
+    out.Ints(&p.patternSlot, 1);
+    out.Ints(place, 3);
+    out.Ints(p.plantColour, 3);
+    out.Real(p.plantGrowth);
+    out.Char('\n');
+    out.Int(p.branches);
+    out.Separator();
+    out.Real(p.branchScale);
+    out.Char('\n');
+    out.Ints(&p.plantMaxSize, 1);
     for (int triple = 0; triple < 2; ++triple)
         for (int colour = 0; colour < 3; ++colour) WriteTriple(out, p.tint[colour][triple]);
-    out.Print("%f, %lld\n", (double)p.plantSize, (long long)p.plantTime);
+    out.Real(p.plantSize);
+    out.Separator();
+    out.Int(p.plantTime);
+    out.Char('\n');
     for (int k = 0; k < 15; k += 3) WriteTriple(out, &p.wiggle[k]);
 }
 
@@ -117,8 +131,12 @@ bool ReadPlant(TextReader& in, Plant& p) {
     return !in.Failed();
 }
 
-void WriteStone(plat::SafeFile& out, const Stone& s) {
-    out.Print("%d\n%d, %d, %d\n%d\n%d\n", s.scale, s.x, s.y, s.z, s.pattern, s.angle);
+void WriteStone(TextWriter& out, const Stone& s) {
+    const int place[3] = {s.x, s.y, s.z};
+    out.Ints(&s.scale, 1);
+    out.Ints(place, 3);
+    out.Ints(&s.pattern, 1);
+    out.Ints(&s.angle, 1);
 }
 
 bool ReadStone(TextReader& in, Stone& s) {
@@ -203,16 +221,20 @@ void CommitTank(const TankStage& t) {
     RefreshObstacleBoxes();
 }
 
-bool WriteTank(plat::SafeFile& out) {
+bool WriteTank(plat::SafeFile& file) {
     const TankScenery& s = sim.scenery;
-    out.Print("%d\n", kTankTag);
-    PrintOneWord(out, s.tankName, "NoName");   // an empty name as a new tank's
-    out.Print("%d, %d\n", s.plantCount, s.stoneCount);
-    out.Print("%d\n", s.floorSeed);
-    out.Print("%d, %d, %d\n", s.floorColour[0], s.floorColour[1], s.floorColour[2]);
-    for (int i = 0; i < s.plantCount; ++i) WritePlant(out, s.plants[i]);
-    for (int i = 0; i < kMaxStones; ++i) WriteStone(out, s.stones[i]);
-    return out.Good();
+    {
+        TextWriter out(file);
+        out.Ints(&kTankTag, 1);
+        WriteOneWord(out, s.tankName, "NoName");   // an empty name as a new tank's
+        const int counts[2] = {s.plantCount, s.stoneCount};
+        out.Ints(counts, 2);
+        out.Ints(&s.floorSeed, 1);
+        out.Ints(s.floorColour, 3);
+        for (int i = 0; i < s.plantCount; ++i) WritePlant(out, s.plants[i]);
+        for (int i = 0; i < kMaxStones; ++i) WriteStone(out, s.stones[i]);
+    }
+    return file.Good();
 }
 
 int SaveTank(const char* path) {

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 #include <new>
 
 #include "files/dna_file.h"
@@ -12,6 +14,7 @@
 #include "files/load_refusal.h"
 #include "files/tank_file.h"
 #include "files/tank_stage.h"
+#include "files/text_writer.h"
 #include "files/value_bounds.h"
 #include "files/world_save.h"
 #include "platform/platform.h"
@@ -149,19 +152,31 @@ void CommitIndex(const IndexStage& s) {
     for (int m = 0; m < t.mixCount; ++m) BuildMixIcon(&t.mixIcon[m], m);
 }
 
-bool WriteIndex(plat::SafeFile& out) {
+bool WriteIndex(plat::SafeFile& file) {
     const TankGrid& g = sim.grid;
-    out.Print("%d\n%d\n%d\n", kIndexTag, filesState.reserved, g.newTankCredit);
-    out.Print("%d %d %d\n%lld\n", g.tankX, g.tankY, g.tankZ, (long long)sim.creatures.nameCounter);
-    for (int cell = 0; cell < kGridCells; ++cell)
-        out.Print("%d %d\n%d\n", g.tankExists[cell], g.tankPopulation[cell], g.arrivals[cell]);
     const SubstanceTables& t = sim.substances;
-    out.Print("%d\n", t.mixCount);
-    for (int m = 0; m < t.mixCount; ++m) {
-        out.Print("%d\n", t.mixIcon[m]);
-        for (int amount : t.foodRecipe[m]) out.Print("%d\n", amount);
+    {
+        TextWriter out(file);
+        // The values of one line of the index are parted by a blank.
+        auto line = [&](std::initializer_list<int64_t> values) {
+            std::string_view gap;
+            for (int64_t value : values) {
+                out.Text(gap);
+                out.Int(value);
+                gap = " ";
+            }
+            out.Char('\n');
+        };
+        line({kIndexTag}), line({filesState.reserved}), line({g.newTankCredit});
+        line({g.tankX, g.tankY, g.tankZ}), line({sim.creatures.nameCounter});
+        for (int cell = 0; cell < kGridCells; ++cell) line({g.tankExists[cell], g.tankPopulation[cell]}), line({g.arrivals[cell]});
+        line({t.mixCount});
+        for (int m = 0; m < t.mixCount; ++m) {
+            line({t.mixIcon[m]});
+            for (int amount : t.foodRecipe[m]) line({amount});
+        }
     }
-    return out.Good();
+    return file.Good();
 }
 
 bool FormTankPaths(const char* basePath, int gx, int gy, int gz) {

@@ -1,0 +1,42 @@
+#include "files/text_writer.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "platform/safe_file.h"
+
+void TextWriter::Flush() {
+    if (at != buffer) out.Write(buffer, (size_t)(at - buffer));
+    at = buffer;
+}
+
+void TextWriter::Int(int64_t value) {
+    Room(kLongestValue);
+    at = std::to_chars(at, buffer + sizeof buffer, value).ptr;
+}
+
+void TextWriter::Real(float value) {
+    Room(kLongestValue);
+    // For a finite value this is exactly printf's "%f"; a value that is not
+    // finite never reaches a file, as every loader refuses it.
+    at = std::to_chars(at, buffer + sizeof buffer, (double)value, std::chars_format::fixed, 6).ptr;
+}
+
+void TextWriter::Text(std::string_view text) {
+    if (text.size() > sizeof buffer) {
+        Flush();
+        out.Write(text.data(), text.size());
+        return;
+    }
+    Room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+}
+
+void TextWriter::Ints(const int* values, int count) {
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) Separator();
+        Int(values[k]);
+    }
+    Char('\n');
+}
