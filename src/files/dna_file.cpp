@@ -266,7 +266,10 @@ void CommitDna(const DnaStage& s) {
 bool WriteDna(plat::SafeFile& file) {
     const CreatureTables& t = sim.creatures;
     {
-        TextWriter out(file);
+        // A creature takes some 1100 bytes.
+        int creatures = t.creatureCount;
+        for (int count : t.migrantCount) creatures += count;
+        TextWriter out(file, 64 + 8 * (size_t)kMaxCreatures + 1200 * (size_t)creatures);
         for (int value : {kDnaTag, t.creatureCount, t.freeSlotTop}) out.Ints(&value, 1);
         for (int i = 0; i < t.freeSlotTop; ++i) out.Ints(&t.freeSlots[i], 1);
         for (int i = 0; i < t.creatureCount; ++i) WriteCreature(out, t.creatures[i]);
@@ -291,7 +294,7 @@ int SaveDna(const char* path) {
     if (out.Open(path) && WriteDna(out)) {
         // Read back by the loader first: never a file that would be refused.
         TextReader check;
-        check.Use(reinterpret_cast<const uint8_t*>(out.Text().data()), out.Text().size());
+        check.View(out.Text());
         const char* why = "a value outside what the creature loader takes";
         if (!ParseDna(check, &why)) out.Refuse(std::string(path) + ": " + why + "; nothing was written");
     }

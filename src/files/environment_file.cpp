@@ -27,14 +27,24 @@ void WritePoint(TextWriter& out, const BouncePoint& p) {
     out.Ints(velocity, 3);
 }
 
-// Null when the place and velocity were read and are sound, else why not.
+// ---- The rules of a sound environment, each null when it holds, else why not ----
+// The loader applies them to what it reads, the save to the tables it is
+// about to write, in the same order.
+
+constexpr const char* kParticleCountRefusal = "a count of particles is not 0 to 10000";
+constexpr const char* kPelletCountRefusal = "the count of pellets is not 0 to 5000";
+
+const char* ClockFault(int64_t savedClock) {
+    return AllWithin({{savedClock, -kClockLimit, kClockLimit}}) ? nullptr : "the tank clock is too far from the present";
+}
+
+const char* CountFault(int count, int most, const char* tooMany) {
+    return AllWithin({{count, 0, most}}) ? nullptr : tooMany;
+}
+
 // Every velocity is drawn with at least one axis moving and only ever turns
 // back, so a point that stands still was never made by the program.
-const char* ReadPoint(TextReader& in, BouncePoint& p) {
-    int v[6];
-    if (!in.Ints(v, 3) || !in.Ints(v + 3, 3)) return kEndsEarly;
-    p.x = v[0], p.y = v[1], p.z = v[2];
-    p.vx = v[3], p.vy = v[4], p.vz = v[5];
+const char* PointFault(const BouncePoint& p) {
     if (!AllWithin({{p.x, kLowestPlace, kHighestPlace}, {p.y, kLowestPlace, kHighestPlace},
                     {p.z, kLowestPlace, kHighestPlace}}))
         return "a particle or pellet lies outside the tank";
@@ -45,15 +55,35 @@ const char* ReadPoint(TextReader& in, BouncePoint& p) {
 }
 
 // The substance of a particle is its table; its sprite is that substance's icon.
+const char* HolderAndSpriteFault(const Particle& p, int substance, int creatureCount) {
+    if (!AllWithin({{p.holder, kFloating, creatureCount - 1}})) return "a particle is held by a creature the tank lacks";
+    if (p.sprite != kSubstanceIcon + substance) return "a particle is drawn as another substance";
+    return nullptr;
+}
+
+const char* MixAndStateFault(const FoodPellet& p) {
+    if (!AllWithin({{p.recipe, 0, kRecipes - 1}})) return "a pellet's mix is not 0 to 99";
+    return AllWithin({{p.active, 0, 1}}) ? nullptr : "a pellet is neither eaten (0) nor floating (1)";
+}
+
+// ---- Reading ----
+
+// Null when the place and velocity were read and are sound, else why not.
+const char* ReadPoint(TextReader& in, BouncePoint& p) {
+    int v[6];
+    if (!in.Ints(v, 3) || !in.Ints(v + 3, 3)) return kEndsEarly;
+    p.x = v[0], p.y = v[1], p.z = v[2];
+    p.vx = v[3], p.vy = v[4], p.vz = v[5];
+    return PointFault(p);
+}
+
 const char* ReadParticle(TextReader& in, int substance, int creatureCount, Particle& p) {
     int pair[2];
     if (const char* why = ReadPoint(in, p)) return why;
     if (!in.Ints(pair, 2)) return kEndsEarly;
     p.holder = pair[0];
     p.sprite = pair[1];
-    if (!AllWithin({{p.holder, kFloating, creatureCount - 1}})) return "a particle is held by a creature the tank lacks";
-    if (p.sprite != kSubstanceIcon + substance) return "a particle is drawn as another substance";
-    return nullptr;
+    return HolderAndSpriteFault(p, substance, creatureCount);
 }
 
 const char* ReadPellet(TextReader& in, FoodPellet& p) {
@@ -62,28 +92,25 @@ const char* ReadPellet(TextReader& in, FoodPellet& p) {
     if (!in.Ints(pair, 2)) return kEndsEarly;
     p.recipe = pair[0];
     p.active = pair[1];
-    if (!AllWithin({{p.recipe, 0, kRecipes - 1}})) return "a pellet's mix is not 0 to 99";
-    return AllWithin({{p.active, 0, 1}}) ? nullptr : "a pellet is neither eaten (0) nor floating (1)";
+    return MixAndStateFault(p);
 }
 
 // Null when a count was read and fits its table, else why not.
 const char* ReadCount(TextReader& in, int* count, int most, const char* tooMany) {
     if (!in.Int(count)) return kEndsEarly;
-    return AllWithin({{*count, 0, most}}) ? nullptr : tooMany;
+    return CountFault(*count, most, tooMany);
 }
 
 const char* ReadEnvironment(TextReader& in, EnvironmentStage& e, int creatureCount) {
     if (!in.Int64(&e.savedClock) || !in.Comma() || !in.Int64(&e.worldStart)) return kEndsEarly;
-    if (!AllWithin({{e.savedClock, -kClockLimit, kClockLimit}})) return "the tank clock is too far from the present";
+    if (const char* why = ClockFault(e.savedClock)) return why;
     for (int s = 0; s < kSubstanceCount; ++s) {
-        if (const char* why = ReadCount(in, &e.particleCount[s], kParticlesPerSubstance,
-                                        "a count of particles is not 0 to 10000"))
+        if (const char* why = ReadCount(in, &e.particleCount[s], kParticlesPerSubstance, kParticleCountRefusal))
             return why;
         for (int j = 0; j < e.particleCount[s]; ++j)
             if (const char* why = ReadParticle(in, s, creatureCount, e.particles[s][j])) return why;
     }
-    if (const char* why = ReadCount(in, &e.pelletCount, kMaxPellets, "the count of pellets is not 0 to 5000"))
-        return why;
+    if (const char* why = ReadCount(in, &e.pelletCount, kMaxPellets, kPelletCountRefusal)) return why;
     for (int j = 0; j < e.pelletCount; ++j)
         if (const char* why = ReadPellet(in, e.pellets[j])) return why;
     return in.AtEnd() ? nullptr : kLeftOver;
@@ -105,6 +132,33 @@ std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureC
     return stage;
 }
 
+const char* PelletMixRefusal(const FoodPellet* pellets, int pelletCount, int mixCount) {
+    for (int i = 0; i < pelletCount; ++i)
+        if (pellets[i].active && pellets[i].recipe >= mixCount) return "a food pellet is of a mix the world lacks";
+    return nullptr;
+}
+
+// The same rules as ReadEnvironment in the same order, on the values that
+// WriteEnvironment writes: the clock, each count, each particle, each pellet.
+const char* WrittenEnvironmentRefusal(int creatureCount, int mixCount) {
+    const SubstanceTables& t = sim.substances;
+    if (const char* why = ClockFault(sim.clock.savedClock)) return why;
+    for (int s = 0; s < kSubstanceCount; ++s) {
+        if (const char* why = CountFault(t.particleCount[s], kParticlesPerSubstance, kParticleCountRefusal)) return why;
+        for (int j = 0; j < t.particleCount[s]; ++j) {
+            const Particle& p = t.particles[s][j];
+            if (const char* why = PointFault(p)) return why;
+            if (const char* why = HolderAndSpriteFault(p, s, creatureCount)) return why;
+        }
+    }
+    if (const char* why = CountFault(t.pelletCount, kMaxPellets, kPelletCountRefusal)) return why;
+    for (int j = 0; j < t.pelletCount; ++j) {
+        if (const char* why = PointFault(t.pellets[j])) return why;
+        if (const char* why = MixAndStateFault(t.pellets[j])) return why;
+    }
+    return PelletMixRefusal(t.pellets, t.pelletCount, mixCount);
+}
+
 // The staged tables replace the old ones whole, so no particle stays with a
 // creature that the file does not name as its holder.
 void CommitEnvironment(const EnvironmentStage& e) {
@@ -123,7 +177,10 @@ void CommitEnvironment(const EnvironmentStage& e) {
 bool WriteEnvironment(plat::SafeFile& file) {
     const SubstanceTables& t = sim.substances;
     {
-        TextWriter out(file);
+        // A particle or pellet takes at most 33 bytes.
+        int points = t.pelletCount;
+        for (int count : t.particleCount) points += count;
+        TextWriter out(file, 64 + 36 * (size_t)points);
         out.Ints(&kEnvironmentTag, 1);
         out.Int(sim.clock.savedClock);
         out.Separator();

@@ -27,6 +27,15 @@ struct EnvironmentStage {
 // in *refusal when asked for; a held particle must name one of the
 // creatureCount creatures.
 std::unique_ptr<EnvironmentStage> ParseEnvironment(TextReader& in, int creatureCount, const char** refusal = nullptr);
+// A pellet is drawn with its mix's icon, so a floating one must be of one of
+// the world's mixCount mixes: null when all are, else why not.
+const char* PelletMixRefusal(const FoodPellet* pellets, int pelletCount, int mixCount);
+// What the loader would say of the environment WriteEnvironment writes now
+// (ParseEnvironment, then PelletMixRefusal): null when it would take it.
+// Every value of the file is an integer, which the writer writes and the
+// reader reads back exactly, so the save checks the tables themselves by
+// the loader's own rules instead of reading megabytes of text back.
+const char* WrittenEnvironmentRefusal(int creatureCount, int mixCount);
 // The staged clock, particle tables and pellets replace the current ones.
 void CommitEnvironment(const EnvironmentStage& stage);
 // The current environment; false when anything failed to be written.

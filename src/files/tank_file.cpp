@@ -224,7 +224,8 @@ void CommitTank(const TankStage& t) {
 bool WriteTank(plat::SafeFile& file) {
     const TankScenery& s = sim.scenery;
     {
-        TextWriter out(file);
+        // A plant takes some 400 bytes, a stone some 25.
+        TextWriter out(file, 300 + 450 * (size_t)s.plantCount + 32 * (size_t)kMaxStones);
         out.Ints(&kTankTag, 1);
         WriteOneWord(out, s.tankName, "NoName");   // an empty name as a new tank's
         const int counts[2] = {s.plantCount, s.stoneCount};

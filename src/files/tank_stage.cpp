@@ -3,14 +3,6 @@
 #include "files/text_reader.h"
 
 namespace {
-// A pellet is drawn with its mix's icon, so it must be made of a mix the
-// world has.
-bool PelletsOfKnownMixes(const EnvironmentStage& e, int mixCount) {
-    for (int i = 0; i < e.pelletCount; ++i)
-        if (e.pellets[i].active && e.pellets[i].recipe >= mixCount) return false;
-    return true;
-}
-
 bool Refuse(TankFilesRefusal& refusal, const char* what, const char* path, const char* why) {
     refusal = {what, path, why};
     return false;
@@ -21,16 +13,22 @@ constexpr const char* kDna = "creature file";
 constexpr const char* kEnvironment = "environment file";
 constexpr const char* kTank = "tank file";
 
-bool StageTankTexts(TextReader& dnaIn, TextReader& environmentIn, TextReader& tankIn, const char* dnaPath,
+bool StageTankTexts(TextReader& dnaIn, TextReader* environmentIn, TextReader& tankIn, const char* dnaPath,
                     const char* environmentPath, const char* tankPath, int mixCount, TankFilesStage& stage,
                     TankFilesRefusal& refusal) {
     const char* why = "";
     stage.dna = ParseDna(dnaIn, &why);
     if (!stage.dna) return Refuse(refusal, kDna, dnaPath, why);
-    stage.environment = ParseEnvironment(environmentIn, StagedCreatureCount(*stage.dna), &why);
-    if (!stage.environment) return Refuse(refusal, kEnvironment, environmentPath, why);
-    if (!PelletsOfKnownMixes(*stage.environment, mixCount))
-        return Refuse(refusal, kEnvironment, environmentPath, "a food pellet is of a mix the world lacks");
+    if (!environmentIn) {
+        why = WrittenEnvironmentRefusal(StagedCreatureCount(*stage.dna), mixCount);
+        if (why) return Refuse(refusal, kEnvironment, environmentPath, why);
+    } else {
+        stage.environment = ParseEnvironment(*environmentIn, StagedCreatureCount(*stage.dna), &why);
+        if (!stage.environment) return Refuse(refusal, kEnvironment, environmentPath, why);
+        const EnvironmentStage& e = *stage.environment;
+        if ((why = PelletMixRefusal(e.pellets, e.pelletCount, mixCount)))
+            return Refuse(refusal, kEnvironment, environmentPath, why);
+    }
     // The tank's plant pictures were laid out by the program that saved its
     // creature file.
     stage.tank = ParseTank(tankIn, &why, stage.dna->slotShift);
@@ -45,7 +43,7 @@ bool StageTankFiles(const char* dnaPath, const char* environmentPath, const char
     if (!environmentIn.Open(environmentPath))
         return Refuse(refusal, kEnvironment, environmentPath, environmentIn.Problem().c_str());
     if (!tankIn.Open(tankPath)) return Refuse(refusal, kTank, tankPath, tankIn.Problem().c_str());
-    return StageTankTexts(dnaIn, environmentIn, tankIn, dnaPath, environmentPath, tankPath, mixCount, stage, refusal);
+    return StageTankTexts(dnaIn, &environmentIn, tankIn, dnaPath, environmentPath, tankPath, mixCount, stage, refusal);
 }
 
 void CommitTankFiles(const TankFilesStage& stage) {

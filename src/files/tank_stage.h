@@ -28,7 +28,9 @@ bool StageTankFiles(const char* dnaPath, const char* environmentPath, const char
 class TextReader;
 // The same for the three files' texts already in readers (a save reads back
 // what it is about to write); the paths only name the files in *refusal.
-bool StageTankTexts(TextReader& dnaIn, TextReader& environmentIn, TextReader& tankIn, const char* dnaPath,
+// Without environmentIn, the environment checked is the one WriteEnvironment
+// writes now, and it is not staged (WrittenEnvironmentRefusal).
+bool StageTankTexts(TextReader& dnaIn, TextReader* environmentIn, TextReader& tankIn, const char* dnaPath,
                     const char* environmentPath, const char* tankPath, int mixCount, TankFilesStage& stage,
                     TankFilesRefusal& refusal);
 // Puts a staged tank into the tables: creatures, environment and scenery.

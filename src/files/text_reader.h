@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TextReader {
 public:
@@ -16,6 +17,9 @@ public:
     const std::string& Problem() const { return problem; }
     // Bytes already in memory (the fuzz targets and tests use this).
     void Use(const uint8_t* bytes, size_t size);
+    // Reads text in place, without a copy: it must outlive the reading (a
+    // save reads back the text it is about to write).
+    void View(std::string_view text);
 
     // Each skips white space first; false when the next value is not of the
     // kind asked for (nothing is stored then, and the reader has failed).

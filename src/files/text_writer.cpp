@@ -5,15 +5,14 @@
 
 #include "platform/safe_file.h"
 
+TextWriter::TextWriter(plat::SafeFile& file, size_t expectedBytes) : out(file) { out.Reserve(expectedBytes); }
+
 void TextWriter::Flush() {
     if (at != buffer) out.Write(buffer, (size_t)(at - buffer));
     at = buffer;
 }
 
-void TextWriter::Int(int64_t value) {
-    Room(kLongestValue);
-    at = std::to_chars(at, buffer + sizeof buffer, value).ptr;
-}
+char* TextWriter::LargeInt(char* p, int64_t value) { return std::to_chars(p, p + kLongestInt, value).ptr; }
 
 void TextWriter::Real(float value) {
     Room(kLongestValue);
@@ -33,10 +32,3 @@ void TextWriter::Text(std::string_view text) {
     at += text.size();
 }
 
-void TextWriter::Ints(const int* values, int count) {
-    for (int k = 0; k < count; ++k) {
-        if (k > 0) Separator();
-        Int(values[k]);
-    }
-    Char('\n');
-}

@@ -156,7 +156,7 @@ bool WriteIndex(plat::SafeFile& file) {
     const TankGrid& g = sim.grid;
     const SubstanceTables& t = sim.substances;
     {
-        TextWriter out(file);
+        TextWriter out(file, 64 + 8 * (size_t)kGridCells + (8 + 6 * (size_t)kSubstanceCount) * t.mixCount);
         // The values of one line of the index are parted by a blank.
         auto line = [&](std::initializer_list<int64_t> values) {
             std::string_view gap;
@@ -189,30 +189,28 @@ bool FormTankPaths(const char* basePath, int gx, int gy, int gz) {
 bool FormTankPaths() { return FormTankPaths(filesState.basePath, sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
 
 namespace {
-void ReadBack(TextReader& in, const plat::SafeFile& f) {
-    in.Use(reinterpret_cast<const uint8_t*>(f.Text().data()), f.Text().size());
-}
-
 std::string Refusal(const char* path, const char* why) {
     return std::string(path) + ": " + why + "; the program will not write a file that it could not load again";
 }
 
 // Each text written is read back by its own loader before anything is
-// saved: the program never writes a file that it would refuse. Empty when
-// all four are taken, else what was refused and why.
+// saved: the program never writes a file that it would refuse. The
+// environment, all integers and nearly all of the bytes, is checked on the
+// tables it was written from by the loader's own rules instead (see
+// WrittenEnvironmentRefusal). Empty when all four are taken, else what was
+// refused and why.
 std::string WrittenWorldRefusal(const plat::SafeFile& index, const plat::SafeFile& dna,
                                 const plat::SafeFile& environment, const plat::SafeFile& tank) {
-    TextReader indexIn, dnaIn, environmentIn, tankIn;
-    ReadBack(indexIn, index);
+    TextReader indexIn, dnaIn, tankIn;
+    indexIn.View(index.Text());
     const char* why = "";
     const std::unique_ptr<IndexStage> indexStage = ParseIndex(indexIn, &why);
     if (!indexStage) return Refusal(index.Target().c_str(), why);
-    ReadBack(dnaIn, dna);
-    ReadBack(environmentIn, environment);
-    ReadBack(tankIn, tank);
+    dnaIn.View(dna.Text());
+    tankIn.View(tank.Text());
     TankFilesStage stage;
     TankFilesRefusal refusal;
-    if (!StageTankTexts(dnaIn, environmentIn, tankIn, dna.Target().c_str(), environment.Target().c_str(),
+    if (!StageTankTexts(dnaIn, nullptr, tankIn, dna.Target().c_str(), environment.Target().c_str(),
                         tank.Target().c_str(), indexStage->mixCount, stage, refusal))
         return Refusal(refusal.path, refusal.why.c_str());
     return "";

@@ -23,6 +23,10 @@ public:
     // printf into the contents; a failure makes Finish and Commit fail.
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void Write(const void* bytes, size_t size);
+    // Room for contents of about this size, taken at once: a large file
+    // grown a block at a time would be copied and its memory mapped anew at
+    // every doubling.
+    void Reserve(size_t bytes) { text.reserve(bytes); }
     // One line of integers parted by a comma and a blank ("1, -2, 3\n"),
     // as Print("%d, %d, %d\n") writes it, in a fraction of its time.
     void Ints(const int* values, int count);
