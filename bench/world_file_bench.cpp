@@ -3,13 +3,15 @@
 // do: a typical world, and the fullest the tables allow (50 creatures, every
 // particle and pellet place, 100 plants, 100 stones, 100 mixes). The counter
 // "bytes" is the size of the four files. A world of ten tanks is saved under
-// its name, under a new one (which copies the nine tanks on disk) and loaded.
+// its name, under a new one (which copies the nine tanks on disk) and loaded,
+// and left for a neighbour and entered again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "files/tank_moves.h"
 #include "files/world_file.h"
 #include "sim/tank_grid.h"
 #include "stocked_tank.h"
@@ -114,6 +116,56 @@ void BM_TenTankWorldLoad(benchmark::State& state) {
         if (!LoadAllData(base.c_str())) state.SkipWithError("the saved world was refused");
 }
 
+// A move between tanks: the world saved, the neighbour's files read and
+// checked, its tank taken in and the migrants placed. Out of the fullest
+// tank (with ten migrants at that wall) into a typical one, and from a
+// typical one into the fullest; the world is laid out again, untimed,
+// before each move.
+constexpr int kWallDown = 3, kWallUp = 2;   // (4, 5, 4) to (4, 4, 4) and back
+// The world's mixes are the fullest tank's hundred, whose pellets need them.
+constexpr TankStock kTypicalOfTheWorld = {30, 10, 5, 50, 100, kRecipes};
+
+void FullestWithMigrants() {
+    StockTank(kFullest.stock);
+    TenTankGrid(kOtherTanks);
+    CreatureTables& t = sim.creatures;
+    t.migrantCount[kWallDown] = 10;
+    for (int k = 0; k < 10; ++k) {
+        CopyCreature(t.migrants[kWallDown][k], t.creatures[k]);
+        t.migrants[kWallDown][k].patternSlot = -1;
+    }
+    sim.grid.arrivals[CellIndex(4, 4, 4)] = 10;
+}
+
+void BM_MoveOutOfFullestTank(benchmark::State& state) {
+    const std::string base = TenTankWorld();
+    if (base.empty()) state.SkipWithError("the world could not be made");
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The typical tank's files as the world had them, then the fullest.
+        StockTank(kTypicalOfTheWorld);
+        TenTankGrid(4);
+        const bool made = SaveAllData(base.c_str());
+        FullestWithMigrants();
+        state.ResumeTiming();
+        if (!made || !MoveToTank(kWallDown) || sim.creatures.creatureCount != kTypicalOfTheWorld.creatures + 10)
+            state.SkipWithError("the move was refused");
+    }
+}
+
+void BM_MoveIntoFullestTank(benchmark::State& state) {
+    const std::string base = TenTankWorld();
+    if (base.empty()) state.SkipWithError("the world could not be made");
+    for (auto _ : state) {
+        state.PauseTiming();
+        StockTank(kTypicalOfTheWorld);
+        TenTankGrid(4);
+        state.ResumeTiming();
+        if (!MoveToTank(kWallUp) || sim.creatures.creatureCount != kMaxCreatures)
+            state.SkipWithError("the move was refused");
+    }
+}
+
 void BM_WorldSaveTypical(benchmark::State& state) { Save(state, kTypical); }
 void BM_WorldSaveFullest(benchmark::State& state) { Save(state, kFullest); }
 void BM_WorldLoadTypical(benchmark::State& state) { Load(state, kTypical); }
@@ -127,3 +179,5 @@ BENCHMARK(BM_WorldLoadFullest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenTankWorldSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenTankWorldSaveAs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenTankWorldLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveOutOfFullestTank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveIntoFullestTank)->Unit(benchmark::kMillisecond);
