@@ -22,6 +22,7 @@ void TextWriter::Real(float value) {
 }
 
 void TextWriter::Text(std::string_view text) {
+    if (text.empty()) return;   // an empty view may have no bytes at all
     if (text.size() > sizeof buffer) {
         Flush();
         out.Write(text.data(), text.size());

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/text_reader.h"
@@ -125,6 +126,7 @@ TEST(TextWriter, TextLongerThanTheBufferIsWrittenWhole) {
     std::string expected;
     {
         TextWriter out(file, 0);
+        out.Text(std::string_view());   // no bytes at all
         for (size_t length : {5u, 16384u, 16385u, 100000u, 3u}) {
             const std::string text(length, (char)('a' + length % 26));
             out.Text(text);
