@@ -9,6 +9,7 @@
 #include "files/files_state.h"
 #include "files/world_file.h"
 #include "files/world_save.h"
+#include "platform/file_bytes.h"
 #include "platform/own_files.h"
 #include "platform/platform.h"
 
@@ -51,7 +52,7 @@ bool NewWorldName(char (&base)[kPathCapacity]) {
 void FreeReservedName(const char* base) {
     const std::string index = std::string(base) + ".qvr";
     std::string bytes, why;
-    if (plat::ReadRegularFile(index, &bytes, &why) && bytes.empty()) plat::RemoveOwnFile(index);
+    if (plat::ReadRegularFile(index.c_str(), &bytes, &why) && bytes.empty()) plat::RemoveOwnFile(index);
 }
 
 bool SavedAs(const char* base) {

@@ -58,7 +58,7 @@ bool TextReader::Open(const char* path, size_t limit) {
     failed = false;
     problem.clear();
     at = end = nullptr;
-    if (!plat::ReadRegularFile(path, limit, &owned, &problem)) return Fail();
+    if (!plat::ReadRegularFile(path, &owned, &problem, limit)) return Fail();
     at = owned.data();
     end = at + owned.size();
     return true;

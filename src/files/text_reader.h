@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/file_bytes.h"
 #include <string_view>
 
 class TextReader {
@@ -42,7 +44,7 @@ public:
 
     bool Failed() const { return failed; }
 
-    static constexpr size_t kMaxFileBytes = 64u << 20;
+    static constexpr size_t kMaxFileBytes = plat::kLargestFile;
 
 private:
     void SkipBlanks();

@@ -17,6 +17,7 @@
 #include "files/text_writer.h"
 #include "files/value_bounds.h"
 #include "files/world_save.h"
+#include "platform/file_bytes.h"
 #include "platform/platform.h"
 #include "sim/mix_icons.h"
 #include "sim/sim_state.h"
@@ -237,7 +238,8 @@ bool CopyOtherTanks(WorldSave& save, const char* oldBase, const WorldPaths& to, 
                     // A tank whose files are gone has nothing to take along.
                     if (!plat::PathExists(sources[k])) continue;
                     std::string bytes;
-                    if (!plat::ReadRegularFile(sources[k], &bytes, why)) return false;
+                    if (!plat::ReadRegularFile(sources[k], &bytes, why))
+                        return *why = std::string(sources[k]) + ": " + *why, false;
                     plat::SafeFile* part = save.Add(targets[k]);
                     if (!part) return *why = save.Why(), false;
                     part->Write(bytes.data(), bytes.size());

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/file_bytes.h"
 #include "platform/fault_point.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct RecordedPart {
 // The record's parts, when it is one of ours naming only this world's files.
 bool ReadRecord(const std::string& base, std::vector<RecordedPart>* parts) {
     std::string bytes, why;
-    if (!plat::IsOwnRegularFile(RecordPath(base)) || !plat::ReadRegularFile(RecordPath(base), &bytes, &why))
+    if (!plat::IsOwnRegularFile(RecordPath(base)) || !plat::ReadRegularFile(RecordPath(base).c_str(), &bytes, &why))
         return false;
     std::vector<std::string> lines;
     size_t at = 0;

@@ -30,7 +30,7 @@ bool ReadAll(int fd, size_t limit, std::string* bytes, std::string* why) {
 }
 }  // namespace
 
-bool ReadRegularFile(const char* path, size_t limit, std::string* bytes, std::string* why) {
+bool ReadRegularFile(const char* path, std::string* bytes, std::string* why, size_t limit) {
     bytes->clear();
     if (!path || !*path) return Refuse(why, "no file was named");
     // Without O_NONBLOCK, opening a FIFO waits until a writer opens it.

@@ -6,7 +6,10 @@
 #include <string>
 
 namespace plat {
+// No file the program writes comes near this; a larger one is refused unread.
+constexpr size_t kLargestFile = 64u << 20;
+
 // The file's bytes in *bytes; false when it cannot be read, is not a regular
 // file or is larger than `limit`, with the reason a user understands in *why.
-bool ReadRegularFile(const char* path, size_t limit, std::string* bytes, std::string* why);
+bool ReadRegularFile(const char* path, std::string* bytes, std::string* why, size_t limit = kLargestFile);
 }  // namespace plat

@@ -153,40 +153,6 @@ std::vector<std::string> NamesBeside(const std::string& path) {
     return names;
 }
 
-bool ReadRegularFile(const std::string& path, std::string* bytes, std::string* why, size_t limit) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *why = Reason(path, errno);
-        return false;
-    }
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) *why = path + " is not a regular file";
-    if (ok && (size_t)st.st_size > limit) {
-        *why = path + " is larger than any file of the program";
-        ok = false;
-    }
-    bytes->clear();
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            *why = Reason(path, errno);
-            ok = false;
-        }
-        if (n <= 0) break;
-        if (bytes->size() + (size_t)n > limit) {
-            *why = path + " is larger than any file of the program";
-            ok = false;
-            break;
-        }
-        bytes->append(buffer, (size_t)n);
-    }
-    close(fd);
-    return ok;
-}
-
 bool ReserveName(const std::string& path) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;

@@ -37,9 +37,6 @@ bool IsOwnRegularFile(const std::string& path);
 std::vector<std::string> NamesBeside(const std::string& path);
 // The folder part of a path, with its slash ("" for a bare name).
 std::string FolderPart(const std::string& path);
-// The bytes of a regular file of at most `limit` bytes, read without waiting
-// on a FIFO or device.
-bool ReadRegularFile(const std::string& path, std::string* bytes, std::string* why, size_t limit = 64u << 20);
 // Creates `path` as a new empty file, exclusively; false when it exists or
 // cannot be made. A name reserved so cannot be taken by anyone else.
 bool ReserveName(const std::string& path);

@@ -1,6 +1,5 @@
 #include "platform/safe_file.h"
 
-#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -55,25 +54,6 @@ void SafeFile::Write(const void* bytes, size_t size) {
         return;
     }
     text.append(static_cast<const char*>(bytes), size);
-}
-
-void SafeFile::Ints(const int* values, int count) {
-    if (!open || failed) {
-        failed = true;
-        return;
-    }
-    char line[16 * 16];
-    char* at = line;
-    for (int k = 0; k < count; ++k) {
-        if (at + 16 > line + sizeof line) {
-            text.append(line, (size_t)(at - line));
-            at = line;
-        }
-        if (k > 0) *at++ = ',', *at++ = ' ';
-        at = std::to_chars(at, line + sizeof line, values[k]).ptr;
-    }
-    *at++ = '\n';
-    text.append(line, (size_t)(at - line));
 }
 
 void SafeFile::Refuse(const std::string& reason) {

@@ -27,9 +27,6 @@ public:
     // grown a block at a time would be copied and its memory mapped anew at
     // every doubling.
     void Reserve(size_t bytes) { text.reserve(bytes); }
-    // One line of integers parted by a comma and a blank ("1, -2, 3\n"),
-    // as Print("%d, %d, %d\n") writes it, in a fraction of its time.
-    void Ints(const int* values, int count);
     // Open, and nothing written so far has failed.
     bool Good() const { return open && !failed; }
     // The contents so far.

@@ -150,17 +150,3 @@ TEST_F(SharedFolder, AFailureAtAnyStepKeepsTheOldFileAndSaysWhy) {
 }
 }  // namespace
 
-namespace {
-TEST(SafeFileText, IntsWritesWhatPrintfWrites) {
-    const int values[] = {0, -1, 7, 400, -401, 2147483647, -2147483647 - 1, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-    for (int count : {1, 2, 3, 16}) {
-        plat::SafeFile fast, formatted;
-        ASSERT_TRUE(fast.Open("/nonexistent-folder/fast"));
-        ASSERT_TRUE(formatted.Open("/nonexistent-folder/formatted"));
-        fast.Ints(values, count);
-        for (int k = 0; k < count; ++k) formatted.Print(k ? ", %d" : "%d", values[k]);
-        formatted.Print("\n");
-        EXPECT_EQ(fast.Text(), formatted.Text()) << count;
-    }
-}
-}  // namespace
