@@ -1,5 +1,6 @@
 // What the application framework keeps process-wide, in one record.
 #pragma once
+#include <string>
 
 class SimpleApp;
 class SimpleWindow;
@@ -20,5 +21,8 @@ struct AppState {
     char windowIcon[32] = "";
     // The text both rename dialogs edit: the old name in, the new name out.
     char renameBuffer[256] = "";
+    // The world the start opens where it would build a new one (a base
+    // path, no ".qvr"); empty for a new world. Taken when the world is built.
+    std::string startWorld;
 };
 extern AppState appState;

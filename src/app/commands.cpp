@@ -153,13 +153,17 @@ void SaveWorldAs() {
 }
 
 void OpenWorld() {
-    if (!Chosen(AskWorldPath(false), "Open All Data")) return;
-    if (!LoadAllData(filesState.dialogPath)) {
+    if (Chosen(AskWorldPath(false), "Open All Data")) OpenWorldAt(filesState.dialogPath);
+}
+
+bool OpenWorldAt(const char* basePath) {
+    if (!LoadAllData(basePath)) {
         Tell("Open All Data", "The world could not be opened from\n%s.qvr.\nA file is missing or damaged; nothing was changed.",
-             filesState.dialogPath);
-        return;
+             basePath);
+        return false;
     }
     ResetPopulationHistory();   // the page tells the story of the world now open
+    return true;
 }
 
 void SaveGenomes() {

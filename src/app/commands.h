@@ -37,6 +37,9 @@ void FeedOrAddMix();
 // or written is said in a box; a cancelled chooser does nothing.
 void SaveWorldAs();
 void OpenWorld();
+// Opens the world at the base path (no ".qvr"); a world that does not load is
+// said in the box Load shows, and the world stays as it was. True when opened.
+bool OpenWorldAt(const char* basePath);
 void SaveGenomes();
 void LoadGenomes();
 

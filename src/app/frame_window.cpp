@@ -23,9 +23,17 @@ void FrameWindow::ShowCursor(int cursor) {
     if (previous != cursor) OnCursorChanged();
 }
 
-int FrameWindow::OnActivateApp(int active) {
-    if (!(minimised && active)) SetRunState(!active, 0);
-    return VexelActivate(active);
+int FrameWindow::OnActivateApp(int activated) {
+    focused = activated != 0;
+    if (!(minimised && activated)) SetRunState(!activated && !(runInBackground && !minimised), 0);
+    return VexelActivate(activated);
+}
+
+void FrameWindow::SetRunInBackground(int on) {
+    runInBackground = on != 0;
+    // Only the sleep of the background follows the setting at once.
+    if (!focused && !minimised) SetRunState(!runInBackground, 0);
+    UpdateTitle();
 }
 
 void FrameWindow::OnEnable(int enabled) {
@@ -74,7 +82,10 @@ void FrameWindow::OnExitSizeMove() {
 
 void FrameWindow::UpdateTitle() {
     char text[256];
-    const char* format = pauseFlag ? "%s (Pause)" : sleepFlag ? "%s (Sleep)" : "%s";
+    const char* format = pauseFlag         ? "%s (Pause)"
+                         : sleepFlag       ? "%s (Sleep)"
+                         : runInBackground ? "%s (Runs in background)"
+                                           : "%s";
     std::snprintf(text, sizeof text, format, titleText ? titleText : "");
     SetText(text);
 }

@@ -15,7 +15,7 @@ public:
                 SimpleWindow* parent, const char* titleText);
 
     void OnDestroy() override;
-    int OnActivateApp(int active) override;
+    int OnActivateApp(int activated) override;
     void OnEnable(int enabled) override;
     int OnSize() override;
     void OnSysRestore() override;
@@ -33,6 +33,9 @@ public:
     int RunState() const { return 2 * pauseFlag + sleepFlag; }
     // Sets the cursor and tells OnCursorChanged when it is a different one.
     void ShowCursor(int cursor);
+    // Frames go on while another window has the focus (a minimised window
+    // still sleeps); the title says so.
+    void SetRunInBackground(int on);
 
     int sleepFlag = 0;
     int pauseFlag = 1;
@@ -44,6 +47,8 @@ public:
     // times are compared by their difference, never by their order.
     uint32_t nextDue = 0;
     int minimised = 0;
+    int runInBackground = 0;
+    int focused = 1;   // the window has the focus, as the last activation said
     int stoppedCursor = CursorArrow;
     int runningCursor = CursorNone;
     const char* titleText = "";

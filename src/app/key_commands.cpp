@@ -1,5 +1,6 @@
 // The keys, and the system menu's "About..." item.
 #include "app/commands.h"
+#include "app/settings.h"
 #include "app/simple_app.h"
 #include "app/tank_app.h"
 #include "sim/particles.h"
@@ -51,6 +52,10 @@ void TankApp::OnKeyDown(int key, intptr_t) {
     if (key == Letter('D')) SaveGenomes();
     if (key == Letter('L')) LoadGenomes();
     if (key == Letter('G') && s.viewMode == 0) Toggle(s.showPopulation);
+    if (key == Letter('B')) {
+        SetRunInBackground(!runInBackground);
+        StoreRunInBackground(runInBackground);
+    }
     switch (key) {
         case plat::KeyReturn:
             if (s.viewMode == 3) FeedOrAddMix();

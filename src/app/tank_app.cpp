@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/commands.h"
 #include "app/intro.h"
+#include "app/settings.h"
 #include "views/new_world.h"
 #include "app/simple_window.h"
 #include "platform/version.h"
@@ -151,6 +153,11 @@ void TankApp::InitialiseAllData() {
     BuildNewWorld();   // which also begins the population page's history
     AppendMenuSeparator();
     AppendMenuItem(2, "About...");
+    // A world named at the start takes the new one's place; one that does
+    // not load is said, and the new world stays.
+    std::string world;
+    world.swap(appState.startWorld);
+    if (!world.empty()) OpenWorldAt(world.c_str());
     dataReady = 1;
     startupState = 1;
     SoundPlay(kWorldReadySound, 0);
@@ -175,12 +182,15 @@ int RunKelvora(void* module, void* previousInstance, int) {
                              plat::IconError);
             result = 1;
         } else {
+            window.SetRunInBackground(RunInBackgroundSetting());
             window.SetScreenMode(false);
             window.Show();
             window.StartFrameClock(10, 0, 0);
             result = app.RunMessageLoop();
             // A world that could not be kept is a failure the shell hears of.
             if (!window.KeepWorldAtExit()) result = 1;
+            // What --continue opens next time.
+            else if (window.worldAtExit == TankApp::WorldKept) RememberLastWorld(filesState.documentName);
         }
     }
     return result;
