@@ -4,7 +4,7 @@
 set -e
 PKGS="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev fonts-dejavu-core"
 if [ "$1" = "test" ] || [ "$1" = "shots" ]; then
-    PKGS="$PKGS libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool imagemagick x11-utils iproute2 libx11-dev zenity desktop-file-utils man-db dpkg-dev lintian appstream mandoc"
+    PKGS="$PKGS libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool imagemagick x11-utils iproute2 libx11-dev zenity desktop-file-utils shared-mime-info man-db dpkg-dev lintian appstream mandoc"
 fi
 MISSING=""
 for p in $PKGS; do

@@ -62,7 +62,18 @@ awk "BEGIN { exit !($differ < 6000) }" || fail "the 16-pixel icon is not the 256
 DESKTOP=$PREFIX/share/applications/kelvora.desktop
 [ -s "$DESKTOP" ] || fail "no menu entry installed"
 desktop-file-validate "$DESKTOP" || fail "the menu entry is not valid"
-grep -qx "Exec=kelvora" "$DESKTOP" && grep -qx "Icon=kelvora" "$DESKTOP" || fail "the menu entry starts no kelvora with its icon"
+grep -qx "Exec=kelvora %f" "$DESKTOP" && grep -qx "Icon=kelvora" "$DESKTOP" || fail "the menu entry starts no kelvora with its icon"
+# A world's file opens with the program, and the menu entry's action continues
+# the last world.
+grep -qx "MimeType=application/x-kelvora-world;" "$DESKTOP" || fail "the menu entry opens no world's file"
+[ "$(sed -n '/^\[Desktop Action continue\]/,$p' "$DESKTOP" | sed -n 's/^Exec=//p')" = "kelvora --continue" ] ||
+    fail "the menu entry has no action that continues the last world"
+MIME=$PREFIX/share/mime/packages/kelvora.xml
+[ -s "$MIME" ] || fail "no type of a world's file installed"
+cp -r "$PREFIX/share/mime" "$WORK/mime"
+XDG_DATA_HOME=$WORK update-mime-database "$WORK/mime" > "$WORK/mime.log" 2>&1 || fail "the world's type does not load: $(cat "$WORK/mime.log")"
+[ ! -s "$WORK/mime.log" ] || fail "the world's type has faults: $(cat "$WORK/mime.log")"
+grep -q "application/x-kelvora-world:\*\.qvr" "$WORK/mime/globs2" || fail "the world's type does not claim *.qvr"
 for page in kelvora kelvora-sim; do
     MAN=$PREFIX/share/man/man6/$page.6.gz
     lint_manual_page "$MAN"
@@ -70,7 +81,7 @@ for page in kelvora kelvora-sim; do
     [ ! -s "$WORK/man.err" ] || fail "the manual page $page has faults: $(cat "$WORK/man.err")"
 done
 MANWIDTH=80 man -l "$PREFIX/share/man/man6/kelvora.6.gz" > "$WORK/man.txt"
-for word in NAME SYNOPSIS KEYS FILES --help Delete ".local/share/kelvora" "kelvora-sim(6)"; do
+for word in NAME SYNOPSIS KEYS FILES --help --continue FILE.qvr ".config/kelvora" Delete ".local/share/kelvora" "kelvora-sim(6)"; do
     grep -q -- "$word" "$WORK/man.txt" || fail "the manual page says nothing of $word"
 done
 # kelvora-sim's page names every option its help does, and its exit codes.
@@ -93,9 +104,10 @@ for f in copyright changelog.gz; do
 done
 
 # start_from_menu BINDIR DESKTOP: started as the menu starts it, the Exec
-# line found on PATH, with an argument it does not know, which it ignores.
+# line's program found on PATH (with no file, its %f stands for nothing), with
+# an argument it does not know, which it passes over.
 start_from_menu() {
-    exec_line=$(sed -n 's/^Exec=//p' "$2")
+    exec_line=$(sed -n '1,/^\[Desktop Action/s/^Exec=\([^ ]*\).*/\1/p' "$2")
     found=$(PATH=$1 command -v "$exec_line") || fail "the menu entry's $exec_line is not in $1"
     PATH=$1:$PATH start_program "$found" --no-such-option
     WIN=$(wait_window "Kelvora Ver. 1.0") || fail "the program from $1 opened no window"
@@ -115,7 +127,7 @@ DEB=$(ls "$WORK"/deb/kelvora_*.deb 2>/dev/null | head -1)
 dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./||' > "$WORK/contents"
 for f in usr/games/kelvora usr/games/kelvora-sim usr/share/applications/kelvora.desktop \
          usr/share/icons/hicolor/16x16/apps/kelvora.png usr/share/icons/hicolor/256x256/apps/kelvora.png \
-         usr/share/man/man6/kelvora.6.gz usr/share/man/man6/kelvora-sim.6.gz \
+         usr/share/man/man6/kelvora.6.gz usr/share/man/man6/kelvora-sim.6.gz usr/share/mime/packages/kelvora.xml \
          "usr/share/metainfo/$(basename "$METAINFO")" usr/share/doc/kelvora/copyright usr/share/doc/kelvora/changelog.gz; do
     grep -qx "$f" "$WORK/contents" || fail "the package holds no $f"
 done
