@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/fault_point.h"
@@ -125,10 +126,14 @@ std::string FolderPart(const std::string& path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
-    if (!path.empty() && path[0] == '/') return path;
-    char here[4096];
-    if (!getcwd(here, sizeof here)) return "";
-    return std::string(here) + "/" + path;
+    std::string whole = path;
+    if (path.empty() || path[0] != '/') {
+        char here[4096];
+        if (!getcwd(here, sizeof here)) return "";
+        whole = std::string(here) + "/" + path;
+    }
+    // "a/./b" and "a/c/../b" are the same file as "a/b", remembered once.
+    return std::filesystem::path(whole).lexically_normal().string();
 }
 
 bool MakePrivateFolders(const std::string& path) {

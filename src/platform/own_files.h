@@ -37,9 +37,9 @@ bool IsOwnRegularFile(const std::string& path);
 std::vector<std::string> NamesBeside(const std::string& path);
 // The folder part of a path, with its slash ("" for a bare name).
 std::string FolderPart(const std::string& path);
-// `path` from the root: a relative one is taken from the working folder
-// (only the name is formed; the file need not exist). Empty when the
-// working folder cannot be found.
+// `path` from the root, without "." and ".." steps: a relative one is taken
+// from the working folder (only the name is formed; the file need not
+// exist). Empty when the working folder cannot be found.
 std::string AbsolutePath(const std::string& path);
 // Makes the folder `path` and any missing parents, each private to the
 // user (mode 0700); true when it is a folder now.

@@ -144,7 +144,7 @@ TEST(StartCommandLine, WhatEachArgumentAsks) {
 
 TEST_F(Settings, TheStartWorldIsAFullBasePathAndContinueTakesTheLastOne) {
     StartOptions named;
-    named.world = "worlds/Reef.QVR";
+    named.world = "./worlds/old/../Reef.QVR";
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     EXPECT_EQ(StartWorld(named), std::string(here) + "/worlds/Reef");
@@ -198,8 +198,7 @@ TEST_F(Background, TheKeyKeepsTheTankRunningUnfocusedButNotMinimisedAndIsRemembe
     WindowProc({plat::MsgSize, plat::SizeRestored, 0});
     EXPECT_EQ(FramesShownIn(10), 10);
 
-    Key(Letter('P'));   // pause still wins
-    Key(plat::KeyEscape);
+    Key(plat::KeyEscape);   // pause still wins
     EXPECT_EQ(title, "Kelvora Ver. 1.0 (Pause)");
     Key(plat::KeyEscape);
     // Turned off while another window has the focus: asleep at once.
