@@ -34,8 +34,11 @@ std::string SettingValue(const char* key) {
 
 void StoreSetting(const char* key, const std::string& value) {
     bool found = false;
-    for (plat::Setting& s : appSettings.list)
-        if (s.key == key) s.value = value, found = true;
+    for (plat::Setting& s : appSettings.list) {
+        if (s.key != key) continue;
+        s.value = value;
+        found = true;
+    }
     if (!found) appSettings.list.push_back({key, value});
     if (!appSettings.writable) return;
     std::string why;
