@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     sim.substances.showSubstances = 1;
     frames(after);
     if (view != 0) {
-        viewState.viewMode = view;
-        viewState.foodListMode = foodListMode;
+        viewState.viewMode = static_cast<View>(view);
+        viewState.foodListMode = static_cast<FoodListMode>(foodListMode);
         frames(1);
     }
     VexelPresent(&screen, 1, 0, 0);

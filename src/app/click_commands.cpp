@@ -13,20 +13,17 @@
 #include "sim/sim_state.h"
 #include "sim/tank_grid.h"
 #include "sound/sound.h"
+#include "views/creature_views.h"
 #include "views/draw_list.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
 namespace {
-constexpr int kPerPage = 25;
-
-bool Hit(int record, Point p) { return viewState.layout[record].HitTest(p.x, p.y) != 0; }
-
 // The first of the view controls that is hit opens its view.
-bool ViewControls(std::initializer_list<int> records, Point p) {
-    for (int record : records)
-        if (Hit(record, p)) {
-            OpenViewOf(record);
+bool ViewControls(std::initializer_list<Control> controls, Point p) {
+    for (Control c : controls)
+        if (Hit(c, p)) {
+            OpenViewOf(c);
             return true;
         }
     return false;
@@ -38,25 +35,26 @@ void SetAllStates(int state) {
 }
 
 bool ReleaseOrFreezeAll(Point p) {
-    if (Hit(34, p)) {
-        if (Confirm("Are you sure to IMPORT ALL Creatures?", "Importing all creatures")) SetAllStates(1);
+    if (Hit(Control::ReleaseAll, p)) {
+        if (Confirm("Are you sure to IMPORT ALL Creatures?", "Importing all creatures")) SetAllStates(kCreatureActive);
         return true;
     }
-    if (Hit(35, p)) {
-        if (Confirm("Are you sure to Freeze ALL Creatures?", "Importing all creatures")) SetAllStates(0);
+    if (Hit(Control::FreezeAll, p)) {
+        if (Confirm("Are you sure to Freeze ALL Creatures?", "Importing all creatures")) SetAllStates(kCreatureFrozen);
         return true;
     }
     return false;
 }
 
 // A two-halved switch: the half that offers the other state changes it.
-bool Switch(int& flag, int offOnRecord, int onOffRecord, Point p) {
-    if (flag == 1 && Hit(onOffRecord, p)) {
-        flag = 0;
+template <typename Flag>
+bool Switch(Flag& flag, Control onButton, Control offButton, Point p) {
+    if (flag == Flag(1) && Hit(offButton, p)) {
+        flag = Flag(0);
         return true;
     }
-    if (flag == 0 && Hit(offOnRecord, p)) {
-        flag = 1;
+    if (flag == Flag(0) && Hit(onButton, p)) {
+        flag = Flag(1);
         return true;
     }
     return false;
@@ -70,16 +68,14 @@ bool NeighbourHasTank(int d, bool* inside) {
 
 void CreateTankToward(int d) {
     if (!Confirm("Are you sure to CREATE new tank here?", "Importing all creatures")) return;
-    if (CreateNewTank(d)) viewState.viewMode = 0;
+    if (CreateNewTank(d)) viewState.viewMode = View::Tank;
 }
 
 // The direction pad, in the order +x, -x, +y, -y, +z, -z.
 bool MoveOrCreate(Point p) {
-    const int moveRecord[6] = {114, 115, 116, 117, 112, 113};
-    const int createRecord[6] = {128, 129, 130, 131, 126, 127};
     for (int d = 0; d < 6; ++d) {
         bool inside;
-        if (NeighbourHasTank(d, &inside) && Hit(moveRecord[d], p)) {
+        if (NeighbourHasTank(d, &inside) && Hit(MoveButton(d), p)) {
             MoveToTank(d);
             return true;
         }
@@ -87,7 +83,7 @@ bool MoveOrCreate(Point p) {
     for (int d = 0; d < 6; ++d) {
         bool inside;
         const bool taken = NeighbourHasTank(d, &inside);
-        if (inside && !taken && sim.grid.newTankCredit > 0 && Hit(createRecord[d], p)) {
+        if (inside && !taken && sim.grid.newTankCredit > 0 && Hit(CreateButton(d), p)) {
             CreateTankToward(d);
             return true;
         }
@@ -97,45 +93,46 @@ bool MoveOrCreate(Point p) {
 
 bool ClickTankView(Point p) {
     ViewState& s = viewState;
-    if (Hit(137, p)) {
+    if (Hit(Control::RenameTank, p)) {
         RenameTank();
         return true;
     }
-    if (Hit(36, p)) {
+    if (Hit(Control::CleanTank, p)) {
         if (Confirm("Are you sure to clean?", "Cleaning")) CleanWater();
         return true;
     }
-    if (Hit(1, p)) {
+    if (Hit(Control::ResetCreatures, p)) {
         if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data")) ResetCreatures(true, ScreenSwimBounds());
         return true;
     }
-    if (ViewControls({2, 57, 22}, p)) return true;
-    if (Switch(sim.substances.showSubstances, 13, 15, p) || Switch(s.showInfo, 119, 121, p) ||
-        Switch(s.showMap, 123, 125, p))
+    if (ViewControls({Control::CreatureList, Control::TankEditor, Control::FoodList}, p)) return true;
+    if (Switch(sim.substances.showSubstances, Control::SubstancesOnButton, Control::SubstancesOffButton, p) ||
+        Switch(s.showInfo, Control::InfoOnButton, Control::InfoOffButton, p) ||
+        Switch(s.showMap, Control::MapOnButton, Control::MapOffButton, p))
         return true;
-    if (Hit(16, p)) {
+    if (Hit(Control::SaveWorld, p)) {
         SaveWorldAs();
         return true;
     }
-    if (Hit(17, p)) {
+    if (Hit(Control::LoadWorld, p)) {
         OpenWorld();
         return true;
     }
     TankClockState& clock = sim.clock;
-    if (clock.autoMove == 0 && Hit(133, p)) {
+    if (clock.autoMove == 0 && Hit(Control::AutoMoveStart, p)) {
         clock.autoMove = 1;
         clock.lastMoveTime = plat::WallSeconds();
         return true;
     }
-    if (clock.autoMove == 1 && Hit(132, p)) {
+    if (clock.autoMove == 1 && Hit(Control::AutoMoveStop, p)) {
         clock.autoMove = 0;
         return true;
     }
-    if (Hit(18, p)) {
+    if (Hit(Control::SaveGenomes, p)) {
         SaveGenomes();
         return true;
     }
-    if (Hit(19, p)) {
+    if (Hit(Control::LoadGenomes, p)) {
         LoadGenomes();
         return true;
     }
@@ -145,17 +142,17 @@ bool ClickTankView(Point p) {
 bool ClickCreatureList(Point p) {
     ViewState& s = viewState;
     const int count = sim.creatures.creatureCount;
-    if (Hit(22, p)) s.feedNumber = 0;
-    if (ViewControls({3, 22}, p)) return true;
-    if (Hit(4, p) && PreviousItem()) return true;
-    if (Hit(5, p) && NextItem()) return true;
+    if (Hit(Control::FoodList, p)) s.feedNumber = 0;
+    if (ViewControls({Control::TankView, Control::FoodList}, p)) return true;
+    if (Hit(Control::Previous, p) && PreviousItem()) return true;
+    if (Hit(Control::Next, p) && NextItem()) return true;
     if (0 < p.x && p.x < 400 && 0 < p.y && p.y < 400) {
         s.selectedCreature = p.y / 80 * 5 + p.x / 80 + s.listPage * kPerPage;
-        if (s.selectedCreature < count) s.viewMode = 2;
+        if (s.selectedCreature < count) s.viewMode = View::CreaturePage;
         return true;
     }
-    if (s.listPage != 0 && Hit(136, p)) {
-        if (s.selectedCreature < count) s.viewMode = 6;
+    if (s.listPage != 0 && Hit(Control::ProfileSpot, p)) {
+        if (s.selectedCreature < count) s.viewMode = View::Profile;
         SoundPlay(kProfileSound, 0);
         return true;
     }
@@ -165,28 +162,28 @@ bool ClickCreatureList(Point p) {
 bool ClickCreaturePage(Point p) {
     ViewState& s = viewState;
     const int count = sim.creatures.creatureCount;
-    if (ViewControls({3}, p)) return true;
-    if (Hit(2, p)) {
+    if (ViewControls({Control::TankView}, p)) return true;
+    if (Hit(Control::CreatureList, p)) {
         s.listPage = s.selectedCreature / kPerPage;   // the list opens at the creature's page
-        OpenViewOf(2);
+        OpenViewOf(Control::CreatureList);
         return true;
     }
-    if (Hit(22, p)) s.feedNumber = 0;
-    if (ViewControls({22}, p)) return true;
-    if (Hit(4, p) && PreviousItem()) return true;
-    if (Hit(5, p) && NextItem()) return true;
-    if (Hit(29, p)) {
+    if (Hit(Control::FoodList, p)) s.feedNumber = 0;
+    if (ViewControls({Control::FoodList}, p)) return true;
+    if (Hit(Control::Previous, p) && PreviousItem()) return true;
+    if (Hit(Control::Next, p) && NextItem()) return true;
+    if (Hit(Control::RenameCreature, p)) {
         RenameCreature(s.selectedCreature);
         return true;
     }
     if (s.selectedCreature < 0 || s.selectedCreature >= count) return false;
     int& state = sim.creatures.creatures[s.selectedCreature].state;
-    if (state == 1 && Hit(31, p)) {
-        state = 0;
+    if (state == kCreatureActive && Hit(Control::FreezeCreature, p)) {
+        state = kCreatureFrozen;
         return true;
     }
-    if (state == 0 && Hit(30, p)) {
-        state = 1;
+    if (state == kCreatureFrozen && Hit(Control::ReleaseCreature, p)) {
+        state = kCreatureActive;
         return true;
     }
     return false;
@@ -196,7 +193,7 @@ bool ClickCreaturePage(Point p) {
 // a composition that was never added is drawn over again, not replaced.
 void StartNewMix() {
     SubstanceTables& t = sim.substances;
-    viewState.foodListMode = 5;
+    viewState.foodListMode = FoodListMode::Composing;
     viewState.feedNumber = 0;
     t.currentRecipe += 1;
 }
@@ -204,40 +201,43 @@ void StartNewMix() {
 bool ClickFoodList(Point p) {
     ViewState& s = viewState;
     SubstanceTables& t = sim.substances;
-    if (ViewControls({3, 2}, p)) return true;
-    if (Hit(4, p) && PreviousItem()) return true;
-    if (Hit(5, p) && NextItem()) return true;
-    if (Hit(26, p) && t.currentRecipe == t.mixCount - 1 && s.foodListMode == 3 && t.mixCount < kRecipes) {
+    if (ViewControls({Control::TankView, Control::CreatureList}, p)) return true;
+    if (Hit(Control::Previous, p) && PreviousItem()) return true;
+    if (Hit(Control::Next, p) && NextItem()) return true;
+    if (Hit(Control::NewMix, p) && t.currentRecipe == t.mixCount - 1 && s.foodListMode == FoodListMode::Browsing &&
+        t.mixCount < kRecipes) {
         StartNewMix();
         return true;
     }
-    if (s.foodListMode == 5) {
+    if (s.foodListMode == FoodListMode::Composing) {
         int* amounts = t.foodRecipe[t.currentRecipe];
         for (int i = 0; i < kSubstanceCount; ++i) {
-            if (Hit(37 + i, p) && amounts[i] < 3) {
+            if (Hit(SubstancePlus(i), p) && amounts[i] < 3) {
                 amounts[i] += 1;
                 return true;
             }
-            if (Hit(47 + i, p) && amounts[i] > 0) {
+            if (Hit(SubstanceMinus(i), p) && amounts[i] > 0) {
                 amounts[i] -= 1;
                 return true;
             }
         }
     }
-    if (s.foodListMode == 3) {
-        if (Hit(24, p)) s.feedNumber += 10;
-        if (Hit(25, p) && s.feedNumber >= 10) s.feedNumber -= 10;
-        if (Hit(27, p)) s.feedNumber += 50;
-        if (Hit(28, p) && s.feedNumber >= 50) s.feedNumber -= 50;
+    if (s.foodListMode == FoodListMode::Browsing) {
+        if (Hit(Control::FeedPlus10, p)) s.feedNumber += 10;
+        if (Hit(Control::FeedMinus10, p) && s.feedNumber >= 10) s.feedNumber -= 10;
+        if (Hit(Control::FeedPlus50, p)) s.feedNumber += 50;
+        if (Hit(Control::FeedMinus50, p) && s.feedNumber >= 50) s.feedNumber -= 50;
     }
-    if (Hit(23, p)) {
+    if (Hit(Control::FeedOrAddMix, p)) {
         FeedOrAddMix();
         return true;
     }
     return false;
 }
 
-bool ClickProfilePage(Point p) { return ViewControls({3, 2, 57, 22}, p); }
+bool ClickProfilePage(Point p) {
+    return ViewControls({Control::TankView, Control::CreatureList, Control::TankEditor, Control::FoodList}, p);
+}
 }  // namespace
 
 void TankApp::OnLButtonDown(uintptr_t, intptr_t, int) {
@@ -250,21 +250,21 @@ void TankApp::OnLButtonDown(uintptr_t, intptr_t, int) {
         if (appState.theApp) appState.theApp->ShowDialog("IDD_ABOUT", this);
         return;
     }
-    const int view = viewState.viewMode;
+    const View view = viewState.viewMode;
     // The population page covers the tank view's controls: a click only
     // closes it.
-    if (view == 0 && viewState.showPopulation == 1) {
-        viewState.showPopulation = 0;
+    if (view == View::Tank && viewState.showPopulation) {
+        viewState.showPopulation = false;
         return;
     }
-    if (view != 5 && ReleaseOrFreezeAll(p)) return;
+    if (view != View::Editor && ReleaseOrFreezeAll(p)) return;
     switch (view) {
-        case 0: ClickTankView(p); break;
-        case 1: ClickCreatureList(p); break;
-        case 2: ClickCreaturePage(p); break;
-        case 3: ClickFoodList(p); break;
-        case 5: ClickTankEditor(p); break;
-        case 6: ClickProfilePage(p); break;
+        case View::Tank: ClickTankView(p); break;
+        case View::CreatureList: ClickCreatureList(p); break;
+        case View::CreaturePage: ClickCreaturePage(p); break;
+        case View::FoodList: ClickFoodList(p); break;
+        case View::Editor: ClickTankEditor(p); break;
+        case View::Profile: ClickProfilePage(p); break;
         default: break;
     }
 }

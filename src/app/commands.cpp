@@ -13,13 +13,11 @@
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sound/sound.h"
+#include "views/creature_views.h"
 #include "views/population_page.h"
 #include "views/view_state.h"
 
 namespace {
-constexpr int kBrowsing = 3;
-constexpr int kComposing = 5;
-constexpr int kPerPage = 25;   // creatures on a page of the list
 
 void Tell(const char* caption, const char* format, const char* path) {
     char text[1024];
@@ -52,7 +50,7 @@ void FeedPortions() {
 bool PreviousMix() {
     SubstanceTables& t = sim.substances;
     if (t.currentRecipe <= 0) return false;
-    viewState.foodListMode = kBrowsing;
+    viewState.foodListMode = FoodListMode::Browsing;
     viewState.feedNumber = 0;
     t.currentRecipe -= 1;
     return true;
@@ -61,7 +59,7 @@ bool PreviousMix() {
 bool NextMix() {
     SubstanceTables& t = sim.substances;
     if (t.currentRecipe + 1 >= t.mixCount) return false;
-    viewState.foodListMode = kBrowsing;
+    viewState.foodListMode = FoodListMode::Browsing;
     viewState.feedNumber = 0;
     t.currentRecipe += 1;
     return true;
@@ -73,22 +71,24 @@ bool Confirm(const char* text, const char* caption) {
     return plat::MessageBox(text, caption, plat::BoxOkCancel, plat::IconQuestion) == plat::AnswerOk;
 }
 
-void GoToView(int view, int sound) {
+bool Hit(Control control, Point p) { return viewState.layout.Hit(control, p.x, p.y); }
+
+void GoToView(View view, int sound) {
     viewState.viewMode = view;
     SoundPlay(sound, 0);
 }
 
-void OpenViewOf(int record) {
-    switch (record) {
-        case 3: GoToView(0, kTankViewSound); break;
-        case 2: GoToView(1, kCreatureListSound); break;
-        case 57:
-            viewState.dragState = 0;
-            GoToView(5, kEditorSound);
+void OpenViewOf(Control control) {
+    switch (control) {
+        case Control::TankView: GoToView(View::Tank, kTankViewSound); break;
+        case Control::CreatureList: GoToView(View::CreatureList, kCreatureListSound); break;
+        case Control::TankEditor:
+            viewState.dragState = DragState::None;
+            GoToView(View::Editor, kEditorSound);
             break;
-        case 22:
+        case Control::FoodList:
             BrowseMixes();
-            GoToView(3, kFoodListSound);
+            GoToView(View::FoodList, kFoodListSound);
             break;
         default: break;
     }
@@ -96,22 +96,22 @@ void OpenViewOf(int record) {
 
 void BrowseMixes() {
     SubstanceTables& t = sim.substances;
-    viewState.foodListMode = kBrowsing;
+    viewState.foodListMode = FoodListMode::Browsing;
     if (t.currentRecipe >= t.mixCount) t.currentRecipe = std::max(0, t.mixCount - 1);
 }
 
 bool PreviousItem() {
     ViewState& s = viewState;
     switch (s.viewMode) {
-        case 1:
+        case View::CreatureList:
             if (s.listPage <= 0) return false;
             s.listPage -= 1;
             return true;
-        case 2:
+        case View::CreaturePage:
             if (s.selectedCreature <= 0) return false;
             s.selectedCreature -= 1;
             return true;
-        case 3: return PreviousMix();
+        case View::FoodList: return PreviousMix();
         default: return false;
     }
 }
@@ -120,24 +120,24 @@ bool NextItem() {
     ViewState& s = viewState;
     const int count = sim.creatures.creatureCount;
     switch (s.viewMode) {
-        case 1:
+        case View::CreatureList:
             if ((s.listPage + 1) * kPerPage >= count) return false;
             s.listPage += 1;
             return true;
-        case 2:
+        case View::CreaturePage:
             if (s.selectedCreature + 1 >= count) return false;
             s.selectedCreature += 1;
             return true;
-        case 3: return NextMix();
+        case View::FoodList: return NextMix();
         default: return false;
     }
 }
 
 void FeedOrAddMix() {
-    if (viewState.foodListMode == kComposing) {
+    if (viewState.foodListMode == FoodListMode::Composing) {
         if (!Confirm("Are you sure to set this food onto the list?", "Creating a new food")) return;
         sim.substances.mixCount += 1;
-        viewState.foodListMode = kBrowsing;
+        viewState.foodListMode = FoodListMode::Browsing;
         return;
     }
     if (Confirm("Are you sure to FEED put this\n into the tank?", "Feed")) FeedPortions();

@@ -1,6 +1,9 @@
 // What the user's clicks and keys set going, shared by the views' command
 // tables: confirmations, view changes, feeding, the files, renaming.
 #pragma once
+#include "views/layout.h"
+#include "views/panel_widgets.h"
+#include "views/view_state.h"
 
 // Sounds of the view changes.
 enum {
@@ -13,12 +16,14 @@ enum {
 
 // A box with OK and Cancel over the main window; true on OK.
 bool Confirm(const char* text, const char* caption);
-// Shows view `view` and plays `sound` once.
-void GoToView(int view, int sound);
-// The view one of the panel's view controls opens, with its sound: 3 the
-// tank, 2 the creature list, 57 the tank editor, 22 the food list. The
-// keys M, P, E and F open the same.
-void OpenViewOf(int record);
+// Whether the click at p falls on the control.
+bool Hit(Control control, Point p);
+// Shows `view` and plays `sound` once.
+void GoToView(View view, int sound);
+// The view one of the panel's view controls opens, with its sound: the
+// tank, the creature list, the tank editor, the food list. The keys M, P, E
+// and F open the same.
+void OpenViewOf(Control control);
 // The food list back to browsing. A mix being composed and not added is
 // left: the selection goes back to the last mix of the list, so that no
 // pellet is ever fed of a mix the world does not hold.

@@ -13,17 +13,12 @@
 #include "views/view_state.h"
 
 namespace {
-constexpr int kPlants = 1, kStones = 2, kEnvironment = 3;
-constexpr int kStoneTemplates = 64;
-constexpr int kPlantTemplateRecords = 88;
-constexpr int kTemplates = 24;
 // A template is offered only below this many, so that a dropped object
 // always finds room in its table.
 constexpr int kTemplateLimit = 99;
 constexpr int kLevelStep = 50;
 constexpr int kLevelTop = kHighestFloorLevel;
 
-bool Hit(int record, Point p) { return viewState.layout[record].HitTest(p.x, p.y) != 0; }
 bool InTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
 int Floor(double v) { return (int)std::floor(v); }
 
@@ -36,7 +31,7 @@ int NewPlantSize(int maxSize) {
 // How far behind the front a dragged object starts, from its size.
 int DragDepth(int from, int size) { return from - Floor(Floor((double)r() * size / 32768) / 16.0); }
 
-void StartDrag(int state, Point p, int pattern) {
+void StartDrag(DragState state, Point p, int pattern) {
     DraggedObject& o = viewState.dragged;
     viewState.dragState = state;
     o.startX = p.x;
@@ -47,9 +42,9 @@ void StartDrag(int state, Point p, int pattern) {
 void TakePlantTemplate(int k, Point p) {
     TankScenery& t = sim.scenery;
     Plant& copy = t.plants[t.plantCount] = t.plantTemplates[k];
-    const PlacedSprite& control = viewState.layout[kPlantTemplateRecords + k];
+    const PlacedSprite& control = viewState.layout[PlantTemplate(k)];
     DraggedObject& o = viewState.dragged;
-    StartDrag(1, p, control.pattern);
+    StartDrag(DragState::Plant, p, control.pattern);
     o.size = NewPlantSize(copy.plantMaxSize);
     o.depth = DragDepth(400, o.size);
     o.phase = rnd(256);
@@ -59,9 +54,9 @@ void TakePlantTemplate(int k, Point p) {
 }
 
 void TakeStoneTemplate(int k, Point p) {
-    const PlacedSprite& control = viewState.layout[kStoneTemplates + k];
+    const PlacedSprite& control = viewState.layout[StoneTemplate(k)];
     DraggedObject& o = viewState.dragged;
-    StartDrag(2, p, control.pattern);
+    StartDrag(DragState::Stone, p, control.pattern);
     o.size = 128 + rnd(1024);
     o.depth = DragDepth(400, o.size) - StoneTopAt(p.x, p.y);
     o.phase = rnd(256);
@@ -69,11 +64,11 @@ void TakeStoneTemplate(int k, Point p) {
     o.templateY = control.y;
 }
 
-bool TakeTemplate(int firstRecord, int count, Point p) {
+bool TakeTemplate(Control first, int count, Point p) {
     if (count >= kTemplateLimit) return false;
-    for (int k = 0; k < kTemplates; ++k)
-        if (Hit(firstRecord + k, p)) {
-            if (firstRecord == kPlantTemplateRecords) TakePlantTemplate(k, p);
+    for (int k = 0; k < kTemplateControls; ++k)
+        if (Hit(Offset(first, k), p)) {
+            if (first == Control::FirstPlantTemplate) TakePlantTemplate(k, p);
             else TakeStoneTemplate(k, p);
             return true;
         }
@@ -84,7 +79,7 @@ bool TakeTemplate(int firstRecord, int count, Point p) {
 void DropPlant(Point p) {
     TankScenery& t = sim.scenery;
     const DraggedObject& o = viewState.dragged;
-    viewState.dragState = 0;
+    viewState.dragState = DragState::None;
     if (t.plantCount >= kMaxPlants) return;
     Plant& plant = t.plants[t.plantCount];
     plant.patternSlot = o.pattern;
@@ -99,7 +94,7 @@ void DropPlant(Point p) {
 void DropStone(Point p) {
     TankScenery& t = sim.scenery;
     const DraggedObject& o = viewState.dragged;
-    viewState.dragState = 0;
+    viewState.dragState = DragState::None;
     if (t.stoneCount >= kMaxStones) return;
     Stone& stone = t.stones[t.stoneCount];
     stone.pattern = o.pattern;
@@ -117,7 +112,7 @@ void PickUpPlant(int h, Point p) {
     TankScenery& t = sim.scenery;
     const Plant picked = t.plants[h];
     DraggedObject& o = viewState.dragged;
-    StartDrag(1, p, picked.patternSlot);
+    StartDrag(DragState::Plant, p, picked.patternSlot);
     o.size = NewPlantSize(picked.plantMaxSize);
     o.depth = DragDepth(400, o.size);
     o.phase = rnd(256);
@@ -125,21 +120,21 @@ void PickUpPlant(int h, Point p) {
     o.templateX = o.templateY = -1;
     RemovePlant(h);
     t.plants[t.plantCount] = picked;
-    viewState.editorTab = kPlants;
+    viewState.editorTab = EditorTab::Plants;
 }
 
 void PickUpStone(int h, Point p) {
     TankScenery& t = sim.scenery;
     const Stone picked = t.stones[h];
     DraggedObject& o = viewState.dragged;
-    StartDrag(2, p, picked.pattern);
+    StartDrag(DragState::Stone, p, picked.pattern);
     o.size = picked.scale;
     o.depth = DragDepth(380, o.size);
     o.phase = rnd(256);
     o.templateX = o.templateY = -1;
     RemoveStone(h);
     t.stones[t.stoneCount] = picked;
-    viewState.editorTab = kStones;
+    viewState.editorTab = EditorTab::Stones;
 }
 
 // A full table has no place after its last object for the one dragged, so
@@ -147,38 +142,38 @@ void PickUpStone(int h, Point p) {
 void PickUp(Point p) {
     const ViewState& s = viewState;
     const TankScenery& t = sim.scenery;
-    if (s.dragState != 0 || !InTank(p)) return;
+    if (s.dragState != DragState::None || !InTank(p)) return;
     const int h = s.pointedIndex;
-    if (s.pointedKind == kPlants && h >= 0 && h < t.plantCount && t.plantCount < kMaxPlants) PickUpPlant(h, p);
-    else if (s.pointedKind == kStones && h >= 0 && h < t.stoneCount && t.stoneCount < kMaxStones) PickUpStone(h, p);
+    if (s.pointedKind == PointedKind::Plant && h >= 0 && h < t.plantCount && t.plantCount < kMaxPlants) PickUpPlant(h, p);
+    else if (s.pointedKind == PointedKind::Stone && h >= 0 && h < t.stoneCount && t.stoneCount < kMaxStones) PickUpStone(h, p);
 }
 
 // Drops what the tab drags; any other click ends the drag, and one in the
 // tank then picks up the object under the pointer.
-void ClickTemplatesTab(int kind, Point p) {
+void ClickTemplatesTab(bool plants, Point p) {
     ViewState& s = viewState;
     const TankScenery& t = sim.scenery;
-    const bool plants = kind == kPlants;
-    if (Hit(plants ? 61 : 59, p)) {
-        s.editorTab = plants ? kStones : kPlants;
+    if (Hit(plants ? Control::StonesTab : Control::PlantsTab, p)) {
+        s.editorTab = plants ? EditorTab::Stones : EditorTab::Plants;
         return;
     }
-    if (Hit(63, p)) {
-        s.editorTab = kEnvironment;
+    if (Hit(Control::EnvironmentTab, p)) {
+        s.editorTab = EditorTab::Environment;
         return;
     }
-    if (plants ? TakeTemplate(kPlantTemplateRecords, t.plantCount, p) : TakeTemplate(kStoneTemplates, t.stoneCount, p))
+    if (plants ? TakeTemplate(Control::FirstPlantTemplate, t.plantCount, p)
+               : TakeTemplate(Control::FirstStoneTemplate, t.stoneCount, p))
         return;
-    if (s.dragState == kind && InTank(p)) {
+    if (s.dragState == (plants ? DragState::Plant : DragState::Stone) && InTank(p)) {
         if (plants) DropPlant(p);
         else DropStone(p);
         return;
     }
-    s.dragState = 0;
+    s.dragState = DragState::None;
     PickUp(p);
 }
 
-bool StepLevel(int& level, int lower, int raise, Point p) {
+bool StepLevel(int& level, Control lower, Control raise, Point p) {
     if (Hit(lower, p) && level > 0) {
         level = std::max(level - kLevelStep, 0);
         return true;
@@ -193,39 +188,40 @@ bool StepLevel(int& level, int lower, int raise, Point p) {
 void ClickEnvironmentTab(Point p) {
     ViewState& s = viewState;
     TankScenery& t = sim.scenery;
-    if (Hit(61, p)) s.editorTab = kStones;
-    if (Hit(59, p)) s.editorTab = kPlants;
-    const bool lower = Hit(4, p) && t.floorSeed > 0;
-    if (lower || Hit(5, p)) {
+    if (Hit(Control::StonesTab, p)) s.editorTab = EditorTab::Stones;
+    if (Hit(Control::PlantsTab, p)) s.editorTab = EditorTab::Plants;
+    const bool lower = Hit(Control::Previous, p) && t.floorSeed > 0;
+    if (lower || Hit(Control::Next, p)) {
         t.floorSeed += lower ? -1 : 1;
         BuildFloor(true);   // which stands the plants on the new floor
     }
     for (int c = 0; c < 3; ++c)
-        if (StepLevel(t.floorColour[c], 6 + 2 * c, 7 + 2 * c, p)) BuildFloor(true);
+        if (StepLevel(t.floorColour[c], LevelDown(c), LevelUp(c), p)) BuildFloor(true);
     PickUp(p);
 }
 }  // namespace
 
 void ClickTankEditor(Point p) {
     ViewState& s = viewState;
-    if (Hit(137, p)) {
+    if (Hit(Control::RenameTank, p)) {
         RenameTank();
         return;
     }
-    if (Hit(17, p)) {
+    if (Hit(Control::LoadWorld, p)) {
         // The loaded tank's tables replace the ones the drag was made for.
-        s.dragState = 0;
+        s.dragState = DragState::None;
         OpenWorld();
         return;
     }
-    if (Hit(3, p)) {
-        OpenViewOf(3);
+    if (Hit(Control::TankView, p)) {
+        OpenViewOf(Control::TankView);
         return;
     }
-    if (Hit(2, p)) {
-        OpenViewOf(2);
+    if (Hit(Control::CreatureList, p)) {
+        OpenViewOf(Control::CreatureList);
         return;
     }
-    if (s.editorTab == kPlants || s.editorTab == kStones) ClickTemplatesTab(s.editorTab, p);
-    else if (s.editorTab == kEnvironment) ClickEnvironmentTab(p);
+    if (s.editorTab == EditorTab::Plants || s.editorTab == EditorTab::Stones)
+        ClickTemplatesTab(s.editorTab == EditorTab::Plants, p);
+    else if (s.editorTab == EditorTab::Environment) ClickEnvironmentTab(p);
 }

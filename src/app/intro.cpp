@@ -8,12 +8,12 @@
 #include "gfx/vexel.h"
 #include "sim/random.h"
 #include "sound/sound.h"
+#include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 
 IntroState introState;
 
 namespace {
-constexpr int kWaterPattern = 1;
 constexpr int kPortraitPattern = 695;
 constexpr int kTitlePattern = 697;
 constexpr int kGridLeftPiece = 658, kGridRightPiece = 659;
@@ -22,15 +22,6 @@ constexpr int kAllCopies = -1;
 constexpr int kLastFrame = 500;
 constexpr int kRed = 249, kLightBlue = 83;
 constexpr const char* kTitleText = "k e l v o r a";
-
-void DrawWater(VEXEL* v, PatternDraw& d) {
-    d.flags = DrawScaledCopy;
-    d.pattern = kWaterPattern;
-    d.x = d.y = 0;
-    d.xScale = 3200;
-    d.yScale = 4400;
-    DrawPattern(v, &d);
-}
 
 void DrawWallpaper(VEXEL* v, PatternDraw& d) {
     d.pattern = rnd(50) >= 48 ? kPortraitPattern : 457 + rnd(144);

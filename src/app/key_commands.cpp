@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "app/simple_app.h"
 #include "app/tank_app.h"
+#include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "views/view_state.h"
@@ -14,12 +15,14 @@ constexpr int kKeyF12 = plat::KeyF1 + 11;
 
 int Letter(char c) { return plat::KeyA + (c - 'A'); }
 
-void Toggle(int& flag) { flag = flag == 1 ? 0 : 1; }
+template <typename Flag>
+void Toggle(Flag& flag) { flag = flag == Flag(1) ? Flag(0) : Flag(1); }
 
 void ToggleSelectedState() {
     const int i = viewState.selectedCreature;
     if (i < 0 || i >= sim.creatures.creatureCount) return;
-    Toggle(sim.creatures.creatures[i].state);
+    int& state = sim.creatures.creatures[i].state;
+    state = state == kCreatureActive ? kCreatureFrozen : kCreatureActive;
 }
 }  // namespace
 
@@ -40,48 +43,48 @@ void TankApp::OnKeyDown(int key, intptr_t) {
     }
     if (key == Letter('I')) Toggle(s.showInfo);
     if (key == Letter('S')) Toggle(sim.substances.showSubstances);
-    if (key == Letter('P')) OpenViewOf(2);
-    if (key == Letter('M') && s.viewMode != 0) OpenViewOf(3);
-    if (key == Letter('F')) OpenViewOf(22);
+    if (key == Letter('P')) OpenViewOf(Control::CreatureList);
+    if (key == Letter('M') && s.viewMode != View::Tank) OpenViewOf(Control::TankView);
+    if (key == Letter('F')) OpenViewOf(Control::FoodList);
     if (key == Letter('E')) {
-        OpenViewOf(57);
+        OpenViewOf(Control::TankEditor);
         return;
     }
     // Saving and loading the creatures of the tank: their buttons lie under
     // others, so the keyboard reaches them.
     if (key == Letter('D')) SaveGenomes();
     if (key == Letter('L')) LoadGenomes();
-    if (key == Letter('G') && s.viewMode == 0) Toggle(s.showPopulation);
+    if (key == Letter('G') && s.viewMode == View::Tank) Toggle(s.showPopulation);
     if (key == Letter('B')) {
         SetRunInBackground(!runInBackground);
         StoreRunInBackground(runInBackground);
     }
     switch (key) {
         case plat::KeyReturn:
-            if (s.viewMode == 3) FeedOrAddMix();
+            if (s.viewMode == View::FoodList) FeedOrAddMix();
             break;
         case plat::KeyEscape:
         case kKeyF3:
             SetRunState(RunState() == 0 ? 1 : 0, 1);
-            s.viewMode = 3;
+            s.viewMode = View::FoodList;
             BrowseMixes();
             break;
         case kKeyF12:
-            s.viewMode = 3;
+            s.viewMode = View::FoodList;
             BrowseMixes();
             break;
         case plat::KeyLeft: PreviousItem(); break;
         case plat::KeyRight: NextItem(); break;
         case plat::KeyUp:
-            if (s.viewMode == 3) s.feedNumber += 5;
-            if (s.viewMode == 2) ToggleSelectedState();
+            if (s.viewMode == View::FoodList) s.feedNumber += 5;
+            if (s.viewMode == View::CreaturePage) ToggleSelectedState();
             break;
         case plat::KeyDown:
-            if (s.viewMode == 3 && s.feedNumber >= 5) s.feedNumber -= 5;
-            if (s.viewMode == 2) ToggleSelectedState();
+            if (s.viewMode == View::FoodList && s.feedNumber >= 5) s.feedNumber -= 5;
+            if (s.viewMode == View::CreaturePage) ToggleSelectedState();
             break;
         case plat::KeyDelete:
-            if (s.viewMode == 5) s.dragState = 0;   // the dragged object is let go, not placed
+            if (s.viewMode == View::Editor) s.dragState = DragState::None;   // let go, not placed
             break;
         default: break;
     }

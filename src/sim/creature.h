@@ -8,6 +8,10 @@
 
 constexpr int kMaxCreatures = 50;
 constexpr int kWalls = 6;
+// A creature's state. It stays an int in the record since the files carry it
+// as one, checked against these two when read.
+constexpr int kCreatureFrozen = 0;
+constexpr int kCreatureActive = 1;
 
 class Creature {
 public:
@@ -17,7 +21,7 @@ public:
     float swimClock;
     float spare;
     float growthRate;
-    int state;            // 1 active, 0 frozen
+    int state;            // kCreatureActive or kCreatureFrozen
     int64_t birthTime;    // on the tank clock
     int64_t age;          // seconds
     int maxSize;          // size units, 256 = natural size

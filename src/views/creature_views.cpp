@@ -10,7 +10,6 @@
 #include "views/view_state.h"
 
 namespace {
-constexpr int kPerPage = 25;
 constexpr int kActiveMark = 526;
 constexpr int kFrozenMark = 525;
 constexpr int kSubstancePlace = 589;   // 589 + s: substance s
@@ -26,7 +25,7 @@ void DrawCell(VEXEL* v, int b) {
     const int x = 45 + 80 * (b % 5), y = 35 + 80 * ((b % kPerPage) / 5);
     DrawScaled(v, c.patternSlot, x, y, 240);
     Label(v, x - 23, y + 20, 10, kPanelText, "%s", c.name);
-    DrawScaled(v, c.state == 1 ? kActiveMark : kFrozenMark, x - 19, y + 21, 256);
+    DrawScaled(v, c.state == kCreatureActive ? kActiveMark : kFrozenMark, x - 19, y + 21, 256);
 }
 
 void DrawPageGauges(VEXEL* v, const Creature& c, int stomach) {
@@ -78,9 +77,9 @@ void DrawCreatureList(VEXEL* v) {
     DrawWater(v);
     for (int b = page * kPerPage; b < std::min(count, (page + 1) * kPerPage); ++b) DrawCell(v, b);
     DrawControlPanel(v, 409, 1280, 560);
-    DrawControls(v, {3, 22, 34, 35});
-    if (page != 0) DrawControls(v, {4, 136});
-    if ((page + 1) * kPerPage < count) DrawControls(v, {5});
+    DrawControls(v, {Control::TankView, Control::FoodList, Control::ReleaseAll, Control::FreezeAll});
+    if (page != 0) DrawControls(v, {Control::Previous, Control::ProfileSpot});
+    if ((page + 1) * kPerPage < count) DrawControls(v, {Control::Next});
     DrawReleaseFreezeLabels(v);
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
 }
@@ -101,15 +100,15 @@ void DrawCreaturePage(VEXEL* v) {
     }
     DrawControlPanel(v, 409, 1280, 560);
     DrawReleaseFreezeLabels(v);
-    DrawControls(v, {3, 2});
-    if (shown) DrawControls(v, {29});
-    DrawControls(v, {34, 35});
+    DrawControls(v, {Control::TankView, Control::CreatureList});
+    if (shown) DrawControls(v, {Control::RenameCreature});
+    DrawControls(v, {Control::ReleaseAll, Control::FreezeAll});
     if (shown) {
         const int state = sim.creatures.creatures[i].state;
-        if (state == 1) DrawControls(v, {32, 31});
-        if (state == 0) DrawControls(v, {30, 33});
-        if (i > 0) DrawControls(v, {4});
-        if (i + 1 < count) DrawControls(v, {5});
+        if (state == kCreatureActive) DrawControls(v, {Control::ActiveMark, Control::FreezeCreature});
+        if (state == kCreatureFrozen) DrawControls(v, {Control::ReleaseCreature, Control::FrozenMark});
+        if (i > 0) DrawControls(v, {Control::Previous});
+        if (i + 1 < count) DrawControls(v, {Control::Next});
     }
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
 }

@@ -5,6 +5,8 @@
 
 struct VEXEL;
 
+constexpr int kPerPage = 25;   // creatures on a page of the list
+
 // One frame of the creature list at the list page.
 void DrawCreatureList(VEXEL* v);
 // One frame of the page of the selected creature.

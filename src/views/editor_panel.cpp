@@ -12,12 +12,9 @@
 
 namespace {
 constexpr int kShadow = 586;
-constexpr int kStoneTemplates = 64;
-constexpr int kPlantTemplateRecords = 88;
-constexpr int kTemplates = 24;
 
-void DrawTemplates(VEXEL* v, int firstRecord) {
-    for (int k = 0; k < kTemplates; ++k) DrawControls(v, {firstRecord + k});
+void DrawTemplates(VEXEL* v, Control first) {
+    for (int k = 0; k < kTemplateControls; ++k) DrawControls(v, {Offset(first, k)});
 }
 
 // The ring on the template the dragged object was taken from; an object
@@ -36,11 +33,11 @@ void DrawEnvironmentLabels(VEXEL* v) {
 
 void DrawFloorControls(VEXEL* v) {
     const TankScenery& t = sim.scenery;
-    if (t.floorSeed > 0) DrawControls(v, {4});
-    DrawControls(v, {5});
+    if (t.floorSeed > 0) DrawControls(v, {Control::Previous});
+    DrawControls(v, {Control::Next});
     for (int c = 0; c < 3; ++c) {
-        if (t.floorColour[c] > 0) DrawControls(v, {6 + 2 * c});
-        if (t.floorColour[c] < 216) DrawControls(v, {7 + 2 * c});
+        if (t.floorColour[c] > 0) DrawControls(v, {LevelDown(c)});
+        if (t.floorColour[c] < 216) DrawControls(v, {LevelUp(c)});
     }
 }
 }  // namespace
@@ -49,21 +46,21 @@ void DrawEditorPanel(VEXEL* v) {
     const ViewState& s = viewState;
     DrawControlPanel(v, 479, 1896, 480);
     DrawPanelFrame(v, 409, 1600, 560);
-    if (s.editorTab == 3) DrawEnvironmentLabels(v);
-    DrawControls(v, {3, 2, 17, 137});
+    if (s.editorTab == EditorTab::Environment) DrawEnvironmentLabels(v);
+    DrawControls(v, {Control::TankView, Control::CreatureList, Control::LoadWorld, Control::RenameTank});
     switch (s.editorTab) {
-        case 1:
-            DrawControls(v, {58, 63, 61});
-            DrawTemplates(v, kPlantTemplateRecords);
-            if (s.dragState == 1 || s.dragState == 2) DrawTemplateRing(v);
+        case EditorTab::Plants:
+            DrawControls(v, {Control::PlantsTabSelected, Control::EnvironmentTab, Control::StonesTab});
+            DrawTemplates(v, Control::FirstPlantTemplate);
+            if (s.dragState != DragState::None) DrawTemplateRing(v);
             break;
-        case 2:
-            DrawControls(v, {59, 63, 60});
-            DrawTemplates(v, kStoneTemplates);
-            if (s.dragState == 2) DrawTemplateRing(v);
+        case EditorTab::Stones:
+            DrawControls(v, {Control::PlantsTab, Control::EnvironmentTab, Control::StonesTabSelected});
+            DrawTemplates(v, Control::FirstStoneTemplate);
+            if (s.dragState == DragState::Stone) DrawTemplateRing(v);
             break;
-        case 3:
-            DrawControls(v, {59, 62, 61});
+        case EditorTab::Environment:
+            DrawControls(v, {Control::PlantsTab, Control::EnvironmentTabSelected, Control::StonesTab});
             DrawFloorControls(v);
             break;
         default: break;

@@ -7,6 +7,7 @@
 #include "sim/creature.h"
 #include "sim/sim_state.h"
 #include "sim/tank_scenery.h"
+#include "views/creature_views.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
@@ -16,7 +17,6 @@ constexpr int kTankBackground = 696;
 constexpr int kFloorPointer = 5;
 constexpr int kShadow = 586;
 constexpr int kMarker = 625;
-constexpr int kPerPage = 25;
 
 int Floor(double v) { return (int)std::floor(v); }
 bool OverTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
@@ -47,13 +47,13 @@ void AddDragged(DrawList& list, Point p) {
     ViewState& s = viewState;
     DraggedObject& o = s.dragged;
     const int depth = 400 - p.y;
-    if (s.editorTab == 1 && s.dragState == 1) {
+    if (s.editorTab == EditorTab::Plants && s.dragState == DragState::Plant) {
         o.depth = 400 - FloorUnder(p);
         const int x = p.x - Floor(PatternWidth(o.pattern) / 2.0 * o.size / 256);
         const int y = o.depth - Floor(PatternHeight(o.pattern) * (double)o.size / 256);
         list.Add(o.pattern, (float)o.size, x, y, depth, 0, 0);
         list.Add(kShadow, 4.0f * o.size, x, y, depth + 1, 0, 0);
-    } else if (s.editorTab == 2 && s.dragState == 2) {
+    } else if (s.editorTab == EditorTab::Stones && s.dragState == DragState::Stone) {
         const int y = o.depth - StoneTopAt(p.x, depth);
         list.Add(o.pattern, (float)o.size, p.x, y, depth, 1, o.phase);
         list.Add(kShadow, (float)o.size, p.x, y, depth + 1, 1, 0);
@@ -66,25 +66,25 @@ void ChooseNearest() {
     ViewState& s = viewState;
     const TankScenery& t = sim.scenery;
     const FloorPoint& f = s.floorPointer;
-    s.pointedKind = 0;
+    s.pointedKind = PointedKind::None;
     int best = 0;
-    auto consider = [&](int kind, int index, int x, int z) {
+    auto consider = [&](PointedKind kind, int index, int x, int z) {
         const int d = (x - f.x) * (x - f.x) + (z - f.z) * (z - f.z);
-        if (s.pointedKind == 0 || d < best) {
+        if (s.pointedKind == PointedKind::None || d < best) {
             s.pointedKind = kind;
             s.pointedIndex = index;
             best = d;
         }
     };
-    for (int i = 0; i < t.plantCount; ++i) consider(1, i, t.plants[i].x, t.plants[i].z);
-    for (int i = 0; i < t.stoneCount; ++i) consider(2, i, t.stones[i].x, t.stones[i].z);
+    for (int i = 0; i < t.plantCount; ++i) consider(PointedKind::Plant, i, t.plants[i].x, t.plants[i].z);
+    for (int i = 0; i < t.stoneCount; ++i) consider(PointedKind::Stone, i, t.stones[i].x, t.stones[i].z);
 }
 
 void AddMarker(DrawList& list) {
     ViewState& s = viewState;
     const TankScenery& t = sim.scenery;
     DraggedObject& m = s.dragged;
-    if (s.pointedKind == 1) {
+    if (s.pointedKind == PointedKind::Plant) {
         const Plant& p = t.plants[s.pointedIndex];
         const int c = std::clamp(p.x / 5, 0, kFloorCells - 1), r = std::clamp(p.z / 5, 0, kFloorCells - 1);
         const double size = p.plantMaxSize;
@@ -92,7 +92,7 @@ void AddMarker(DrawList& list) {
         m.startY = Floor(p.y - PatternHeight(p.patternSlot) * size / 256 - t.terrain[c][r]);
         m.depth = p.z;
         m.size = 4 * p.plantMaxSize;
-    } else if (s.pointedKind == 2) {
+    } else if (s.pointedKind == PointedKind::Stone) {
         const Stone& st = t.stones[s.pointedIndex];
         m.startX = Floor(st.x - PatternWidth(st.pattern) * (double)st.scale / 512);
         m.startY = Floor(st.y - PatternHeight(st.pattern) * (double)st.scale / 512);
@@ -108,7 +108,7 @@ void AddMarker(DrawList& list) {
 // the marker of the nearest object.
 void AddPointer(DrawList& list, Point p) {
     ViewState& s = viewState;
-    if (s.dragState != 0) {
+    if (s.dragState != DragState::None) {
         if (OverTank(p)) AddDragged(list, p);
         return;
     }
@@ -136,5 +136,5 @@ void DrawTankEditor(VEXEL* v) {
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
     DrawEditorPanel(v);
     const bool overPanel = 0 < p.x && p.x < 400 && 400 < p.y && p.y < 550;
-    DrawSoftwarePointer(v, hidden && (s.dragState != 0 || overPanel));
+    DrawSoftwarePointer(v, hidden && (s.dragState != DragState::None || overPanel));
 }

@@ -11,7 +11,6 @@
 #include "views/view_state.h"
 
 namespace {
-constexpr int kComposing = 5;
 constexpr int kEmptyPlace = 576;    // 576 + s: an empty place of substance s
 constexpr int kFilledPlace = 589;   // 589 + s: a filled place of substance s
 
@@ -22,7 +21,7 @@ int PlaceY(int k) { return 20 + 12 * (k % 5); }
 void DrawComposer(VEXEL* v) {
     for (int i = 0; i < kSubstanceCount; ++i)
         for (int b = 0; b < 3; ++b) DrawScaled(v, kEmptyPlace + i, PlaceX(i, b), PlaceY(i), 192);
-    for (int i = 0; i < kSubstanceCount; ++i) DrawControls(v, {37 + i, 47 + i});
+    for (int i = 0; i < kSubstanceCount; ++i) DrawControls(v, {SubstancePlus(i), SubstanceMinus(i)});
 }
 
 // Browsing packs the substances present into rows from the top; composing
@@ -54,19 +53,20 @@ void DrawBenefits(VEXEL* v, const int* amounts) {
 
 void DrawButtons(VEXEL* v, bool composing) {
     const SubstanceTables& t = sim.substances;
-    DrawControls(v, {3, 2, 23});
-    if (!composing) DrawControls(v, {24, 25, 27, 28});
-    DrawControls(v, {34, 35});
-    if (t.currentRecipe > 0) DrawControls(v, {4});
-    if (t.currentRecipe + 1 < t.mixCount) DrawControls(v, {5});
-    else if (!composing && t.mixCount < kRecipes) DrawControls(v, {26});
+    DrawControls(v, {Control::TankView, Control::CreatureList, Control::FeedOrAddMix});
+    if (!composing)
+        DrawControls(v, {Control::FeedPlus10, Control::FeedMinus10, Control::FeedPlus50, Control::FeedMinus50});
+    DrawControls(v, {Control::ReleaseAll, Control::FreezeAll});
+    if (t.currentRecipe > 0) DrawControls(v, {Control::Previous});
+    if (t.currentRecipe + 1 < t.mixCount) DrawControls(v, {Control::Next});
+    else if (!composing && t.mixCount < kRecipes) DrawControls(v, {Control::NewMix});
 }
 }  // namespace
 
 void DrawFoodList(VEXEL* v) {
     const ViewState& s = viewState;
     SubstanceTables& t = sim.substances;
-    const bool composing = s.foodListMode == kComposing;
+    const bool composing = s.foodListMode == FoodListMode::Composing;
     const int mix = t.currentRecipe;
     DrawWater(v);
     if (composing) BuildMixIcon(&t.mixIcon[mix], mix);

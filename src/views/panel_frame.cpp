@@ -9,13 +9,18 @@ constexpr int kWaterPattern = 1;
 constexpr int kFramePattern = 3;
 }  // namespace
 
-void DrawWater(VEXEL* v) {
-    PatternDraw d{};
+void DrawWater(VEXEL* v, PatternDraw& d) {
     d.flags = DrawScaledCopy;
     d.pattern = kWaterPattern;
+    d.x = d.y = 0;
     d.xScale = 3200;
     d.yScale = 4400;
     DrawPattern(v, &d);
+}
+
+void DrawWater(VEXEL* v) {
+    PatternDraw d{};
+    DrawWater(v, d);
 }
 
 void DrawPanelFrame(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
@@ -42,7 +47,7 @@ void DrawReleaseFreezeLabels(VEXEL* v) {
     Label(v, 10, 490, 11, kPanelCaption, "Freeze ALL");
 }
 
-void DrawControls(VEXEL* v, std::initializer_list<int> records) {
+void DrawControls(VEXEL* v, std::initializer_list<Control> controls) {
     PatternDraw scratch{};
-    for (int r : records) DrawPlacedSprite(&viewState.layout[r], v, &scratch);
+    for (Control c : controls) DrawPlacedSprite(&viewState.layout[c], v, &scratch);
 }

@@ -53,6 +53,7 @@ void DrawProfilePage(VEXEL* v) {
         DrawMeatAndVitality(v, sim.creatures.creatures[c].meatEating, sim.creatures.creatures[c].vitality);
 
     DrawControlPanel(v, 409, 1280, 560);
-    DrawControls(v, {3, 2, 57, 22, 32});
+    DrawControls(v, {Control::TankView, Control::CreatureList, Control::TankEditor, Control::FoodList,
+                     Control::ActiveMark});
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
 }

@@ -30,7 +30,6 @@
 
 namespace {
 constexpr int kMuddySound = 17;
-constexpr int kWaterPattern = 1;
 constexpr int kTankBackground = 696;
 constexpr int kCurrentTankMark = 627;
 constexpr int kOtherTankMark = 626;
@@ -111,12 +110,7 @@ void DrawBackground(VEXEL* v) {
     // is not drawn at all, which is a fifth of a frame's work.
     const bool hidden = Covers(kTankBackground, 0, 0, v->width, 0, 400) &&
                         Covers(viewState.tileSheetPattern, 0, 400, v->width, 400, v->height);
-    if (!hidden) {
-        d.pattern = kWaterPattern;
-        d.xScale = 3200;
-        d.yScale = 4400;
-        DrawPattern(v, &d);
-    }
+    if (!hidden) DrawWater(v, d);
     d.pattern = kTankBackground;
     d.xScale = d.yScale = 256;
     DrawPattern(v, &d);
@@ -128,23 +122,25 @@ void DrawPanel(VEXEL* v) {
     d.pattern = s.tileSheetPattern;
     d.y = 400;
     DrawPattern(v, &d);
-    auto show = [&](int record) { DrawPlacedSprite(&s.layout[record], v, &d); };
+    auto show = [&](Control c) { DrawPlacedSprite(&s.layout[c], v, &d); };
     const int n = sim.creatures.creatureCount;
-    if (n > 0) show(2);
-    for (int record : {57, 22, 137, 16, 17}) show(record);
-    show(sim.clock.autoMove == 1 ? 132 : 133);
+    if (n > 0) show(Control::CreatureList);
+    for (Control c : {Control::TankEditor, Control::FoodList, Control::RenameTank, Control::SaveWorld,
+                      Control::LoadWorld})
+        show(c);
+    show(sim.clock.autoMove == 1 ? Control::AutoMoveStop : Control::AutoMoveStart);
     if (n > 0) {
-        show(34);
-        show(35);
+        show(Control::ReleaseAll);
+        show(Control::FreezeAll);
     }
-    show(36);
-    const int subs = sim.substances.showSubstances;
-    show(subs == 1 ? 12 : 13);
-    show(subs == 1 ? 15 : 14);
-    show(s.showInfo == 1 ? 118 : 119);
-    show(s.showInfo == 1 ? 121 : 120);
-    show(s.showMap == 1 ? 122 : 123);
-    show(s.showMap == 1 ? 125 : 124);
+    show(Control::CleanTank);
+    const bool subs = sim.substances.showSubstances == 1;
+    show(subs ? Control::SubstancesOnLit : Control::SubstancesOnButton);
+    show(subs ? Control::SubstancesOffButton : Control::SubstancesOffLit);
+    show(s.showInfo ? Control::InfoOnLit : Control::InfoOnButton);
+    show(s.showInfo ? Control::InfoOffButton : Control::InfoOffLit);
+    show(s.showMap ? Control::MapOnLit : Control::MapOnButton);
+    show(s.showMap ? Control::MapOffButton : Control::MapOffLit);
 }
 
 // The direction pad: a move button where a neighbour exists, a create button
@@ -152,25 +148,25 @@ void DrawPanel(VEXEL* v) {
 void DrawDirectionPad(VEXEL* v) {
     const ViewState& s = viewState;
     PatternDraw d{};
-    auto button = [&](int wall, int move, int create) {
+    auto button = [&](int wall) {
         int gx, gy, gz;
         if (!NeighbourCell(wall, &gx, &gy, &gz)) return;
         if (sim.grid.tankExists[CellIndex(gx, gy, gz)])
-            DrawPlacedSprite(&s.layout[move], v, &d);
+            DrawPlacedSprite(&s.layout[MoveButton(wall)], v, &d);
         else if (sim.grid.newTankCredit > 0)
-            DrawPlacedSprite(&s.layout[create], v, &d);
+            DrawPlacedSprite(&s.layout[CreateButton(wall)], v, &d);
     };
-    button(4, 112, 126);
-    button(1, 115, 129);
-    button(3, 117, 131);
+    button(4);
+    button(1);
+    button(3);
     d.flags = 0;
     d.pattern = kCurrentTankMark;
     d.x = 200;
     d.y = 460;
     DrawPattern(v, &d);
-    button(0, 114, 128);
-    button(2, 116, 130);
-    button(5, 113, 127);
+    button(0);
+    button(2);
+    button(5);
 }
 
 void DrawLabels(VEXEL* v) {
@@ -271,11 +267,11 @@ void DrawTankView(VEXEL* v) {
     DrawPanel(v);
     DrawTextLabel(v, 10, 0, sim.scenery.tankName, 16, kPanelText);
     DrawDirectionPad(v);
-    if (s.showInfo == 1) DrawStatisticsPanel(v);
+    if (s.showInfo) DrawStatisticsPanel(v);
     DrawLabels(v);
     DrawMigrantCounts(v);
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
-    if (s.showMap == 1) DrawMap(v);
+    if (s.showMap) DrawMap(v);
 }
 
 TankPassCounts TankStep(VEXEL* v, int64_t now) {
@@ -290,28 +286,24 @@ TankPassCounts TankStep(VEXEL* v, int64_t now) {
 
 void RunView(VEXEL* v) {
     ViewState& s = viewState;
-    if (s.viewMode == 0) AutoTour();
+    if (s.viewMode == View::Tank) AutoTour();
     switch (s.viewMode) {
-        case 0: RecordPopulationStep(TankStep(v, TankClockNow())); break;
-        case 1: DrawCreatureList(v); break;
-        case 2: DrawCreaturePage(v); break;
-        case 3: DrawFoodList(v); break;
-        case 5: DrawTankEditor(v); break;
-        case 6: DrawProfilePage(v); break;
-        default: break;   // the other views arrive with their own panels
+        case View::Tank: RecordPopulationStep(TankStep(v, TankClockNow())); break;
+        case View::CreatureList: DrawCreatureList(v); break;
+        case View::CreaturePage: DrawCreaturePage(v); break;
+        case View::FoodList: DrawFoodList(v); break;
+        case View::Editor: DrawTankEditor(v); break;
+        case View::Profile: DrawProfilePage(v); break;
+        default: break;   // a number that names no view draws nothing of its own
     }
     int credit = sim.grid.newTankCredit;
     if (credit > 0) {
         char text[96];
         if (credit == 1) std::snprintf(text, sizeof text, "You can CREATE an another new tank!");
         else std::snprintf(text, sizeof text, "You can CREATE %d another new tanks!", credit);
-        if (s.creditBlink == 1) {
-            DrawTextLabel(v, 0, 375, text, 24, kPanelAlert);
-            s.creditBlink = 0;
-        } else {
-            s.creditBlink = 1;
-        }
+        if (s.creditBlink) DrawTextLabel(v, 0, 375, text, 24, kPanelAlert);
+        s.creditBlink = !s.creditBlink;
     }
-    if (s.viewMode == 0 && s.showPopulation == 1) DrawPopulationPage(v);
+    if (s.viewMode == View::Tank && s.showPopulation) DrawPopulationPage(v);
     RecordTankPopulation();
 }

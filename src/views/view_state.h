@@ -22,28 +22,42 @@ struct FloorPoint {
     int x = 0, y = 0, z = 0;
 };
 
+// The views. The numbers are the ones the snapshot tool takes on its
+// command line and the soak logs print; there is no view 4.
+enum class View { Tank = 0, CreatureList = 1, CreaturePage = 2, FoodList = 3, Editor = 5, Profile = 6 };
+constexpr View kViews[] = {View::Tank,     View::CreatureList, View::CreaturePage,
+                           View::FoodList, View::Editor,       View::Profile};
+
+// The food list shows the mixes, or composes a new one (the snapshot tool's
+// numbers, like the views').
+enum class FoodListMode { Browsing = 3, Composing = 5 };
+
+enum class EditorTab { Plants = 1, Stones = 2, Environment = 3 };
+enum class DragState { None, Plant, Stone };
+enum class PointedKind { None, Plant, Stone };
+
 struct ViewState {
-    int viewMode = 0;          // 0 tank, 1 creature list, 2 creature page, 3 food list, 5 editor, 6 profile
-    int editorTab = 3;
-    int dragState = 0;         // 0 none, 1 dragging a plant, 2 dragging a stone
+    View viewMode = View::Tank;
+    EditorTab editorTab = EditorTab::Environment;
+    DragState dragState = DragState::None;
     DraggedObject dragged;
-    // The object under the pointer, chosen by the editor view every frame:
-    // kind 1 plant, 2 stone, 0 none; index into its table.
-    int pointedKind = 0;
+    // The object under the pointer, chosen by the editor view every frame,
+    // and its index into its table.
+    PointedKind pointedKind = PointedKind::None;
     int pointedIndex = 0;
     FloorPoint floorPointer;   // the point of the floor under the pointer
     int listPage = 0;
     int selectedCreature = 0;
     int feedNumber = 0;
-    int showInfo = 1;
-    int showMap = 0;
-    int showPopulation = 0;    // the population page over the tank view (G)
+    bool showInfo = true;
+    bool showMap = false;
+    bool showPopulation = false;   // the population page over the tank view (G)
     PopulationHistory population;
-    int creditBlink = 0;
-    int foodListMode = 3;
+    bool creditBlink = false;      // the new-tank offer shows every second frame
+    FoodListMode foodListMode = FoodListMode::Browsing;
     int tileSheetPattern = -1;
     int stonePatternTable[24] = {};
-    PlacedSprite layout[kLayoutRecords];
+    LayoutTable layout;
     DrawList drawList;
     // Values of the last tank frame, shown in the statistics panel.
     int living = 0;
