@@ -99,6 +99,10 @@ constexpr Control SubstancePlus(int s) { return Offset(Control::FirstSubstancePl
 constexpr Control SubstanceMinus(int s) { return Offset(Control::FirstSubstanceMinus, s); }
 constexpr Control StoneTemplate(int k) { return Offset(Control::FirstStoneTemplate, k); }
 constexpr Control PlantTemplate(int k) { return Offset(Control::FirstPlantTemplate, k); }
+// The ranges built by rule end before the next named record.
+static_assert(SubstancePlus(9) < Control::FirstSubstanceMinus && SubstanceMinus(9) < Control::TankEditor);
+static_assert(StoneTemplate(kTemplateControls - 1) < Control::FirstPlantTemplate &&
+              PlantTemplate(kTemplateControls - 1) < Control::MoveZPlus);
 // The levels of the floor colour, c = 0 red, 1 green, 2 blue.
 constexpr Control LevelDown(int c) { return Offset(Control::RedDown, 2 * c); }
 constexpr Control LevelUp(int c) { return Offset(Control::RedUp, 2 * c); }

@@ -38,8 +38,8 @@ struct CommandFixture : ::testing::Test {
         WindowProc({plat::MsgLButtonDown, 1, plat::PackXY(x - 4, y - 7)});
     }
     // A click in the middle of a control's answering area.
-    void Click(int record) {
-        const PlacedSprite& s = viewState.layout[record];
+    void Click(Control control) {
+        const PlacedSprite& s = viewState.layout[control];
         ClickAt(s.x + s.ScaleX() * PatternWidth(s.pattern) / 512, s.y + s.ScaleY() * PatternHeight(s.pattern) / 512);
     }
     void Key(int key) { WindowProc({plat::MsgKeyDown, (uintptr_t)key, 0}); }

@@ -16,20 +16,20 @@ TEST_F(CreatedTank, CanBeEnteredInTheWorldOpenedFromTheSaveThatMadeIt) {
     const std::string base = TestTempBase();
     sim.grid.newTankCredit = 1;
     headless::AnswerFile(true, base + ".qvr");
-    Click(128);   // a new tank at +x, saving the world first under the name asked for
+    Click(Control::CreateXPlus);   // a new tank at +x, saving the world first under the name asked for
     ASSERT_EQ(sim.grid.tankX, 5);
     headless::AnswerFile(true, base + ".qvr");
-    Click(17);    // the world as that save left it, opened again: in the new tank
+    Click(Control::LoadWorld);   // the world as that save left it, opened again: in the new tank
     ASSERT_EQ(sim.grid.tankX, 5) << LastBoxText();
     ASSERT_EQ(sim.grid.tankExists[CellIndex(4, 4, 4)], 1);
     EXPECT_EQ(sim.creatures.creatureCount, 0);
 
     const size_t boxes = BoxCount();
-    Click(115);   // through the door back to the first tank, and on to the new one again
+    Click(Control::MoveXMinus);   // through the door back to the first tank, and on to the new one again
     EXPECT_EQ(BoxCount(), boxes) << LastBoxText();
     EXPECT_EQ(sim.grid.tankX, 4);
     EXPECT_GT(sim.creatures.creatureCount, 0);
-    Click(114);
+    Click(Control::MoveXPlus);
     EXPECT_EQ(BoxCount(), boxes) << LastBoxText();
     EXPECT_EQ(sim.grid.tankX, 5);
     EXPECT_EQ(sim.creatures.creatureCount, 0);

@@ -18,7 +18,7 @@ namespace {
 struct EditorCommands : CommandFixture {
     void SetUp() override {
         CommandFixture::SetUp();
-        viewState.viewMode = 5;
+        viewState.viewMode = View::Editor;
         viewState.systemCursorHidden = true;
     }
     // A frame of the editor with the pointer where a click at (x, y) comes
@@ -28,7 +28,7 @@ struct EditorCommands : CommandFixture {
         DrawTankEditor(&window->screen);
         ClickAt(x, y);
     }
-    void ClickRecordInEditor(int record) {
+    void ClickRecordInEditor(Control record) {
         const PlacedSprite& s = viewState.layout[record];
         ClickInEditor(s.x + s.ScaleX() * PatternWidth(s.pattern) / 512,
                       s.y + s.ScaleY() * PatternHeight(s.pattern) / 512);
@@ -41,9 +41,9 @@ struct EditorCommands : CommandFixture {
 };
 
 TEST_F(EditorCommands, TemplateDraggedAndDroppedOnTheFloor) {
-    viewState.editorTab = 1;
-    ClickRecordInEditor(88 + 5);
-    ASSERT_EQ(viewState.dragState, 1);
+    viewState.editorTab = EditorTab::Plants;
+    ClickRecordInEditor(PlantTemplate(5));
+    ASSERT_EQ(viewState.dragState, DragState::Plant);
     EXPECT_EQ(sim.scenery.plantCount, 0) << "counted only when dropped";
     const int size = viewState.dragged.size;
     const int templateSize = sim.scenery.plantTemplates[5].plantMaxSize;
@@ -51,7 +51,7 @@ TEST_F(EditorCommands, TemplateDraggedAndDroppedOnTheFloor) {
     EXPECT_LE(size, 1.2 * templateSize);
 
     ClickInEditor(150, 250);
-    EXPECT_EQ(viewState.dragState, 0);
+    EXPECT_EQ(viewState.dragState, DragState::None);
     ASSERT_EQ(sim.scenery.plantCount, 1);
     const Plant& p = sim.scenery.plants[0];
     EXPECT_EQ(p.x, 150);
@@ -63,9 +63,9 @@ TEST_F(EditorCommands, TemplateDraggedAndDroppedOnTheFloor) {
 }
 
 TEST_F(EditorCommands, StoneTemplateDroppedWithItsDraggedScaleAndTurn) {
-    viewState.editorTab = 2;
-    ClickRecordInEditor(64 + 7);
-    ASSERT_EQ(viewState.dragState, 2);
+    viewState.editorTab = EditorTab::Stones;
+    ClickRecordInEditor(StoneTemplate(7));
+    ASSERT_EQ(viewState.dragState, DragState::Stone);
     const DraggedObject o = viewState.dragged;
     EXPECT_GE(o.size, 128);
     EXPECT_LT(o.size, 128 + 1024);
@@ -86,13 +86,13 @@ TEST_F(EditorCommands, NinetyNinePlantsRefuseATemplateButNotAMove) {
     first.x = 100;
     first.z = 100;
     const Plant before = first;
-    viewState.editorTab = 1;
+    viewState.editorTab = EditorTab::Plants;
 
-    ClickRecordInEditor(88);
-    EXPECT_EQ(viewState.dragState, 0) << "a template is not taken at 99 plants";
+    ClickRecordInEditor(PlantTemplate(0));
+    EXPECT_EQ(viewState.dragState, DragState::None) << "a template is not taken at 99 plants";
 
     ClickInEditor(100, 300);   // points at the plant standing at (100, 100)
-    ASSERT_EQ(viewState.dragState, 1);
+    ASSERT_EQ(viewState.dragState, DragState::Plant);
     EXPECT_EQ(sim.scenery.plantCount, 98);
     ClickInEditor(300, 350);
     ASSERT_EQ(sim.scenery.plantCount, 99);
@@ -106,15 +106,15 @@ TEST_F(EditorCommands, NinetyNinePlantsRefuseATemplateButNotAMove) {
 }
 
 TEST_F(EditorCommands, PickedUpPlantResizedAndStoneKeepsItsScale) {
-    viewState.editorTab = 3;
+    viewState.editorTab = EditorTab::Environment;
     for (int seed = 1; seed <= 20; ++seed) {
         SeedRandom(seed);
         sim.scenery.plantCount = sim.scenery.stoneCount = 0;
         AddPlant(2, 100, 200, 300);
         const float colour = sim.scenery.plants[0].tint[0][0][0];
         ClickInEditor(100, 200);
-        ASSERT_EQ(viewState.dragState, 1);
-        EXPECT_EQ(viewState.editorTab, 1) << "the plants tab opens";
+        ASSERT_EQ(viewState.dragState, DragState::Plant);
+        EXPECT_EQ(viewState.editorTab, EditorTab::Plants) << "the plants tab opens";
         EXPECT_GE(viewState.dragged.size, 240);
         EXPECT_LE(viewState.dragged.size, 360);
         ClickInEditor(250, 250);
@@ -124,8 +124,8 @@ TEST_F(EditorCommands, PickedUpPlantResizedAndStoneKeepsItsScale) {
     sim.scenery.plantCount = 0;
     AddStone(100, 200, 700);
     ClickInEditor(100, 200);
-    ASSERT_EQ(viewState.dragState, 2);
-    EXPECT_EQ(viewState.editorTab, 2);
+    ASSERT_EQ(viewState.dragState, DragState::Stone);
+    EXPECT_EQ(viewState.editorTab, EditorTab::Stones);
     EXPECT_EQ(sim.scenery.stoneCount, 0);
     ClickInEditor(300, 300);
     ASSERT_EQ(sim.scenery.stoneCount, 1);
@@ -135,13 +135,13 @@ TEST_F(EditorCommands, PickedUpPlantResizedAndStoneKeepsItsScale) {
 // Each move may give a plant a fifth more room to grow; however often it is
 // moved, the tank it stands in still saves and loads.
 TEST_F(EditorCommands, APlantMovedOverAndOverStaysWithinWhatATankFileHolds) {
-    viewState.editorTab = 3;
+    viewState.editorTab = EditorTab::Environment;
     AddPlant(2, 250, 150, 900);
     sim.scenery.floorColour[0] = 300;   // as high as the editor takes it
     int largest = 0;
     for (int move = 0; move < 300; ++move) {
         ClickInEditor(250, 250);
-        ASSERT_EQ(viewState.dragState, 1) << "move " << move;
+        ASSERT_EQ(viewState.dragState, DragState::Plant) << "move " << move;
         ClickInEditor(250, 250);
         ASSERT_EQ(sim.scenery.plantCount, 1) << "move " << move;
         ASSERT_LE(sim.scenery.plants[0].plantMaxSize, kLargestPlantSize) << "move " << move;
@@ -161,9 +161,9 @@ TEST_F(EditorCommands, FullTableRefusesAPickUp) {
     sim.scenery.plants[0].x = 100;
     sim.scenery.plants[0].z = 100;
     const Plant spare = sim.scenery.plants[kMaxPlants];
-    viewState.editorTab = 1;
+    viewState.editorTab = EditorTab::Plants;
     ClickInEditor(100, 300);
-    EXPECT_EQ(viewState.dragState, 0);
+    EXPECT_EQ(viewState.dragState, DragState::None);
     EXPECT_EQ(sim.scenery.plantCount, kMaxPlants);
     EXPECT_EQ(sim.scenery.plants[0].x, 100);
     EXPECT_EQ(sim.scenery.plants[kMaxPlants].patternSlot, spare.patternSlot);
@@ -172,7 +172,7 @@ TEST_F(EditorCommands, FullTableRefusesAPickUp) {
     for (int i = 0; i < kMaxStones; ++i) AddStone(4 * i, 390, 256);
     sim.scenery.stones[0] = Stone{100, 300, 100, 469, 256, 0, {}};
     ClickInEditor(100, 300);
-    EXPECT_EQ(viewState.dragState, 0);
+    EXPECT_EQ(viewState.dragState, DragState::None);
     EXPECT_EQ(sim.scenery.stoneCount, kMaxStones);
 }
 
@@ -189,17 +189,17 @@ TEST_F(EditorCommands, DragEndsWithoutPlacing) {
         {"Delete", [](EditorCommands& t) { t.Key(plat::KeyDelete); }},
         {"stones tab, then the tank",
          [](EditorCommands& t) {
-             t.ClickRecordInEditor(61);
-             EXPECT_EQ(viewState.editorTab, 2);
+             t.ClickRecordInEditor(Control::StonesTab);
+             EXPECT_EQ(viewState.editorTab, EditorTab::Stones);
              t.ClickInEditor(200, 200);
          }},
     };
     for (const DragEnd& c : cases) {
-        viewState.editorTab = 1;
-        ClickRecordInEditor(88);
-        ASSERT_EQ(viewState.dragState, 1) << c.name;
+        viewState.editorTab = EditorTab::Plants;
+        ClickRecordInEditor(PlantTemplate(0));
+        ASSERT_EQ(viewState.dragState, DragState::Plant) << c.name;
         c.end(*this);
-        EXPECT_EQ(viewState.dragState, 0) << c.name;
+        EXPECT_EQ(viewState.dragState, DragState::None) << c.name;
         EXPECT_EQ(sim.scenery.plantCount, 0) << c.name;
         EXPECT_EQ(sim.scenery.stoneCount, 0) << c.name;
     }
@@ -207,23 +207,23 @@ TEST_F(EditorCommands, DragEndsWithoutPlacing) {
 
 struct FloorCase {
     const char* name;
-    int record;
+    Control record;
     int seed, level;          // before: the floor seed and the red level
     int seedAfter, levelAfter;
 };
 
 TEST_F(EditorCommands, FloorShapeAndColourStayInRange) {
     const FloorCase cases[] = {
-        {"shape down from 0", 4, 0, 150, 0, 150},
-        {"shape down", 4, 2, 150, 1, 150},
-        {"shape up", 5, 0, 150, 1, 150},
-        {"red down from 0", 6, 0, 0, 0, 0},
-        {"red down", 6, 0, 150, 0, 100},
-        {"red down from a loaded 30", 6, 0, 30, 0, 0},
-        {"red up from 250", 7, 0, 250, 0, 300},
-        {"red up from 300", 7, 0, 300, 0, 300},
+        {"shape down from 0", Control::Previous, 0, 150, 0, 150},
+        {"shape down", Control::Previous, 2, 150, 1, 150},
+        {"shape up", Control::Next, 0, 150, 1, 150},
+        {"red down from 0", Control::RedDown, 0, 0, 0, 0},
+        {"red down", Control::RedDown, 0, 150, 0, 100},
+        {"red down from a loaded 30", Control::RedDown, 0, 30, 0, 0},
+        {"red up from 250", Control::RedUp, 0, 250, 0, 300},
+        {"red up from 300", Control::RedUp, 0, 300, 0, 300},
     };
-    viewState.editorTab = 3;
+    viewState.editorTab = EditorTab::Environment;
     for (const FloorCase& c : cases) {
         sim.scenery.floorSeed = c.seed;
         sim.scenery.floorColour[0] = c.level;
@@ -234,29 +234,41 @@ TEST_F(EditorCommands, FloorShapeAndColourStayInRange) {
     // The floor is rebuilt and the plants stand on it.
     AddPlant(0, 200, 200, 300);
     sim.scenery.floorSeed = 40;
-    ClickRecordInEditor(5);
+    ClickRecordInEditor(Control::Next);
     EXPECT_EQ(sim.scenery.plants[0].y, 400 - FloorHeightUnder(200, 200));
-    EXPECT_EQ(viewState.editorTab, 3);
+    EXPECT_EQ(viewState.editorTab, EditorTab::Environment);
 }
 
 TEST_F(EditorCommands, TabsAndViewControls) {
-    struct Step { int tab, record, tabAfter, viewAfter; };
+    struct Step {
+        EditorTab tab;
+        Control record;
+        EditorTab tabAfter;
+        View viewAfter;
+    };
+    using enum EditorTab;
     const Step steps[] = {
-        {1, 61, 2, 5}, {1, 63, 3, 5}, {2, 59, 1, 5}, {2, 63, 3, 5}, {3, 59, 1, 5}, {3, 61, 2, 5},
-        {3, 3, 3, 0}, {1, 2, 1, 1},
+        {Plants, Control::StonesTab, Stones, View::Editor},
+        {Plants, Control::EnvironmentTab, Environment, View::Editor},
+        {Stones, Control::PlantsTab, Plants, View::Editor},
+        {Stones, Control::EnvironmentTab, Environment, View::Editor},
+        {Environment, Control::PlantsTab, Plants, View::Editor},
+        {Environment, Control::StonesTab, Stones, View::Editor},
+        {Environment, Control::TankView, Environment, View::Tank},
+        {Plants, Control::CreatureList, Plants, View::CreatureList},
     };
     for (const Step& s : steps) {
-        viewState.viewMode = 5;
+        viewState.viewMode = View::Editor;
         viewState.editorTab = s.tab;
         ClickRecordInEditor(s.record);
-        EXPECT_EQ(viewState.editorTab, s.tabAfter) << "record " << s.record;
-        EXPECT_EQ(viewState.viewMode, s.viewAfter) << "record " << s.record;
+        EXPECT_EQ(viewState.editorTab, s.tabAfter) << "record " << (int)s.record;
+        EXPECT_EQ(viewState.viewMode, s.viewAfter) << "record " << (int)s.record;
     }
-    viewState.viewMode = 5;
-    ClickRecordInEditor(137);
+    viewState.viewMode = View::Editor;
+    ClickRecordInEditor(Control::RenameTank);
     ASSERT_EQ(headless::TextCalls().size(), 1u);
     EXPECT_EQ(headless::TextCalls()[0].caption, "Rename Tank");
-    ClickRecordInEditor(17);
+    ClickRecordInEditor(Control::LoadWorld);
     ASSERT_EQ(headless::FileCalls().size(), 1u);
     EXPECT_FALSE(headless::FileCalls()[0].save);
 }

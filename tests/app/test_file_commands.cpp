@@ -22,7 +22,7 @@ void Remove(const std::string& base) {
 TEST_F(FileCommands, SavingAndOpeningTheWorld) {
     const std::string base = TestTempBase();
     headless::AnswerFile(true, base + ".qvr");
-    Click(16);
+    Click(Control::SaveWorld);
     EXPECT_EQ(headless::FileCalls().back().title, "Save All Data as ...");
     EXPECT_TRUE(Exists(base + ".qvr"));
     EXPECT_TRUE(Exists(base + "_4_4_4.dna"));
@@ -32,14 +32,14 @@ TEST_F(FileCommands, SavingAndOpeningTheWorld) {
     const std::string name = sim.creatures.creatures[0].name;
     std::snprintf(sim.creatures.creatures[0].name, 256, "changed");
     headless::AnswerFile(true, base + ".qvr");
-    Click(17);
+    Click(Control::LoadWorld);
     EXPECT_EQ(headless::FileCalls().back().title, "Open All Data as ...");
     EXPECT_EQ(std::string(sim.creatures.creatures[0].name), name);
 
     // A file that is not there is said, and nothing changes.
     std::snprintf(sim.creatures.creatures[0].name, 256, "changed");
     headless::AnswerFile(true, base + "-missing.qvr");
-    Click(17);
+    Click(Control::LoadWorld);
     EXPECT_STREQ(sim.creatures.creatures[0].name, "changed");
     EXPECT_EQ(LastBoxCaption(), "Open All Data");
     EXPECT_NE(LastBoxText().find("-missing.qvr"), std::string::npos) << LastBoxText();
@@ -47,7 +47,7 @@ TEST_F(FileCommands, SavingAndOpeningTheWorld) {
     // A cancelled chooser says nothing.
     const size_t boxes = BoxCount();
     headless::AnswerFile(false, "");
-    Click(16);
+    Click(Control::SaveWorld);
     EXPECT_EQ(BoxCount(), boxes);
     Remove(base);
 }
@@ -78,7 +78,7 @@ TEST_F(FileCommands, MakingATankAsksSavesAndMovesIntoIt) {
     TankGrid& g = sim.grid;
     g.newTankCredit = 1;
     headless::AnswerBox(plat::AnswerCancel);
-    Click(128);
+    Click(Control::CreateXPlus);
     EXPECT_EQ(LastBoxText(), "Are you sure to CREATE new tank here?");
     EXPECT_EQ(LastBoxCaption(), "Importing all creatures");
     EXPECT_EQ(g.newTankCredit, 1);
@@ -88,25 +88,25 @@ TEST_F(FileCommands, MakingATankAsksSavesAndMovesIntoIt) {
     // makes no tank and says nothing more.
     const size_t boxes = BoxCount();
     headless::AnswerFile(false, "");
-    Click(128);
+    Click(Control::CreateXPlus);
     EXPECT_EQ(BoxCount(), boxes + 1) << LastBoxText();   // the confirmation only
     EXPECT_EQ(g.tankExists[CellIndex(5, 4, 4)], 0);
     EXPECT_EQ(g.newTankCredit, 1);
 
     headless::AnswerFile(true, base + ".qvr");
-    Click(128);
+    Click(Control::CreateXPlus);
     EXPECT_EQ(g.newTankCredit, 0);
     EXPECT_EQ(g.tankExists[CellIndex(5, 4, 4)], 1);
     EXPECT_EQ(g.tankX, 5);
     EXPECT_EQ(sim.creatures.creatureCount, 0) << "a new tank starts empty";
-    EXPECT_EQ(viewState.viewMode, 0);
+    EXPECT_EQ(viewState.viewMode, View::Tank);
     EXPECT_TRUE(Exists(base + "_4_4_4.dna")) << "the world was saved first";
 
     // Back through the door just made: the -x move control is offered now.
-    Click(115);
+    Click(Control::MoveXMinus);
     EXPECT_EQ(g.tankX, 4);
     EXPECT_EQ(sim.creatures.creatureCount, 50);
-    Click(129);   // no credit left: the create control of -x is not offered
+    Click(Control::CreateXMinus);   // no credit left: the create control of -x is not offered
     EXPECT_EQ(g.tankExists[CellIndex(3, 4, 4)], 0);
     window.reset();   // the world is kept under its name when the program ends
     Remove(base);

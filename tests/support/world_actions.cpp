@@ -132,16 +132,27 @@ void StartFresh(Program& p) {
     filesState = FilesState{};
 }
 
-const int kClickRecords[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 15, 22, 23, 24, 25, 26, 27, 28, 29,
-                             30, 31, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
-                             53, 54, 55, 56, 57, 59, 61, 63, 64, 70, 75, 80, 87, 88, 90, 95, 100, 105, 111, 119,
-                             121, 123, 125, 132, 133, 136, 137};
+const Control kClickRecords[] = {
+    Control::ResetCreatures, Control::CreatureList, Control::TankView, Control::Previous, Control::Next,
+    Control::RedDown, Control::RedUp, Control::GreenDown, Control::GreenUp, Control::BlueDown, Control::BlueUp,
+    Control::SubstancesOnButton, Control::SubstancesOffButton, Control::FoodList, Control::FeedOrAddMix,
+    Control::FeedPlus10, Control::FeedMinus10, Control::NewMix, Control::FeedPlus50, Control::FeedMinus50,
+    Control::RenameCreature, Control::ReleaseCreature, Control::FreezeCreature, Control::ReleaseAll,
+    Control::FreezeAll, Control::CleanTank, SubstancePlus(0), SubstancePlus(1), SubstancePlus(2),
+    SubstancePlus(3), SubstancePlus(4), SubstancePlus(5), SubstancePlus(6), SubstancePlus(7), SubstancePlus(8),
+    SubstancePlus(9), SubstanceMinus(0), SubstanceMinus(1), SubstanceMinus(2), SubstanceMinus(3),
+    SubstanceMinus(4), SubstanceMinus(5), SubstanceMinus(6), SubstanceMinus(7), SubstanceMinus(8),
+    SubstanceMinus(9), Control::TankEditor, Control::PlantsTab, Control::StonesTab, Control::EnvironmentTab,
+    StoneTemplate(0), StoneTemplate(6), StoneTemplate(11), StoneTemplate(16), StoneTemplate(23),
+    PlantTemplate(0), PlantTemplate(2), PlantTemplate(7), PlantTemplate(12), PlantTemplate(17),
+    PlantTemplate(23), Control::InfoOnButton, Control::InfoOffButton, Control::MapOnButton,
+    Control::MapOffButton, Control::AutoMoveStop, Control::AutoMoveStart, Control::ProfileSpot,
+    Control::RenameTank
+};
 const int kKeys[] = {plat::KeyA + 'C' - 'A', plat::KeyA + 'I' - 'A', plat::KeyA + 'S' - 'A', plat::KeyA + 'P' - 'A',
                      plat::KeyA + 'M' - 'A', plat::KeyA + 'F' - 'A', plat::KeyA + 'E' - 'A', plat::KeyA + 'G' - 'A',
                      plat::KeyReturn,        plat::KeyEscape,        plat::KeyF1 + 11,       plat::KeyLeft,
                      plat::KeyRight,         plat::KeyUp,            plat::KeyDown,          plat::KeyDelete};
-const int kMoveRecord[6] = {114, 115, 116, 117, 112, 113};
-const int kCreateRecord[6] = {128, 129, 130, 131, 126, 127};
 
 struct Run {
     Program& p;
@@ -312,18 +323,18 @@ struct Run {
         headless::SetPointer(x - 4, y - 7);
         // As on the desktop, a frame has seen the pointer before the click:
         // the editor chooses the object under it.
-        if (viewState.viewMode == 5) DrawTankEditor(&p.window->screen);
+        if (viewState.viewMode == View::Editor) DrawTankEditor(&p.window->screen);
         WindowProc({plat::MsgLButtonDown, 1, plat::PackXY(x - 4, y - 7)});
     }
-    void ClickRecord(int record) {
+    void ClickRecord(Control record) {
         const PlacedSprite& s = viewState.layout[record];
         Click(s.x + s.ScaleX() * PatternWidth(s.pattern) / 512, s.y + s.ScaleY() * PatternHeight(s.pattern) / 512);
     }
     void Key(int key) { WindowProc({plat::MsgKeyDown, (uintptr_t)key, 0}); }
     // The file and move controls are the tank view's.
     void ToTankView() {
-        if (viewState.viewMode != 0) Key(plat::KeyA + 'M' - 'A');
-        if (viewState.showPopulation == 1) Key(plat::KeyA + 'G' - 'A');
+        if (viewState.viewMode != View::Tank) Key(plat::KeyA + 'M' - 'A');
+        if (viewState.showPopulation) Key(plat::KeyA + 'G' - 'A');
     }
 
     std::string NewBase() { return p.folder + "/world" + std::to_string(++p.newNames); }
@@ -343,7 +354,7 @@ struct Run {
     void Frames(int n) {
         for (int k = 0; k < n && !Failed(); ++k) {
             headless::Advance(100);
-            if (viewState.viewMode == 0) LiveTankViewFrame();
+            if (viewState.viewMode == View::Tank) LiveTankViewFrame();
             CheckSaves();   // the automatic tour saves as it moves
         }
         p.window->OnFrame(p.window->GetDC(), 0);
@@ -357,10 +368,11 @@ struct Run {
             case 0:
             case 1:
             case 2: {   // a control, sometimes many times over (the editor's levels to their ends)
-                const int record = kClickRecords[in.Below((int)(sizeof kClickRecords / sizeof *kClickRecords))];
+                const Control record = kClickRecords[in.Below((int)(sizeof kClickRecords / sizeof *kClickRecords))];
                 const int b = in.Byte();
                 const int times = b < 200 ? 1 : 1 + (b - 200) % 8;
-                std::snprintf(text, sizeof text, "click record %d x%d (view %d)", record, times, viewState.viewMode);
+                std::snprintf(text, sizeof text, "click record %d x%d (view %d)", (int)record, times,
+                              (int)viewState.viewMode);
                 Note(text);
                 for (int t = 0; t < times; ++t) {
                     AnswerBox();
@@ -371,7 +383,7 @@ struct Run {
             }
             case 3: {   // a point in the tank: a creature of the list, a drop or a pick-up in the editor
                 const int x = 1 + in.Below(398), y = 1 + in.Below(398);
-                std::snprintf(text, sizeof text, "click at %d,%d (view %d)", x, y, viewState.viewMode);
+                std::snprintf(text, sizeof text, "click at %d,%d (view %d)", x, y, (int)viewState.viewMode);
                 Note(text);
                 AnswerBox();
                 Click(x, y);
@@ -380,7 +392,7 @@ struct Run {
             case 4:
             case 5: {
                 const int key = kKeys[in.Below((int)(sizeof kKeys / sizeof *kKeys))];
-                std::snprintf(text, sizeof text, "key %d (view %d)", key, viewState.viewMode);
+                std::snprintf(text, sizeof text, "key %d (view %d)", key, (int)viewState.viewMode);
                 Note(text);
                 AnswerBox();
                 Key(key);
@@ -389,7 +401,7 @@ struct Run {
             case 6:
             case 7: {
                 const int n = 1 + in.Below(in.Byte() < 16 ? 200 : 20);
-                std::snprintf(text, sizeof text, "%d frames (view %d)", n, viewState.viewMode);
+                std::snprintf(text, sizeof text, "%d frames (view %d)", n, (int)viewState.viewMode);
                 Note(text);
                 Frames(n);
                 break;
@@ -407,7 +419,7 @@ struct Run {
                 const std::string path = SavePath();
                 Note("Save As " + path);
                 AnswerFile(path);
-                ClickRecord(16);
+                ClickRecord(Control::SaveWorld);
                 break;
             }
             case 10: {
@@ -416,7 +428,7 @@ struct Run {
                 const std::string base = Pick(p.worlds);
                 Note("Load " + base);
                 AnswerFile(base + ".qvr");
-                ClickRecord(17);
+                ClickRecord(Control::LoadWorld);
                 if (!cancelledChooser) ++result.loads;
                 break;
             }
@@ -462,7 +474,7 @@ struct Run {
                     headless::AnswerFile(true, path);
                     ++fileAnswers;
                 }
-                ClickRecord(exists ? kMoveRecord[d] : kCreateRecord[d]);
+                ClickRecord(exists ? MoveButton(d) : CreateButton(d));
                 // Declining the confirmation leaves the chooser unasked.
                 if (headless::FileCalls().size() - filesBefore < (size_t)fileAnswers) {
                     plat::ChooseFile(false, "", "", "", text, sizeof text);
@@ -472,19 +484,19 @@ struct Run {
                 break;
             }
             case 15: {   // one plant picked up and dropped again, many times over
-                if (viewState.viewMode != 5) Key(plat::KeyA + 'E' - 'A');
-                if (viewState.editorTab != 1) ClickRecord(59);
+                if (viewState.viewMode != View::Editor) Key(plat::KeyA + 'E' - 'A');
+                if (viewState.editorTab != EditorTab::Plants) ClickRecord(Control::PlantsTab);
                 const int times = 1 + in.Byte();
                 std::snprintf(text, sizeof text, "move a plant %d times", times);
                 Note(text);
                 if (sim.scenery.plantCount == 0 && sim.scenery.stoneCount == 0) {
-                    ClickRecord(88 + in.Below(24));
+                    ClickRecord(PlantTemplate(in.Below(kTemplateControls)));
                     Click(50 + in.Below(300), 150 + in.Below(200));
                 }
                 for (int t = 0; t < times && sim.scenery.plantCount + sim.scenery.stoneCount > 0; ++t) {
                     const Plant& last = sim.scenery.plants[std::max(sim.scenery.plantCount - 1, 0)];
                     Click(std::clamp(last.x, 1, 399), std::clamp(400 - last.z, 1, 399));
-                    if (viewState.dragState == 0) break;
+                    if (viewState.dragState == DragState::None) break;
                     Click(20 + in.Below(360), 150 + in.Below(240));
                 }
                 break;

@@ -45,9 +45,9 @@ public:
             if (d.pattern == pattern && d.x == x && d.y == y && d.xScale == scale && d.yScale == scale) return true;
         return false;
     }
-    // Whether the control of layout record `r` was drawn.
-    bool HasRecord(int r) const {
-        const PlacedSprite& s = viewState.layout[r];
+    // Whether the control was drawn.
+    bool HasRecord(Control c) const {
+        const PlacedSprite& s = viewState.layout[c];
         for (const Drawn& d : draws)
             if (d.pattern == s.pattern && d.x == s.x && d.y == s.y && d.xScale == s.ScaleX() && d.flags == 0x102)
                 return true;

@@ -60,7 +60,9 @@ struct PanelViewFixture : WorldFixture {
     int particleCounts[kSubstanceCount];
     int mixCount = 0, currentRecipe = 0;
     struct SavedView {
-        int viewMode, listPage, selectedCreature, feedNumber, foodListMode;
+        View viewMode;
+        int listPage, selectedCreature, feedNumber;
+        FoodListMode foodListMode;
         bool systemCursorHidden;
         SavedView& operator=(const ViewState& s) {
             viewMode = s.viewMode;

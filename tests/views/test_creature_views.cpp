@@ -26,8 +26,8 @@ TEST_F(CreatureViews, TwentySixCreaturesMakeTwoPages) {
     };
     const Case cases[] = {{0, 0, 25, false, false, true}, {1, 25, 1, true, true, false}};
     sim.creatures.creatureCount = 26;
-    At(3).state = 0;
-    At(25).state = 0;
+    At(3).state = kCreatureFrozen;
+    At(25).state = kCreatureFrozen;
     std::strcpy(At(25).name, "Last_One");
     for (const Case& c : cases) {
         viewState.listPage = c.page;
@@ -40,16 +40,17 @@ TEST_F(CreatureViews, TwentySixCreaturesMakeTwoPages) {
         for (int b = c.first; b < c.first + c.cells; ++b) {
             const int x = 45 + 80 * (b % 5), y = 35 + 80 * ((b % 25) / 5);
             EXPECT_TRUE(r.Has(At(b).patternSlot, x, y, 240)) << "creature " << b;
-            EXPECT_TRUE(r.Has(At(b).state == 1 ? 526 : 525, x - 19, y + 21, 256)) << "creature " << b;
+            EXPECT_TRUE(r.Has(At(b).state == kCreatureActive ? 526 : 525, x - 19, y + 21, 256)) << "creature " << b;
             const std::vector<Drawn> labels = r.Labels();
             EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const Drawn& d) {
                 return d.text == At(b).name && d.x == x - 23 && d.y == y + 20 && d.height == 10 && d.colour == 83;
             })) << "creature " << b;
         }
-        for (int always : {3, 22, 34, 35}) EXPECT_TRUE(r.HasRecord(always)) << "page " << c.page;
-        EXPECT_EQ(r.HasRecord(4), c.previous) << "page " << c.page;
-        EXPECT_EQ(r.HasRecord(136), c.profile) << "page " << c.page;
-        EXPECT_EQ(r.HasRecord(5), c.next) << "page " << c.page;
+        for (Control always : {Control::TankView, Control::FoodList, Control::ReleaseAll, Control::FreezeAll})
+            EXPECT_TRUE(r.HasRecord(always)) << "page " << c.page << ", record " << (int)always;
+        EXPECT_EQ(r.HasRecord(Control::Previous), c.previous) << "page " << c.page;
+        EXPECT_EQ(r.HasRecord(Control::ProfileSpot), c.profile) << "page " << c.page;
+        EXPECT_EQ(r.HasRecord(Control::Next), c.next) << "page " << c.page;
     }
 }
 
@@ -57,11 +58,13 @@ TEST_F(CreatureViews, TwentySixCreaturesMakeTwoPages) {
 // to the first, in either view, whichever way the dispatcher reaches it.
 TEST_F(CreatureViews, APageWithoutCreaturesTurnsBackToTheFirst) {
     struct Case {
-        int view, creatures, page, shown;
+        View view;
+        int creatures, page, shown;
     };
     const Case cases[] = {
-        {1, 20, 1, 0}, {1, 25, 1, 0}, {1, 26, 1, 1}, {1, 50, 2, 0}, {1, 50, 1, 1},
-        {2, 20, 1, 0}, {2, 26, 1, 1}, {1, 0, 0, 0},
+        {View::CreatureList, 20, 1, 0}, {View::CreatureList, 25, 1, 0}, {View::CreatureList, 26, 1, 1},
+        {View::CreatureList, 50, 2, 0}, {View::CreatureList, 50, 1, 1}, {View::CreaturePage, 20, 1, 0},
+        {View::CreaturePage, 26, 1, 1}, {View::CreatureList, 0, 0, 0},
     };
     for (const Case& c : cases) {
         sim.creatures.creatureCount = c.creatures;
@@ -70,8 +73,8 @@ TEST_F(CreatureViews, APageWithoutCreaturesTurnsBackToTheFirst) {
         viewState.selectedCreature = 0;
         DrawRecorder r;
         RunView(&screen());
-        EXPECT_EQ(viewState.listPage, c.shown) << "view " << c.view << ", " << c.creatures << " creatures, page " << c.page;
-        if (c.view == 1 && c.shown == 0 && c.creatures > 0) {
+        EXPECT_EQ(viewState.listPage, c.shown) << "view " << (int)c.view << ", " << c.creatures << " creatures, page " << c.page;
+        if (c.view == View::CreatureList && c.shown == 0 && c.creatures > 0) {
             EXPECT_TRUE(r.Has(At(0).patternSlot, 45, 35, 240));
         }
     }
@@ -232,15 +235,18 @@ TEST_F(CreatureViews, ThePageShowsItsLabelsInOrder) {
 TEST_F(CreatureViews, PageButtonsFollowTheCreature) {
     struct Case {
         int selected, creatures, state;
-        std::vector<int> shown, hidden;
+        std::vector<Control> shown, hidden;
     };
     const Case cases[] = {
-        {0, 3, 1, {3, 2, 29, 34, 35, 32, 31, 5}, {30, 33, 4}},
-        {1, 3, 0, {3, 2, 29, 34, 35, 30, 33, 4, 5}, {32, 31}},
-        {2, 3, 1, {32, 31, 4}, {30, 33, 5}},
-        {0, 1, 0, {30, 33}, {4, 5, 32, 31}},
+        {0, 3, kCreatureActive, {Control::TankView, Control::CreatureList, Control::RenameCreature, Control::ReleaseAll, Control::FreezeAll, Control::ActiveMark, Control::FreezeCreature, Control::Next},
+         {Control::ReleaseCreature, Control::FrozenMark, Control::Previous}},
+        {1, 3, kCreatureFrozen, {Control::TankView, Control::CreatureList, Control::RenameCreature, Control::ReleaseAll, Control::FreezeAll, Control::ReleaseCreature, Control::FrozenMark, Control::Previous, Control::Next},
+         {Control::ActiveMark, Control::FreezeCreature}},
+        {2, 3, kCreatureActive, {Control::ActiveMark, Control::FreezeCreature, Control::Previous}, {Control::ReleaseCreature, Control::FrozenMark, Control::Next}},
+        {0, 1, kCreatureFrozen, {Control::ReleaseCreature, Control::FrozenMark}, {Control::Previous, Control::Next, Control::ActiveMark, Control::FreezeCreature}},
         // A selection no creature answers to shows the frame alone.
-        {3, 3, 1, {3, 2, 34, 35}, {29, 30, 31, 32, 33, 4, 5}},
+        {3, 3, kCreatureActive, {Control::TankView, Control::CreatureList, Control::ReleaseAll, Control::FreezeAll},
+         {Control::RenameCreature, Control::ReleaseCreature, Control::FreezeCreature, Control::ActiveMark, Control::FrozenMark, Control::Previous, Control::Next}},
     };
     for (const Case& c : cases) {
         sim.creatures.creatureCount = c.creatures;
@@ -248,8 +254,10 @@ TEST_F(CreatureViews, PageButtonsFollowTheCreature) {
         At(std::min(c.selected, kMaxCreatures - 1)).state = c.state;
         DrawRecorder r;
         DrawCreaturePage(&screen());
-        for (int record : c.shown) EXPECT_TRUE(r.HasRecord(record)) << "creature " << c.selected << ", record " << record;
-        for (int record : c.hidden) EXPECT_FALSE(r.HasRecord(record)) << "creature " << c.selected << ", record " << record;
+        for (Control record : c.shown)
+            EXPECT_TRUE(r.HasRecord(record)) << "creature " << c.selected << ", record " << (int)record;
+        for (Control record : c.hidden)
+            EXPECT_FALSE(r.HasRecord(record)) << "creature " << c.selected << ", record " << (int)record;
         if (c.selected >= c.creatures) {
             EXPECT_EQ(r.Labels().size(), 2u);   // "Release ALL" and "Freeze ALL"
         }
@@ -260,9 +268,11 @@ TEST_F(CreatureViews, PageButtonsFollowTheCreature) {
 // software pointer while the system cursor is hidden.
 TEST_F(CreatureViews, EveryViewLiesOnTheWaterAndEndsWithThePointer) {
     struct Case {
-        int view, frameY, frameXScale, frameYScale;
+        View view;
+        int frameY, frameXScale, frameYScale;
     };
-    const Case cases[] = {{1, 409, 1280, 560}, {2, 409, 1280, 560}, {3, 479, 960, 480}};
+    const Case cases[] = {
+        {View::CreatureList, 409, 1280, 560}, {View::CreaturePage, 409, 1280, 560}, {View::FoodList, 479, 960, 480}};
     headless::SetPointer(120, 130);
     for (const Case& c : cases)
         for (bool hidden : {false, true}) {
@@ -274,17 +284,17 @@ TEST_F(CreatureViews, EveryViewLiesOnTheWaterAndEndsWithThePointer) {
             ASSERT_FALSE(all.empty());
             const Drawn& first = all.front();
             EXPECT_TRUE(first.pattern == 1 && first.x == 0 && first.y == 0 && first.xScale == 3200 && first.yScale == 4400)
-                << "view " << c.view;
+                << "view " << (int)c.view;
             EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Drawn& d) {
                 return d.pattern == viewState.tileSheetPattern && d.flags == 0 && d.x == 0 && d.y == 400;
-            })) << "view " << c.view;
+            })) << "view " << (int)c.view;
             EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Drawn& d) {
                 return d.pattern == 3 && d.x == 8 && d.y == c.frameY && d.xScale == c.frameXScale &&
                        d.yScale == c.frameYScale;
-            })) << "view " << c.view;
+            })) << "view " << (int)c.view;
             const Drawn& last = all.back();
             EXPECT_EQ(last.pattern == 7 && last.flags == 0 && last.x == 120 && last.y == 130, hidden)
-                << "view " << c.view << (hidden ? ", cursor hidden" : ", cursor shown");
+                << "view " << (int)c.view << (hidden ? ", cursor hidden" : ", cursor shown");
         }
 }
 }  // namespace

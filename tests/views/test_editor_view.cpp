@@ -27,18 +27,18 @@ struct EditorView : WorldFixture {
         t.floorSeed = 0;
         t.floorColour[0] = t.floorColour[1] = t.floorColour[2] = 150;
         ViewState& s = viewState;
-        s.viewMode = 5;
-        s.editorTab = 3;
-        s.dragState = 0;
+        s.viewMode = View::Editor;
+        s.editorTab = EditorTab::Environment;
+        s.dragState = DragState::None;
         s.dragged = DraggedObject{};
-        s.pointedKind = 0;
+        s.pointedKind = PointedKind::None;
         s.systemCursorHidden = true;
     }
     void TearDown() override {
         sim.scenery.plantCount = sim.scenery.stoneCount = 0;
-        viewState.viewMode = 0;
-        viewState.editorTab = 3;
-        viewState.dragState = 0;
+        viewState.viewMode = View::Tank;
+        viewState.editorTab = EditorTab::Environment;
+        viewState.dragState = DragState::None;
         viewState.systemCursorHidden = false;
     }
     void FrameAt(int px, int py) {
@@ -73,7 +73,7 @@ struct EditorView : WorldFixture {
 TEST_F(EditorView, EmptyTankHasAFloorPointerButNoMarker) {
     DrawRecorder drawn;
     FrameAt(120, 300);
-    EXPECT_EQ(viewState.pointedKind, 0);
+    EXPECT_EQ(viewState.pointedKind, PointedKind::None);
     EXPECT_EQ(Item(kMarker), nullptr);
     const int floorY = 350 - FloorHeightUnder(120, 100);
     EXPECT_EQ(viewState.floorPointer.y, floorY);
@@ -85,14 +85,14 @@ TEST_F(EditorView, EmptyTankHasAFloorPointerButNoMarker) {
 struct Nearest {
     const char* name;
     int plantX, plantZ, stoneX, stoneZ;
-    int kind;
+    PointedKind kind;
 };
 
 TEST_F(EditorView, NearestObjectIsChosenAPlantWinningATie) {
     const Nearest cases[] = {
-        {"equally near: the plant", 110, 100, 90, 100, 1},
-        {"the stone nearer", 120, 100, 95, 100, 2},
-        {"the plant nearer", 101, 100, 100, 110, 1},
+        {"equally near: the plant", 110, 100, 90, 100, PointedKind::Plant},
+        {"the stone nearer", 120, 100, 95, 100, PointedKind::Stone},
+        {"the plant nearer", 101, 100, 100, 110, PointedKind::Plant},
     };
     for (const Nearest& c : cases) {
         SetUp();
@@ -128,8 +128,8 @@ TEST_F(EditorView, DraggedPlantStandsOnTheFloorAtThePointer) {
     sim.scenery.floorSeed = 30;
     BuildFloor(true);
     ViewState& s = viewState;
-    s.editorTab = 1;
-    s.dragState = 1;
+    s.editorTab = EditorTab::Plants;
+    s.dragState = DragState::Plant;
     s.dragged.pattern = sim.scenery.plantTemplates[4].patternSlot;
     s.dragged.size = 256;
     const int H = PatternHeight(s.dragged.pattern);
@@ -152,8 +152,8 @@ TEST_F(EditorView, DraggedPlantStandsOnTheFloorAtThePointer) {
 TEST_F(EditorView, DraggedStoneLiesOnTheStonesUnderIt) {
     AddStone(200, 150, 1024);
     ViewState& s = viewState;
-    s.editorTab = 2;
-    s.dragState = 2;
+    s.editorTab = EditorTab::Stones;
+    s.dragState = DragState::Stone;
     s.dragged = DraggedObject{0, 0, 470, 300, 390, 77, 0, 8, 408};
     FrameAt(200, 250);
     const int top = StoneTopAt(200, 150);
@@ -174,36 +174,38 @@ TEST_F(EditorView, FloorControlsShownByLevel) {
         sim.scenery.floorColour[1] = c.level;
         DrawRecorder drawn;
         FrameAt(100, 500);
-        EXPECT_EQ(drawn.HasRecord(8), c.minus) << "green minus at " << c.level;
-        EXPECT_EQ(drawn.HasRecord(9), c.plus) << "green plus at " << c.level;
+        EXPECT_EQ(drawn.HasRecord(Control::GreenDown), c.minus) << "green minus at " << c.level;
+        EXPECT_EQ(drawn.HasRecord(Control::GreenUp), c.plus) << "green plus at " << c.level;
         EXPECT_TRUE(drawn.HasLabel("G : #" + std::to_string(c.level)));
     }
     DrawRecorder drawn;
     FrameAt(100, 500);
-    EXPECT_FALSE(drawn.HasRecord(4)) << "no shape below 0";
-    EXPECT_TRUE(drawn.HasRecord(5));
+    EXPECT_FALSE(drawn.HasRecord(Control::Previous)) << "no shape below 0";
+    EXPECT_TRUE(drawn.HasRecord(Control::Next));
     EXPECT_TRUE(drawn.HasLabel("Shape :"));
     EXPECT_TRUE(drawn.HasLabel(sim.scenery.tankName));
-    EXPECT_TRUE(drawn.HasRecord(62) && drawn.HasRecord(59) && drawn.HasRecord(61));
+    EXPECT_TRUE(drawn.HasRecord(Control::EnvironmentTabSelected) && drawn.HasRecord(Control::PlantsTab) &&
+                drawn.HasRecord(Control::StonesTab));
     EXPECT_EQ(drawn.Of(kPointer).size(), 1u) << "over the panel the pointer is drawn";
     sim.scenery.floorSeed = 1;
     drawn.Clear();
     FrameAt(100, 500);
-    EXPECT_TRUE(drawn.HasRecord(4));
+    EXPECT_TRUE(drawn.HasRecord(Control::Previous));
 }
 
 TEST_F(EditorView, TemplateTabsAndTheRingOnTheTemplateTaken) {
     ViewState& s = viewState;
-    s.editorTab = 1;
+    s.editorTab = EditorTab::Plants;
     {
         DrawRecorder drawn;
         FrameAt(100, 500);
-        for (int k = 0; k < 24; ++k) EXPECT_TRUE(drawn.HasRecord(88 + k)) << k;
-        EXPECT_TRUE(drawn.HasRecord(58) && drawn.HasRecord(63) && drawn.HasRecord(61));
+        for (int k = 0; k < kTemplateControls; ++k) EXPECT_TRUE(drawn.HasRecord(PlantTemplate(k))) << k;
+        EXPECT_TRUE(drawn.HasRecord(Control::PlantsTabSelected) && drawn.HasRecord(Control::EnvironmentTab) &&
+                    drawn.HasRecord(Control::StonesTab));
         EXPECT_TRUE(drawn.Of(kShadow).empty());
         EXPECT_TRUE(drawn.Labels().empty()) << "labels belong to the environment tab";
     }
-    s.dragState = 1;
+    s.dragState = DragState::Plant;
     s.dragged.templateX = 40;
     s.dragged.templateY = 440;
     {
@@ -217,13 +219,13 @@ TEST_F(EditorView, TemplateTabsAndTheRingOnTheTemplateTaken) {
         FrameAt(100, 500);
         EXPECT_TRUE(drawn.Of(kShadow).empty());
     }
-    s.editorTab = 2;
-    s.dragState = 2;
+    s.editorTab = EditorTab::Stones;
+    s.dragState = DragState::Stone;
     s.dragged.templateX = 72;
     s.dragged.templateY = 472;
     DrawRecorder drawn;
     FrameAt(100, 500);
-    for (int k = 0; k < 24; ++k) EXPECT_TRUE(drawn.HasRecord(64 + k)) << k;
+    for (int k = 0; k < kTemplateControls; ++k) EXPECT_TRUE(drawn.HasRecord(StoneTemplate(k))) << k;
     EXPECT_TRUE(drawn.Has(kShadow, 72, 472, 256));
 }
 
@@ -232,7 +234,7 @@ TEST_F(EditorView, ShownSystemCursorLeavesThePointerAlone) {
     viewState.systemCursorHidden = false;
     DrawRecorder drawn;
     FrameAt(100, 300);
-    EXPECT_EQ(viewState.pointedKind, 0);
+    EXPECT_EQ(viewState.pointedKind, PointedKind::None);
     EXPECT_EQ(Item(kFloorPointer), nullptr);
     EXPECT_EQ(Item(kMarker), nullptr);
     EXPECT_TRUE(drawn.Of(kPointer).empty());

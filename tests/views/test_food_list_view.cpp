@@ -10,7 +10,7 @@
 #include "views/food_list_view.h"
 
 namespace {
-constexpr int kBrowsing = 3, kComposing = 5;
+constexpr FoodListMode kBrowsing = FoodListMode::Browsing, kComposing = FoodListMode::Composing;
 constexpr int kMix = 3;
 constexpr int kTwoOfOneOneOfFive[kSubstanceCount] = {0, 2, 0, 0, 0, 1, 0, 0, 0, 0};
 
@@ -21,7 +21,7 @@ struct FoodList : PanelViewFixture {
         sim.substances.currentRecipe = kMix;
         viewState.feedNumber = 7;
     }
-    static std::vector<Drawn> Frame(int mode) {
+    static std::vector<Drawn> Frame(FoodListMode mode) {
         viewState.foodListMode = mode;
         DrawRecorder r;
         DrawFoodList(&screen());
@@ -47,7 +47,7 @@ std::vector<Marker> MarkersIn(const std::vector<Drawn>& draws, int first) {
 // three empty places per row, with its plus and minus buttons.
 TEST_F(FoodList, MarkersPackWhenBrowsingAndKeepTheirRowsWhenComposing) {
     struct Case {
-        int mode;
+        FoodListMode mode;
         std::vector<Marker> filled;
         size_t emptyPlaces;
     };
@@ -60,16 +60,16 @@ TEST_F(FoodList, MarkersPackWhenBrowsingAndKeepTheirRowsWhenComposing) {
         viewState.foodListMode = c.mode;
         DrawFoodList(&screen());
         const bool composing = c.mode == kComposing;
-        EXPECT_EQ(MarkersIn(r.All(), 589), c.filled) << "mode " << c.mode;
+        EXPECT_EQ(MarkersIn(r.All(), 589), c.filled) << "mode " << (int)c.mode;
         const std::vector<Marker> empty = MarkersIn(r.All(), 576);
-        ASSERT_EQ(empty.size(), c.emptyPlaces) << "mode " << c.mode;
+        ASSERT_EQ(empty.size(), c.emptyPlaces) << "mode " << (int)c.mode;
         if (composing) {
             EXPECT_EQ(empty.front(), (Marker{576, 50, 20}));
             EXPECT_EQ(empty[3 * 9 + 2], (Marker{585, 264, 68}));   // substance 9, third place
         }
         for (int i = 0; i < kSubstanceCount; ++i) {
-            EXPECT_EQ(r.HasRecord(37 + i), composing) << "plus " << i;
-            EXPECT_EQ(r.HasRecord(47 + i), composing) << "minus " << i;
+            EXPECT_EQ(r.HasRecord(SubstancePlus(i)), composing) << "plus " << i;
+            EXPECT_EQ(r.HasRecord(SubstanceMinus(i)), composing) << "minus " << i;
         }
         EXPECT_TRUE(r.Has(sim.substances.mixIcon[kMix], 20, 100, 256));
         EXPECT_TRUE(r.HasLabel("Complex004"));
@@ -144,7 +144,8 @@ TEST_F(FoodList, FiftyCreaturesFillFiveColumnsOfTen) {
 TEST_F(FoodList, ButtonsFollowTheMixAndTheMode) {
     struct Case {
         const char* what;
-        int mixes, current, mode;
+        int mixes, current;
+        FoodListMode mode;
         bool previous, next, newMix;
     };
     const Case cases[] = {
@@ -162,11 +163,13 @@ TEST_F(FoodList, ButtonsFollowTheMixAndTheMode) {
         viewState.foodListMode = c.mode;
         DrawRecorder r;
         DrawFoodList(&screen());
-        for (int always : {3, 2, 23, 34, 35}) EXPECT_TRUE(r.HasRecord(always)) << c.what << ", record " << always;
-        for (int number : {24, 25, 27, 28}) EXPECT_EQ(r.HasRecord(number), c.mode == kBrowsing) << c.what << ", record " << number;
-        EXPECT_EQ(r.HasRecord(4), c.previous) << c.what;
-        EXPECT_EQ(r.HasRecord(5), c.next) << c.what;
-        EXPECT_EQ(r.HasRecord(26), c.newMix) << c.what;
+        for (Control always : {Control::TankView, Control::CreatureList, Control::FeedOrAddMix, Control::ReleaseAll, Control::FreezeAll})
+            EXPECT_TRUE(r.HasRecord(always)) << c.what << ", record " << (int)always;
+        for (Control number : {Control::FeedPlus10, Control::FeedMinus10, Control::FeedPlus50, Control::FeedMinus50})
+            EXPECT_EQ(r.HasRecord(number), c.mode == kBrowsing) << c.what << ", record " << (int)number;
+        EXPECT_EQ(r.HasRecord(Control::Previous), c.previous) << c.what;
+        EXPECT_EQ(r.HasRecord(Control::Next), c.next) << c.what;
+        EXPECT_EQ(r.HasRecord(Control::NewMix), c.newMix) << c.what;
         EXPECT_TRUE(r.HasLabel("Release ALL") && r.HasLabel("Freeze ALL")) << c.what;
     }
 }

@@ -59,6 +59,6 @@ TEST(NewWorld, TakesItsPatternSlotsInTheOrderItBuildsThem) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(sim.creatures.creatureSlots[i], 699 + i) << i;
     EXPECT_EQ(sim.creatures.freeSlotTop, 0);
     // The editor's plant buttons show the templates, row by row of six.
-    for (int k = 0; k < 24; ++k) EXPECT_EQ(viewState.layout[88 + k].pattern, 781 + k) << k;
+    for (int k = 0; k < 24; ++k) EXPECT_EQ(viewState.layout[PlantTemplate(k)].pattern, 781 + k) << k;
 }
 }  // namespace

@@ -74,12 +74,12 @@ TEST_F(PopulationGraph, ThePageShowsTheTankStepsTheAquariumRecorded) {
     EXPECT_EQ(CountInRow(kUpperTop, white), 0) << "a graph before any step";
 
     // Frames of another view step no tank and add nothing.
-    viewState.viewMode = 1;
+    viewState.viewMode = View::CreatureList;
     for (int k = 0; k < 300; ++k) RunView(&screen());
     DrawPopulationPage(&screen());
     EXPECT_EQ(CountInRow(kUpperTop, white), 0);
 
-    viewState.viewMode = 0;
+    viewState.viewMode = View::Tank;
     for (int k = 0; k < 101; ++k) RunView(&screen());
     DrawPopulationPage(&screen());
     // The new world's 50 creatures all lived through the first second.

@@ -29,7 +29,7 @@ struct StatisticsPanel : WorldFixture {
         sim.substances.stats = savedStats;
         sim.substances.muddiness = savedMuddiness;
         for (int s = 0; s < kSubstanceCount; ++s) sim.substances.particleCount[s] = 0;
-        viewState.showInfo = 1;
+        viewState.showInfo = true;
     }
     // The red pixels of the panel drawn alone into a cleared buffer: only the
     // warnings are red.
@@ -167,23 +167,23 @@ TEST_F(StatisticsPanel, TheMuddySoundFollowsTheWaterOnlyWhileThePanelShows) {
     sim.creatures.creatureCount = 0;   // nobody to excrete or eat: the count stays
     AddFloating(1125);                 // muddiness 0.125
 
-    viewState.showInfo = 0;
+    viewState.showInfo = false;
     TankStep(&screen(), TankClockNow());
     EXPECT_FLOAT_EQ(sim.substances.muddiness, 0.125f);
     EXPECT_EQ(SoundIsPlaying(kMuddySound, -1), 0) << "no panel, no sound";
 
-    viewState.showInfo = 1;
+    viewState.showInfo = true;
     TankStep(&screen(), TankClockNow());
     EXPECT_EQ(SoundIsPlaying(kMuddySound, -1), 1);
     EXPECT_EQ(sound.tables.slots[kMuddySound].volume, -2500);
 
     CleanWater();
-    viewState.showInfo = 0;
+    viewState.showInfo = false;
     TankStep(&screen(), TankClockNow());
     EXPECT_FLOAT_EQ(sim.substances.muddiness, 0.0f);
     EXPECT_EQ(SoundIsPlaying(kMuddySound, -1), 1) << "hidden panel: the sound is left as it was";
 
-    viewState.showInfo = 1;
+    viewState.showInfo = true;
     TankStep(&screen(), TankClockNow());
     EXPECT_EQ(SoundIsPlaying(kMuddySound, -1), 0);
     SoundEnd();

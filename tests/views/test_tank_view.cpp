@@ -178,10 +178,10 @@ TEST_F(TankView, ACreatureLeavingThroughADoorIsInTheFrameItLeaves) {
 
 TEST_F(TankView, AnEmptyTankShowsOnlyTheCountsInItsPanel) {
     sim.creatures.creatureCount = 0;
-    viewState.showInfo = 1;
+    viewState.showInfo = true;
     TankStep(&screen(), TankClockNow());
     const std::vector<uint8_t> with = Pixels();
-    viewState.showInfo = 0;
+    viewState.showInfo = false;
     TankStep(&screen(), TankClockNow());
     const std::vector<uint8_t> without = Pixels();
     auto changed = [&](int x0, int y0, int x1, int y1) {
@@ -195,7 +195,7 @@ TEST_F(TankView, AnEmptyTankShowsOnlyTheCountsInItsPanel) {
     EXPECT_GT(changed(210, 61, 330, 75), 0);    // count to new tank
     EXPECT_GT(changed(10, 20, 140, 72), 0);     // the food and muddiness lines
     sim.creatures.creatureCount = 50;
-    viewState.showInfo = 1;
+    viewState.showInfo = true;
 }
 
 TEST_F(TankView, AFullDrawListIsNeverOverrun) {
@@ -235,7 +235,8 @@ TEST_F(TankView, TheNewTankOfferBlinksWithItsWords) {
         {3, "You can CREATE 3 another new tanks!"},
         {12, "You can CREATE 12 another new tanks!"},
     };
-    viewState.viewMode = 4;
+    // No view has the number 4: a frame of it draws the offer alone.
+    viewState.viewMode = static_cast<View>(4);
     for (const Case& c : cases) {
         VexelClear(&screen(), 0);
         DrawTextLabel(&screen(), 0, 375, c.words, 24, 249);
@@ -259,6 +260,6 @@ TEST_F(TankView, TheNewTankOfferBlinksWithItsWords) {
         RunView(&screen());
         EXPECT_EQ(Pixels(), std::vector<uint8_t>(400 * 550, 0)) << "no credit, frame " << frame;
     }
-    viewState.viewMode = 0;
+    viewState.viewMode = View::Tank;
 }
 }  // namespace

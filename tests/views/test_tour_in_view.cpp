@@ -31,10 +31,10 @@ TEST_F(TourInView, TheTourMovesFromTheTankViewOnly) {
     sim.clock.lastMoveTime = plat::WallSeconds() - 61;
     auto stayed = [] { return sim.grid.tankX == 4 && sim.grid.tankY == 4 && sim.grid.tankZ == 4; };
 
-    viewState.viewMode = 3;
+    viewState.viewMode = View::FoodList;
     RunView(&screen());
     EXPECT_TRUE(stayed());
-    viewState.viewMode = 0;
+    viewState.viewMode = View::Tank;
     RunView(&screen());
     EXPECT_FALSE(stayed());
     EXPECT_EQ(sim.clock.lastMoveTime, plat::WallSeconds());
