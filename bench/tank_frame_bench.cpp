@@ -85,7 +85,7 @@ void MakeWorld(bool fullest) {
         p.active = 1;
         ++t.pelletCount;
     }
-    t.showSubstances = fullest ? 1 : 0;
+    t.showSubstances = fullest;
     // Grown creatures, so that their bodies are drawn at a size one sees.
     for (int i = 0; i < sim.creatures.creatureCount; ++i) {
         Creature& c = sim.creatures.creatures[i];

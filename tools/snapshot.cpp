@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     frames(before);
     sim.substances.currentRecipe = mix;
     for (int i = 0; i < pellets; ++i) Feed();
-    sim.substances.showSubstances = 1;
+    sim.substances.showSubstances = true;
     frames(after);
     if (view != 0) {
         viewState.viewMode = static_cast<View>(view);

@@ -47,14 +47,9 @@ bool ReleaseOrFreezeAll(Point p) {
 }
 
 // A two-halved switch: the half that offers the other state changes it.
-template <typename Flag>
-bool Switch(Flag& flag, Control onButton, Control offButton, Point p) {
-    if (flag == Flag(1) && Hit(offButton, p)) {
-        flag = Flag(0);
-        return true;
-    }
-    if (flag == Flag(0) && Hit(onButton, p)) {
-        flag = Flag(1);
+bool Switch(bool& flag, Control onButton, Control offButton, Point p) {
+    if (Hit(flag ? offButton : onButton, p)) {
+        flag = !flag;
         return true;
     }
     return false;
@@ -119,13 +114,13 @@ bool ClickTankView(Point p) {
         return true;
     }
     TankClockState& clock = sim.clock;
-    if (clock.autoMove == 0 && Hit(Control::AutoMoveStart, p)) {
-        clock.autoMove = 1;
+    if (!clock.autoMove && Hit(Control::AutoMoveStart, p)) {
+        clock.autoMove = true;
         clock.lastMoveTime = plat::WallSeconds();
         return true;
     }
-    if (clock.autoMove == 1 && Hit(Control::AutoMoveStop, p)) {
-        clock.autoMove = 0;
+    if (clock.autoMove && Hit(Control::AutoMoveStop, p)) {
+        clock.autoMove = false;
         return true;
     }
     if (Hit(Control::SaveGenomes, p)) {

@@ -15,8 +15,7 @@ constexpr int kKeyF12 = plat::KeyF1 + 11;
 
 int Letter(char c) { return plat::KeyA + (c - 'A'); }
 
-template <typename Flag>
-void Toggle(Flag& flag) { flag = flag == Flag(1) ? Flag(0) : Flag(1); }
+void Toggle(bool& flag) { flag = !flag; }
 
 void ToggleSelectedState() {
     const int i = viewState.selectedCreature;

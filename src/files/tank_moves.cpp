@@ -229,7 +229,7 @@ int CreateNewTank(int d) {
 
 int ChooseTourWall() {
     const TankClockState& clock = sim.clock;
-    if (clock.autoMove != 1 || CountTanks() <= 1) return -1;
+    if (!clock.autoMove || CountTanks() <= 1) return -1;
     if (plat::WallSeconds() - clock.lastMoveTime <= (int64_t)clock.autoMoveMinutes * 60) return -1;
     const int d = rnd(6);
     int gx, gy, gz;

@@ -16,7 +16,7 @@ void ResetSubstances() {
     for (auto& recipe : t.foodRecipe)
         for (int& amount : recipe) amount = 0;
     t.currentRecipe = 0;
-    t.showSubstances = 0;
+    t.showSubstances = false;
     t.stats = SubstanceStats();
     t.muddiness = 0;
 }

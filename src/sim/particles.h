@@ -44,7 +44,7 @@ struct SubstanceTables {
     int mixCount = 0;           // mixes in use, the first rows of foodRecipe
     int mixIcon[kRecipes];      // each mix's icon pattern (the pellet sprite), -1: none yet
     int currentRecipe = 0;
-    int showSubstances = 0;
+    bool showSubstances = false;   // the tank view shows the particles floating
     SubstanceStats stats;
     float muddiness = 0;
 

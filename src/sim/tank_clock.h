@@ -22,7 +22,7 @@ struct TankClockState {
     int64_t savedClock = 0;   // the tank clock as last saved
     // The automatic tour: when on, the view moves to a neighbouring tank
     // every autoMoveMinutes, counted on the wall clock from lastMoveTime.
-    int autoMove = 0;
+    bool autoMove = false;
     int autoMoveMinutes = 1;
     int64_t lastMoveTime = 0;
 };

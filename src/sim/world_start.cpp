@@ -49,7 +49,7 @@ int StartNewWorld(SwimBounds bounds) {
     }
     sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();
     sim.clock.timeOffset = 0;
-    sim.clock.autoMove = 0;
+    sim.clock.autoMove = false;
     sim.clock.autoMoveMinutes = 1;
     sim.clock.lastMoveTime = 0;
     const int panel = BuildTileSheet();

@@ -128,13 +128,13 @@ void DrawPanel(VEXEL* v) {
     for (Control c : {Control::TankEditor, Control::FoodList, Control::RenameTank, Control::SaveWorld,
                       Control::LoadWorld})
         show(c);
-    show(sim.clock.autoMove == 1 ? Control::AutoMoveStop : Control::AutoMoveStart);
+    show(sim.clock.autoMove ? Control::AutoMoveStop : Control::AutoMoveStart);
     if (n > 0) {
         show(Control::ReleaseAll);
         show(Control::FreezeAll);
     }
     show(Control::CleanTank);
-    const bool subs = sim.substances.showSubstances == 1;
+    const bool subs = sim.substances.showSubstances;
     show(subs ? Control::SubstancesOnLit : Control::SubstancesOnButton);
     show(subs ? Control::SubstancesOffButton : Control::SubstancesOffLit);
     show(s.showInfo ? Control::InfoOnLit : Control::InfoOnButton);

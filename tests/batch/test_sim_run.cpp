@@ -39,7 +39,7 @@ void RunInWindow(uint32_t seed, int frames, const std::string& base) {
     filesState = FilesState{};
     SeedRandom(seed);
     BuildNewWorld();
-    sim.substances.showSubstances = 1;
+    sim.substances.showSubstances = true;
     for (int frame = 0; frame < frames; ++frame) {
         if (frame % kFeeding.every == 0) {
             sim.substances.currentRecipe = kFeeding.mix;

@@ -467,7 +467,7 @@ TEST_F(TankMoves, TheTourGoesOnlyIntoAnInnerTankThatHoldsOrAwaitsCreatures) {
         {"along the bottom shell", 4, 0, 0, 3, 0, true, -1},
         {"in from the shell", 0, 4, 0, 3, 0, true, 0},
     };
-    sim.clock.autoMove = 1;
+    sim.clock.autoMove = true;
     for (const Case& c : cases) {
         sim.grid = TankGrid();
         sim.grid.tankX = c.tankX;
@@ -484,11 +484,11 @@ TEST_F(TankMoves, TheTourGoesOnlyIntoAnInnerTankThatHoldsOrAwaitsCreatures) {
 }
 
 TEST_F(TankMoves, TheTourWaitsItsMinutes) {
-    struct Case { int autoMove, minutes, waited; bool otherTank; int expected; };
+    struct Case { bool autoMove; int minutes, waited; bool otherTank; int expected; };
     const Case cases[] = {
-        {1, 1, 60, true, -1}, {1, 1, 61, true, 0}, {1, 3, 180, true, -1}, {1, 3, 181, true, 0},
-        {0, 1, 600, true, -1},    // the tour is off
-        {1, 1, 600, false, -1},   // the only tank
+        {true, 1, 60, true, -1}, {true, 1, 61, true, 0}, {true, 3, 180, true, -1}, {true, 3, 181, true, 0},
+        {false, 1, 600, true, -1},    // the tour is off
+        {true, 1, 600, false, -1},    // the only tank
     };
     for (const Case& c : cases) {
         sim.grid.tankExists[kB] = c.otherTank;
@@ -506,7 +506,7 @@ TEST_F(TankMoves, TheTourMovesOnceItsTimeHasCome) {
     ASSERT_EQ(MoveToTank(1), 1);
     sim.grid.tankPopulation[kB] = 0;
     Migrant(0, 1);   // B awaits one creature
-    sim.clock.autoMove = 1;
+    sim.clock.autoMove = true;
     SeedForWall(0);
     AutoTour();
     EXPECT_TRUE(In(4, 4, 4));   // not a minute yet since the last move
@@ -521,7 +521,7 @@ TEST_F(TankMoves, TheTourMovesOnceItsTimeHasCome) {
 TEST_F(TankMoves, ATourThatCannotSaveTriesAgainOnlyAfterItsMinutes) {
     sim.grid.tankExists[kB] = 1;
     sim.grid.tankPopulation[kB] = 5;
-    sim.clock.autoMove = 1;
+    sim.clock.autoMove = true;
     AdvanceWall(61);
     for (int frame = 0; frame < 20; ++frame) {
         SeedForWall(0);

@@ -17,7 +17,7 @@
 namespace {
 struct TankView : WorldFixture {
     void SetUp() override {
-        sim.substances.showSubstances = 0;
+        sim.substances.showSubstances = false;
         for (int s = 0; s < kSubstanceCount; ++s) sim.substances.particleCount[s] = 0;
         sim.substances.pelletCount = 0;
         sim.creatures.creatureCount = 50;
@@ -47,7 +47,7 @@ TEST_F(TankView, HiddenSubstancesStillMoveButAreNotDrawn) {
     EXPECT_TRUE(after.x != before.x || after.y != before.y || after.z != before.z || !after.active);
     EXPECT_EQ(viewState.drawList.count, Solids());       // no door exists yet: only the solids
 
-    sim.substances.showSubstances = 1;
+    sim.substances.showSubstances = true;
     TankStep(&screen(), TankClockNow());
     EXPECT_GE(viewState.drawList.count, Solids() + 1);
 }
@@ -201,7 +201,7 @@ TEST_F(TankView, AnEmptyTankShowsOnlyTheCountsInItsPanel) {
 TEST_F(TankView, AFullDrawListIsNeverOverrun) {
     // Every table at its limit with substances shown asks for more than twice
     // the list's places; the solids still all enter.
-    sim.substances.showSubstances = 1;
+    sim.substances.showSubstances = true;
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < kParticlesPerSubstance; ++j) AddFloating(s, (j * 7) % 400, (j * 13) % 400, (j * 3) % 400);
     sim.substances.pelletCount = kMaxPellets;

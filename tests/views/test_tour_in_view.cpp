@@ -27,7 +27,7 @@ TEST_F(TourInView, TheTourMovesFromTheTankViewOnly) {
         ASSERT_EQ(SaveAllData(base.c_str()), 1);
     }
     sim.grid.tankX = sim.grid.tankY = sim.grid.tankZ = 4;
-    sim.clock.autoMove = 1;
+    sim.clock.autoMove = true;
     sim.clock.lastMoveTime = plat::WallSeconds() - 61;
     auto stayed = [] { return sim.grid.tankX == 4 && sim.grid.tankY == 4 && sim.grid.tankZ == 4; };
 
