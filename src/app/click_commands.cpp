@@ -237,8 +237,8 @@ bool ClickProfilePage(Point p) {
 
 void TankApp::OnLButtonDown(uintptr_t, intptr_t, int) {
     const Point p = ClickPointerPos(&screen);
-    if (startupState == 0) {
-        dataReady = 1;
+    if (startupState == Startup::Intro) {
+        dataReady = true;
         return;
     }
     if (362 < p.x && p.x < 393 && 404 < p.y && p.y < 531) {

@@ -159,7 +159,7 @@ void PlayIntro(TankApp* app, DeviceContext dc) {
         d.xScale = d.yScale = 2560;
         DrawPattern(v, &d);
     }
-    const bool ending = app->dataReady == 1;
+    const bool ending = app->dataReady;
     PlaySounds(n, ending);
     if (n >= kLastFrame || ending) {
         DrawLastFrame(app, dc, d);

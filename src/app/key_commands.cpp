@@ -32,8 +32,8 @@ int TankApp::OnCommand(int, uintptr_t command, intptr_t) {
 
 void TankApp::OnKeyDown(int key, intptr_t) {
     ViewState& s = viewState;
-    if (startupState == 0) {
-        dataReady = 1;
+    if (startupState == Startup::Intro) {
+        dataReady = true;
         return;
     }
     if (key == Letter('C')) {

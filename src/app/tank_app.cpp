@@ -37,7 +37,7 @@ TankInstance::TankInstance(void* module_, void* previous) : SimpleApp(module_, p
 
 TankApp::TankApp(int x, int y, SimpleWindow* parent)
     : FrameWindow("SimpleWindow", "", StyleCaption | StyleSysMenu | StyleMinimizeBox, x, y, 0, 0, parent, kProgramTitle) {
-    startupState = 0;
+    startupState = Startup::Intro;
     pausePicture = -1;
     VexelInitEx(&screen, handle);
     if (handle) {
@@ -46,20 +46,20 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
         SeedRandom((uint32_t)plat::WallSeconds());
         SoundInit(nullptr, handle);
         LoadSounds();
-        dataReady = 0;
-        startupState = 0;
+        dataReady = false;
+        startupState = Startup::Intro;
     }
 }
 
 TankApp::~TankApp() {
     KeepWorldAtExit();
     SoundEnd();
-    dataReady = 1;
+    dataReady = true;
     if (VexelSelfCheck(&screen)) VexelEnd(&screen);
 }
 
 bool TankApp::KeepWorldAtExit() {
-    if (startupState != 1 || worldAtExit != WorldToSave) return true;
+    if (startupState != Startup::World || worldAtExit != WorldToSave) return true;
     worldAtExit = WorldKept;
     return SaveWorldAtExit() == 1;
 }
@@ -68,7 +68,7 @@ bool TankApp::KeepWorldAtExit() {
 // desktop programs do; Cancel, or a chooser left without a name, keeps the
 // program running with its world. A named world is saved at the end as it is.
 int TankApp::OnClose() {
-    if (startupState == 1 && !filesState.documentName[0] && worldAtExit == WorldToSave) {
+    if (startupState == Startup::World && !filesState.documentName[0] && worldAtExit == WorldToSave) {
         switch (plat::MessageBox("This world has not been saved.\nSave it before closing?", "Close",
                                  plat::BoxSaveDiscardCancel, plat::IconQuestion)) {
             case plat::AnswerOk:
@@ -113,7 +113,7 @@ void TankApp::OnRunStateChanged(int oldState) {
 }
 
 int TankApp::OnFrame(DeviceContext dc, unsigned) {
-    if (startupState == 0) {
+    if (startupState == Startup::Intro) {
         PlayIntro(this, dc);   // presents its own frames, the last one before the world is built
         return 1;
     }
@@ -134,7 +134,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
         VexelSize(&screen, 640, 480, 0, nullptr);
         if (VexelScreenMode(&screen, 1)) {
             SetStyle(Style() & ~StyleCaption);
-            fullScreenFlag = 1;
+            fullScreenFlag = true;
             return true;
         }
     }
@@ -144,7 +144,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
     VexelScreenMode(&screen, 0);
     SetStyle(Style() | StyleCaption);
     FitClientSize(400, 550, true, true);
-    fullScreenFlag = 0;
+    fullScreenFlag = false;
     return false;
 }
 
@@ -158,8 +158,8 @@ void TankApp::InitialiseAllData() {
     std::string world;
     world.swap(appState.startWorld);
     if (!world.empty()) OpenWorldAt(world.c_str());
-    dataReady = 1;
-    startupState = 1;
+    dataReady = true;
+    startupState = Startup::World;
     SoundPlay(kWorldReadySound, 0);
 }
 

@@ -30,11 +30,14 @@ public:
     bool KeepWorldAtExit();
 
     JoystickUser joystickUser{0};
-    int startupState = 0;
+    // The start-up sequence plays until the world is built; a click or key
+    // during it sets dataReady, which cuts it short.
+    enum class Startup { Intro, World };
+    Startup startupState = Startup::Intro;
     int pausePicture = -1;
-    int fullScreenFlag = 0;
+    bool fullScreenFlag = false;
     VEXEL screen{};   // the back buffer every view draws into
-    int dataReady = 0;
+    bool dataReady = false;
     enum WorldAtExit { WorldToSave, WorldKept, WorldDiscarded };
     WorldAtExit worldAtExit = WorldToSave;
 

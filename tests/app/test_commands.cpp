@@ -139,15 +139,15 @@ TEST_F(Commands, TheAboutSpotComesFirstInEveryView) {
 }
 
 TEST_F(Commands, ClicksAndKeysDuringTheStartUpOnlyEndIt) {
-    window->startupState = 0;
-    window->dataReady = 0;
+    window->startupState = TankApp::Startup::Intro;
+    window->dataReady = false;
     viewState.viewMode = View::Tank;
     Click(Control::CreatureList);
-    EXPECT_EQ(window->dataReady, 1);
+    EXPECT_TRUE(window->dataReady);
     EXPECT_EQ(viewState.viewMode, View::Tank);
-    window->dataReady = 0;
+    window->dataReady = false;
     Key(Letter('P'));
-    EXPECT_EQ(window->dataReady, 1);
+    EXPECT_TRUE(window->dataReady);
     EXPECT_EQ(viewState.viewMode, View::Tank);
 }
 

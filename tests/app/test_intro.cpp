@@ -79,15 +79,15 @@ TEST_P(CutShort, InTheFirstFrameMakesTheNextFrameTheLast) {
     EXPECT_TRUE(Looping(28));
     EXPECT_TRUE(Looping(17));
     EXPECT_FALSE(Looping(0));
-    EXPECT_EQ(window->startupState, 0);
+    EXPECT_EQ(window->startupState, TankApp::Startup::Intro);
     WindowProc(GetParam().message);
-    EXPECT_EQ(window->startupState, 0) << "the input only asks for the end";
+    EXPECT_EQ(window->startupState, TankApp::Startup::Intro) << "the input only asks for the end";
     EXPECT_EQ(sim.grid.tankExists[CellIndex(4, 4, 4)], 0) << "no world before the last frame";
 
     DrawRecorder drawn;
     const int presents = headless::Window().presents;
     Frame();
-    EXPECT_EQ(window->startupState, 1);
+    EXPECT_EQ(window->startupState, TankApp::Startup::World);
     EXPECT_EQ(sim.grid.tankExists[CellIndex(4, 4, 4)], 1);
     EXPECT_EQ(sim.creatures.creatureCount, 50);
     EXPECT_EQ(introState.introFrame, 1) << "the last frame is not counted";
@@ -149,11 +149,11 @@ TEST_F(Intro, WithoutInputRunsFiveHundredFramesOfWordsAndSounds) {
     std::map<int, bool> loop28, loop17, loop29, loop0;
     DrawRecorder drawn;
     int call = 0;
-    for (; window->startupState == 0 && call < 600; ++call) {
+    for (; window->startupState == TankApp::Startup::Intro && call < 600; ++call) {
         const int n = introState.introFrame;
         drawn.Clear();
         Frame();
-        if (window->startupState == 1) break;
+        if (window->startupState == TankApp::Startup::World) break;
         for (const Drawn& d : drawn.Labels()) {
             if (d.text == "k e l v o r a") {
                 EXPECT_EQ(d.colour, 249) << n;
@@ -183,7 +183,7 @@ TEST_F(Intro, WithoutInputRunsFiveHundredFramesOfWordsAndSounds) {
     }
     EXPECT_EQ(call, 500) << "the 501st frame is the last";
     EXPECT_EQ(introState.introFrame, 500);
-    EXPECT_EQ(window->startupState, 1);
+    EXPECT_EQ(window->startupState, TankApp::Startup::World);
     EXPECT_EQ(sim.creatures.creatureCount, 50);
     EXPECT_TRUE(drawn.HasLabel(kWaitText));
 

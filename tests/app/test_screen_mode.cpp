@@ -29,7 +29,7 @@ struct ScreenMode : ::testing::Test {
         app.reset();
     }
     void ExpectWindow() {
-        EXPECT_EQ(window->fullScreenFlag, 0);
+        EXPECT_FALSE(window->fullScreenFlag);
         EXPECT_NE(window->Style() & StyleCaption, 0u);
         EXPECT_EQ(gfx.screenWidth, 400);
         EXPECT_EQ(gfx.screenHeight, 550);
@@ -45,7 +45,7 @@ struct ScreenMode : ::testing::Test {
 TEST_F(ScreenMode, FullScreenAndBack) {
     Open({{1024, 768, 32}, {640, 480, 32}});
     ASSERT_TRUE(window->SetScreenMode(true));
-    EXPECT_EQ(window->fullScreenFlag, 1);
+    EXPECT_TRUE(window->fullScreenFlag);
     EXPECT_EQ(window->Style() & StyleCaption, 0u);
     EXPECT_EQ(gfx.screenWidth, 640);
     EXPECT_EQ(gfx.screenHeight, 480);

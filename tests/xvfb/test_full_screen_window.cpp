@@ -26,7 +26,7 @@ struct RealWindow : ::testing::Test {
         window->InitialiseAllData();
     }
     void TearDown() override {
-        window->startupState = 0;   // nothing to save
+        window->startupState = TankApp::Startup::Intro;   // nothing to save
         window.reset();
         app.reset();
     }
@@ -121,7 +121,7 @@ TEST_F(RealWindow, EntersTheDisplaysOneModeAndComesBackWithThePicture) {
 TEST_F(RealWindow, FallsBackToTheWindowWhenNoModeHoldsTheBuffer) {
     Frame();
     EXPECT_FALSE(window->SetScreenMode(true));
-    EXPECT_EQ(window->fullScreenFlag, 0);
+    EXPECT_FALSE(window->fullScreenFlag);
     EXPECT_EQ(VexelFullScreenOwner(), nullptr);
     EXPECT_FALSE(SDL_GetWindowFlags(plat::sdl::MainWindow()) & SDL_WINDOW_FULLSCREEN);
     EXPECT_EQ(window->screen.width, 400);
