@@ -97,7 +97,8 @@ bool ClickTankView(Point p) {
         return true;
     }
     if (Hit(Control::ResetCreatures, p)) {
-        if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data")) ResetCreatures(true, ScreenSwimBounds());
+        if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data"))
+            ResetCreatures(true, ScreenSwimBounds());
         return true;
     }
     if (ViewControls({Control::CreatureList, Control::TankEditor, Control::FoodList}, p)) return true;

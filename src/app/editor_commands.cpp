@@ -144,8 +144,9 @@ void PickUp(Point p) {
     const TankScenery& t = sim.scenery;
     if (s.dragState != DragState::None || !InTank(p)) return;
     const int h = s.pointedIndex;
-    if (s.pointedKind == PointedKind::Plant && h >= 0 && h < t.plantCount && t.plantCount < kMaxPlants) PickUpPlant(h, p);
-    else if (s.pointedKind == PointedKind::Stone && h >= 0 && h < t.stoneCount && t.stoneCount < kMaxStones) PickUpStone(h, p);
+    const bool plant = s.pointedKind == PointedKind::Plant, stone = s.pointedKind == PointedKind::Stone;
+    if (plant && h >= 0 && h < t.plantCount && t.plantCount < kMaxPlants) PickUpPlant(h, p);
+    else if (stone && h >= 0 && h < t.stoneCount && t.stoneCount < kMaxStones) PickUpStone(h, p);
 }
 
 // Drops what the tab drags; any other click ends the drag, and one in the

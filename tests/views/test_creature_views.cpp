@@ -73,7 +73,8 @@ TEST_F(CreatureViews, APageWithoutCreaturesTurnsBackToTheFirst) {
         viewState.selectedCreature = 0;
         DrawRecorder r;
         RunView(&screen());
-        EXPECT_EQ(viewState.listPage, c.shown) << "view " << (int)c.view << ", " << c.creatures << " creatures, page " << c.page;
+        EXPECT_EQ(viewState.listPage, c.shown)
+            << "view " << (int)c.view << ", " << c.creatures << " creatures, page " << c.page;
         if (c.view == View::CreatureList && c.shown == 0 && c.creatures > 0) {
             EXPECT_TRUE(r.Has(At(0).patternSlot, 45, 35, 240));
         }
@@ -237,16 +238,19 @@ TEST_F(CreatureViews, PageButtonsFollowTheCreature) {
         int selected, creatures, state;
         std::vector<Control> shown, hidden;
     };
+    using enum Control;
     const Case cases[] = {
-        {0, 3, kCreatureActive, {Control::TankView, Control::CreatureList, Control::RenameCreature, Control::ReleaseAll, Control::FreezeAll, Control::ActiveMark, Control::FreezeCreature, Control::Next},
-         {Control::ReleaseCreature, Control::FrozenMark, Control::Previous}},
-        {1, 3, kCreatureFrozen, {Control::TankView, Control::CreatureList, Control::RenameCreature, Control::ReleaseAll, Control::FreezeAll, Control::ReleaseCreature, Control::FrozenMark, Control::Previous, Control::Next},
-         {Control::ActiveMark, Control::FreezeCreature}},
-        {2, 3, kCreatureActive, {Control::ActiveMark, Control::FreezeCreature, Control::Previous}, {Control::ReleaseCreature, Control::FrozenMark, Control::Next}},
-        {0, 1, kCreatureFrozen, {Control::ReleaseCreature, Control::FrozenMark}, {Control::Previous, Control::Next, Control::ActiveMark, Control::FreezeCreature}},
+        {0, 3, kCreatureActive,
+         {TankView, CreatureList, RenameCreature, ReleaseAll, FreezeAll, ActiveMark, FreezeCreature, Next},
+         {ReleaseCreature, FrozenMark, Previous}},
+        {1, 3, kCreatureFrozen,
+         {TankView, CreatureList, RenameCreature, ReleaseAll, FreezeAll, ReleaseCreature, FrozenMark, Previous, Next},
+         {ActiveMark, FreezeCreature}},
+        {2, 3, kCreatureActive, {ActiveMark, FreezeCreature, Previous}, {ReleaseCreature, FrozenMark, Next}},
+        {0, 1, kCreatureFrozen, {ReleaseCreature, FrozenMark}, {Previous, Next, ActiveMark, FreezeCreature}},
         // A selection no creature answers to shows the frame alone.
-        {3, 3, kCreatureActive, {Control::TankView, Control::CreatureList, Control::ReleaseAll, Control::FreezeAll},
-         {Control::RenameCreature, Control::ReleaseCreature, Control::FreezeCreature, Control::ActiveMark, Control::FrozenMark, Control::Previous, Control::Next}},
+        {3, 3, kCreatureActive, {TankView, CreatureList, ReleaseAll, FreezeAll},
+         {RenameCreature, ReleaseCreature, FreezeCreature, ActiveMark, FrozenMark, Previous, Next}},
     };
     for (const Case& c : cases) {
         sim.creatures.creatureCount = c.creatures;

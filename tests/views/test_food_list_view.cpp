@@ -163,7 +163,8 @@ TEST_F(FoodList, ButtonsFollowTheMixAndTheMode) {
         viewState.foodListMode = c.mode;
         DrawRecorder r;
         DrawFoodList(&screen());
-        for (Control always : {Control::TankView, Control::CreatureList, Control::FeedOrAddMix, Control::ReleaseAll, Control::FreezeAll})
+        for (Control always : {Control::TankView, Control::CreatureList, Control::FeedOrAddMix, Control::ReleaseAll,
+                               Control::FreezeAll})
             EXPECT_TRUE(r.HasRecord(always)) << c.what << ", record " << (int)always;
         for (Control number : {Control::FeedPlus10, Control::FeedMinus10, Control::FeedPlus50, Control::FeedMinus50})
             EXPECT_EQ(r.HasRecord(number), c.mode == kBrowsing) << c.what << ", record " << (int)number;

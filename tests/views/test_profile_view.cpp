@@ -31,7 +31,8 @@ TEST_F(ProfilePage, ShowsItsRowsAndTheSelectedCreaturesCharacter) {
     EXPECT_EQ(rec.Labels()[tenth].y, 185 + 12 * 9);
     EXPECT_EQ(texts[texts.size() - 3], "0.2500");
     EXPECT_EQ(texts.back(), "5000.0000");
-    for (Control c : {Control::TankView, Control::CreatureList, Control::TankEditor, Control::FoodList, Control::ActiveMark})
+    for (Control c :
+         {Control::TankView, Control::CreatureList, Control::TankEditor, Control::FoodList, Control::ActiveMark})
         EXPECT_TRUE(rec.HasRecord(c)) << (int)c;
     EXPECT_TRUE(rec.Has(695, 10, 10, 738)) << "the portrait";
 }
