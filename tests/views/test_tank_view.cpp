@@ -1,6 +1,8 @@
 // One frame of the tank view: what moves, what is drawn, and the panel.
 #include "world_fixture.h"
 
+#include <algorithm>
+
 #include <iterator>
 
 #include "sim/sim_state.h"
@@ -10,6 +12,7 @@
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
+#include "draw_recorder.h"
 #include "gfx/text_draw.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
@@ -31,7 +34,8 @@ struct TankView : WorldFixture {
     }
     int Solids() const {
         int active = 0;
-        for (int i = 0; i < sim.creatures.creatureCount; ++i) active += sim.creatures.creatures[i].state == 1;
+        for (int i = 0; i < sim.creatures.creatureCount; ++i)
+            active += sim.creatures.creatures[i].state == kCreatureActive;
         return active + sim.scenery.plantCount + sim.scenery.stoneCount + kFloorStrips;
     }
 };
@@ -225,6 +229,46 @@ TEST_F(TankView, AFullDrawListIsNeverOverrun) {
     sim.scenery.plantCount = plants;
     sim.scenery.stoneCount = stones;
 }
+
+// Each neighbour of the tank has its own place on the direction pad: the
+// move button where the neighbour exists, the create button where its cell is
+// free and a new tank may be given, nothing where neither.
+TEST_F(TankView, TheDirectionPadOffersEachNeighbourItsButton) {
+    struct Case {
+        const char* neighbour;
+        int dx, dy, dz;
+        int movePattern, createPattern, x, y;
+    };
+    const Case cases[] = {
+        {"x + 1", 1, 0, 0, 632, 638, 223, 469}, {"x - 1", -1, 0, 0, 633, 639, 176, 456},
+        {"y + 1", 0, 1, 0, 634, 640, 199, 432}, {"y - 1", 0, -1, 0, 635, 641, 199, 493},
+        {"z + 1", 0, 0, 1, 630, 636, 224, 456}, {"z - 1", 0, 0, -1, 631, 637, 177, 469},
+    };
+    const TankGrid kept = sim.grid;
+    TankGrid& g = sim.grid;
+    g.tankX = g.tankY = g.tankZ = 4;
+    for (const Case& c : cases) {
+        std::fill(std::begin(g.tankExists), std::end(g.tankExists), 0);
+        g.tankExists[CellIndex(4, 4, 4)] = 1;
+        const int neighbour = CellIndex(4 + c.dx, 4 + c.dy, 4 + c.dz);
+        // A credit offers a create button on every free wall, all six here.
+        struct Offer { bool exists; int credit; bool move, create; int padButtons; };
+        const Offer offers[] = {{true, 0, true, false, 1}, {false, 1, false, true, 6}, {false, 0, false, false, 0}};
+        for (const Offer& o : offers) {
+            g.tankExists[neighbour] = o.exists;
+            g.newTankCredit = o.credit;
+            DrawRecorder drawn;
+            DrawTankView(&screen());
+            EXPECT_EQ(drawn.Has(c.movePattern, c.x, c.y, 256), o.move) << c.neighbour << ", credit " << o.credit;
+            EXPECT_EQ(drawn.Has(c.createPattern, c.x, c.y, 256), o.create) << c.neighbour << ", credit " << o.credit;
+            int pad = 0;
+            for (int pattern = 630; pattern <= 641; ++pattern) pad += (int)drawn.Of(pattern).size();
+            EXPECT_EQ(pad, o.padButtons) << c.neighbour << ", credit " << o.credit;
+        }
+    }
+    sim.grid = kept;
+}
+
 // The offer of a new tank blinks: drawn in every other frame while a credit
 // is there, in red at (0, 375), 24 high. A view that draws nothing (4 is no
 // view) leaves only the message in a cleared buffer.
