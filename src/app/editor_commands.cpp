@@ -67,7 +67,7 @@ void TakeStoneTemplate(int k, Point p) {
 bool TakeTemplate(Control first, int count, Point p) {
     if (count >= kTemplateLimit) return false;
     for (int k = 0; k < kTemplateControls; ++k)
-        if (Hit(Offset(first, k), p)) {
+        if (Hit(ControlFrom(first, k), p)) {
             if (first == Control::FirstPlantTemplate) TakePlantTemplate(k, p);
             else TakeStoneTemplate(k, p);
             return true;

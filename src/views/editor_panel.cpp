@@ -14,7 +14,7 @@ namespace {
 constexpr int kShadow = 586;
 
 void DrawTemplates(VEXEL* v, Control first) {
-    for (int k = 0; k < kTemplateControls; ++k) DrawControls(v, {Offset(first, k)});
+    for (int k = 0; k < kTemplateControls; ++k) DrawControls(v, {ControlFrom(first, k)});
 }
 
 // The ring on the template the dragged object was taken from; an object

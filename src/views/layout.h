@@ -94,18 +94,18 @@ enum class Control {
 constexpr int kLayoutRecords = (int)Control::RenameTank + 1;
 constexpr int kTemplateControls = 24;   // of the stones, and of the plants
 
-constexpr Control Offset(Control first, int k) { return Control((int)first + k); }
-constexpr Control SubstancePlus(int s) { return Offset(Control::FirstSubstancePlus, s); }
-constexpr Control SubstanceMinus(int s) { return Offset(Control::FirstSubstanceMinus, s); }
-constexpr Control StoneTemplate(int k) { return Offset(Control::FirstStoneTemplate, k); }
-constexpr Control PlantTemplate(int k) { return Offset(Control::FirstPlantTemplate, k); }
+constexpr Control ControlFrom(Control first, int k) { return Control((int)first + k); }
+constexpr Control SubstancePlus(int s) { return ControlFrom(Control::FirstSubstancePlus, s); }
+constexpr Control SubstanceMinus(int s) { return ControlFrom(Control::FirstSubstanceMinus, s); }
+constexpr Control StoneTemplate(int k) { return ControlFrom(Control::FirstStoneTemplate, k); }
+constexpr Control PlantTemplate(int k) { return ControlFrom(Control::FirstPlantTemplate, k); }
 // The ranges built by rule end before the next named record.
 static_assert(SubstancePlus(9) < Control::FirstSubstanceMinus && SubstanceMinus(9) < Control::TankEditor);
 static_assert(StoneTemplate(kTemplateControls - 1) < Control::FirstPlantTemplate &&
               PlantTemplate(kTemplateControls - 1) < Control::MoveZPlus);
 // The levels of the floor colour, c = 0 red, 1 green, 2 blue.
-constexpr Control LevelDown(int c) { return Offset(Control::RedDown, 2 * c); }
-constexpr Control LevelUp(int c) { return Offset(Control::RedUp, 2 * c); }
+constexpr Control LevelDown(int c) { return ControlFrom(Control::RedDown, 2 * c); }
+constexpr Control LevelUp(int c) { return ControlFrom(Control::RedUp, 2 * c); }
 
 // The direction pad's buttons toward wall d (0 +x, 1 -x, 2 +y, 3 -y, 4 +z, 5 -z).
 constexpr Control MoveButton(int d) {
