@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "gfx/pattern_table.h"
-#include "sim/particles.h"
 
 int PlacedSprite::HitTest(int px, int py) const {
     const int w = PatternWidth(pattern), h = PatternHeight(pattern);

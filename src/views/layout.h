@@ -1,6 +1,7 @@
 // The on-screen controls and fixed icons: each one a pattern placed at a
 // position and scale, with a hit rectangle taken from the pattern's size.
 #pragma once
+#include "sim/particles.h"
 
 struct PlacedSprite {
     int pattern = 0;
@@ -100,7 +101,8 @@ constexpr Control SubstanceMinus(int s) { return ControlFrom(Control::FirstSubst
 constexpr Control StoneTemplate(int k) { return ControlFrom(Control::FirstStoneTemplate, k); }
 constexpr Control PlantTemplate(int k) { return ControlFrom(Control::FirstPlantTemplate, k); }
 // The ranges built by rule end before the next named record.
-static_assert(SubstancePlus(9) < Control::FirstSubstanceMinus && SubstanceMinus(9) < Control::TankEditor);
+static_assert(SubstancePlus(kSubstanceCount - 1) < Control::FirstSubstanceMinus &&
+              SubstanceMinus(kSubstanceCount - 1) < Control::TankEditor);
 static_assert(StoneTemplate(kTemplateControls - 1) < Control::FirstPlantTemplate &&
               PlantTemplate(kTemplateControls - 1) < Control::MoveZPlus);
 // The levels of the floor colour, c = 0 red, 1 green, 2 blue.
