@@ -129,7 +129,7 @@ bool HeadingsAreTurns(const DnaStage& s) {
 }
 
 bool StatesAreActiveOrFrozen(const DnaStage& s) {
-    return EveryCreature(s, [](const Creature& c) { return c.state == 0 || c.state == 1; });
+    return EveryCreature(s, [](const Creature& c) { return c.state == kCreatureFrozen || c.state == kCreatureActive; });
 }
 
 bool StomachsInRange(const DnaStage& s) {

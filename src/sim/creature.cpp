@@ -40,7 +40,7 @@ void CreateRandomCreature(Creature& c, int bodyDepth, int slot, int width, int d
     c.swimClock = 0;
     c.birthTime = TankClockNow();
     c.age = 0;
-    c.state = 1;
+    c.state = kCreatureActive;
     c.growthRate = Uniform(100, 0.1f);
     c.heading = r() % 255;
     for (int k = 0; k < 3; ++k) c.colour[k] = r() % 250;

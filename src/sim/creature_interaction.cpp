@@ -177,9 +177,10 @@ int InteractionPass(int arrivalsHere, bool (*wallExit)(int place)) {
     for (int i = 0; i < t.creatureCount; ++i) {
         int self = i;   // where this turn's creature sits after removals below it
         bool changed = false;   // the table lost or gained a creature this turn
-        if (t.creatures[self].state == 1) {
+        if (t.creatures[self].state == kCreatureActive) {
             for (int j = 0; j < t.creatureCount; ++j) {
-                if (j == self || t.creatures[j].state != 1 || !ViewsTouch(views[self], views[j])) continue;
+                if (j == self || t.creatures[j].state != kCreatureActive) continue;
+                if (!ViewsTouch(views[self], views[j])) continue;
                 SoundTouch(t.creatures[self]);
                 if (WantsToEat(self)) {
                     EatCreature(self, j);

@@ -38,7 +38,7 @@ int MetabolismPass(int64_t now) {
     OpenHeldTally();
     while (i < t.creatureCount) {
         Creature& c = t.creatures[i];
-        if (c.state != 1) {
+        if (c.state != kCreatureActive) {
             ++i;
             continue;
         }

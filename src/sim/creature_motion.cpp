@@ -102,7 +102,7 @@ void MotionPass(SwimBounds bounds) {
     const int k = n / 10;
     for (int i = 0; i < n; ++i) {
         Creature& c = t.creatures[i];
-        if (c.state != 1) continue;
+        if (c.state != kCreatureActive) continue;
         for (int a = 0; a < 3; ++a) c.prevPos[a] = c.pos[a];
         const double p0x = std::floor(c.pos[0]), p0y = std::floor(c.pos[1]);
         c.swimClock = (float)(c.age % 1000);

@@ -19,7 +19,8 @@ void SightSubstances() {
     const SubstanceTables& t = sim.substances;
     seen.particleCount = seen.pelletCount = 0;
     seen.activeAtSubstances = 0;
-    for (int i = 0; i < sim.creatures.creatureCount; ++i) seen.activeAtSubstances += sim.creatures.creatures[i].state == 1;
+    for (int i = 0; i < sim.creatures.creatureCount; ++i)
+        seen.activeAtSubstances += sim.creatures.creatures[i].state == kCreatureActive;
     if (!t.showSubstances) return;
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < t.particleCount[s]; ++j) {
@@ -38,7 +39,7 @@ void SightCreatures() {
     seen.creatureCount = 0;
     for (int i = 0; i < t.creatureCount; ++i) {
         const Creature& c = t.creatures[i];
-        if (c.state != 1) continue;
+        if (c.state != kCreatureActive) continue;
         seen.creatures[seen.creatureCount++] = {c.patternSlot, c.size, {c.pos[0], c.pos[1], c.pos[2]}, c.heading};
     }
 }

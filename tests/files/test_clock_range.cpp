@@ -80,7 +80,7 @@ void ExpectSaneAgesAndSizes(const char* what) {
     const CreatureTables& t = sim.creatures;
     for (int i = 0; i < t.creatureCount; ++i) {
         const Creature& c = t.creatures[i];
-        if (c.state == 1) {
+        if (c.state == kCreatureActive) {
             EXPECT_EQ((int64_t)c.age, now - (int64_t)c.birthTime) << what << ", creature " << i;
         }
         EXPECT_GE(GrownSize(c), 10) << what;

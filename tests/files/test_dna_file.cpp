@@ -35,7 +35,7 @@ void MakeKnown(Creature& c) {
     c.swimClock = 12.5f, c.spare = -1, c.growthRate = 3.25f;
     c.birthTime = 1000, c.age = 77, c.heading = 200, c.size = 180, c.radius = 21;
     for (int s = 0; s < kSubstanceCount; ++s) c.stomach[s] = 3 * s;
-    c.maxSize = 240, c.vitality = 200, c.state = 1;
+    c.maxSize = 240, c.vitality = 200, c.state = kCreatureActive;
     c.pos[0] = 10, c.pos[1] = 20.5f, c.pos[2] = 30.25f;
     c.impulse[0] = 0.5f, c.impulse[1] = -0.25f, c.impulse[2] = 4;
     c.impulseFrames = 20;
@@ -133,7 +133,7 @@ TEST_F(Dna, ATankWithFreeSlotsAndMigrantsReadsBackFieldForField) {
     Tank(40);
     CreatureTables& t = sim.creatures;
     // States and values that random creation does not make.
-    t.creatures[2].state = 0;
+    t.creatures[2].state = kCreatureFrozen;
     t.creatures[5].stomach[9] = 12;
     t.creatures[7].impulseFrames = 20;
     t.creatures[7].impulse[1] = -3.125f;

@@ -88,12 +88,12 @@ TEST_F(Behaviour, AFrozenCreatureKeepsItsAgeUntilReleased) {
     const int born = c.birthTime;
     MetabolismPass(born + 5);
     EXPECT_EQ(c.age, 5);
-    c.state = 0;
+    c.state = kCreatureFrozen;
     const float vitality = c.vitality;
     MetabolismPass(born + 500);
     EXPECT_EQ(c.age, 5);
     EXPECT_EQ(c.vitality, vitality);
-    c.state = 1;
+    c.state = kCreatureActive;
     MetabolismPass(born + 600);
     EXPECT_EQ(c.age, 600);
 }

@@ -33,9 +33,9 @@ int PlainMeetingPass(int arrivalsHere, bool (*wallExit)(int place)) {
     OpenHeldTally();
     for (int i = 0; i < t.creatureCount; ++i) {
         int self = i;
-        if (t.creatures[self].state == 1) {
+        if (t.creatures[self].state == kCreatureActive) {
             for (int j = 0; j < t.creatureCount; ++j) {
-                if (j == self || t.creatures[j].state != 1 || !CreaturesTouch(self, j)) continue;
+                if (j == self || t.creatures[j].state != kCreatureActive || !CreaturesTouch(self, j)) continue;
                 if (WantsToEat(self)) {
                     EatCreature(self, j);
                     SoundPlay(18, 0);
@@ -68,7 +68,7 @@ TEST_F(MeetingPass, GivesWhatEveryPairGivesFrameAfterFrame) {
         c.fertility = 0.3f;
         c.meatEating = i % 3 == 0 ? 3.0f : 0.0f;
         c.vitality = 1000;
-        if (i % 9 == 4) c.state = 0;
+        if (i % 9 == 4) c.state = kCreatureFrozen;
         for (int& units : c.stomach) units = 0;
     }
     SubstanceTables& st = sim.substances;
