@@ -34,8 +34,9 @@ bool Chosen(bool asked, const char* caption) {
 void FeedPortions() {
     ViewState& s = viewState;
     const int wanted = s.feedNumber;
+    PelletFeeder feeder;
     for (int i = 0; i < wanted; ++i) {
-        if (sim.substances.pelletCount + i >= kMaxPellets || !Feed()) {
+        if (sim.substances.pelletCount + i >= kMaxPellets || !feeder.Feed()) {
             char text[160];
             std::snprintf(text, sizeof text,
                           "As the tank is full of substances,\n    you coudn't put this into the tank.\n       Done: %d / %d",

@@ -57,7 +57,8 @@ void FeedNow(int64_t frame, const std::vector<FeedPlan>& feeds) {
     for (const FeedPlan& f : feeds) {
         if (frame % f.every != 0) continue;
         t.currentRecipe = f.mix;
-        for (int k = 0; k < f.count; ++k) Feed();   // a full table takes no more, as in the window
+        PelletFeeder feeder;
+        for (int k = 0; k < f.count; ++k) feeder.Feed();   // a full table takes no more, as in the window
     }
     t.currentRecipe = chosen;
 }

@@ -38,19 +38,25 @@ void DrawDriftVelocity(BouncePoint& p) {
     } while (p.vx == 0 && p.vy == 0 && p.vz == 0);
 }
 
-int Feed() {
-    SubstanceTables& t = sim.substances;
-    if (t.currentRecipe < 0 || t.currentRecipe >= kRecipes) return 0;
-    int pending[kSubstanceCount] = {};
+int Feed() { return PelletFeeder().Feed(); }
+
+PelletFeeder::PelletFeeder() {
+    const SubstanceTables& t = sim.substances;
+    if (t.currentRecipe < 0 || t.currentRecipe >= kRecipes) return;
     for (int p = 0; p < t.pelletCount; ++p) {
         const FoodPellet& pellet = t.pellets[p];
         if (!pellet.active) continue;
         for (int k = 0; k < kSubstanceCount; ++k) pending[k] += t.foodRecipe[pellet.recipe][k];
     }
-    for (int k = 0; k < kSubstanceCount; ++k)
-        if (t.foodRecipe[t.currentRecipe][k] + t.particleCount[k] + pending[k] > kParticlesPerSubstance) return 0;
+}
 
-    int place = 0;
+int PelletFeeder::Feed() {
+    SubstanceTables& t = sim.substances;
+    if (t.currentRecipe < 0 || t.currentRecipe >= kRecipes) return 0;
+    const int* recipe = t.foodRecipe[t.currentRecipe];
+    for (int k = 0; k < kSubstanceCount; ++k)
+        if (recipe[k] + t.particleCount[k] + pending[k] > kParticlesPerSubstance) return 0;
+
     while (place < t.pelletCount && t.pellets[place].active) ++place;
     if (place == t.pelletCount) {
         if (t.pelletCount >= kMaxPellets) return 0;
@@ -63,6 +69,7 @@ int Feed() {
     pellet.z = rnd(400);
     pellet.recipe = t.currentRecipe;
     DrawDriftVelocity(pellet);
+    for (int k = 0; k < kSubstanceCount; ++k) pending[k] += recipe[k];
     return 1;
 }
 

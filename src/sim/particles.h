@@ -60,6 +60,18 @@ void DrawDriftVelocity(BouncePoint& p);
 // One pellet of currentRecipe into the water; 0 when a substance would pass
 // what its particle table can ever hold, and then nothing has changed.
 int Feed();
+
+// Pellets of currentRecipe one after another, each call doing what a call of
+// Feed() would: the substance already in the pellets and the first free place
+// are found once, not again for every pellet (feeding thousands at once would
+// take a pass over the pellet table each). The tables must change through
+// nothing else while a feeder is in use.
+struct PelletFeeder {
+    PelletFeeder();
+    int Feed();
+    int pending[kSubstanceCount] = {};   // units inside the active pellets
+    int place = 0;                       // no free place lies before this one
+};
 void RemoveParticle(int substance, int j);
 void CleanWater();
 // After the creature at place `removed` left the table, held particles follow

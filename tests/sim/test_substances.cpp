@@ -1,5 +1,8 @@
 // Particles, pellets and food: feeding and its refusal, drift and bounce,
 // muddiness, cleaning the water.
+#include <algorithm>
+#include <memory>
+
 #include "sim/sim_state.h"
 #include "sim_world.h"
 
@@ -71,6 +74,45 @@ TEST_F(Substances, FeedRefusesBeforeAnyChange) {
     // Exactly 10000 still fits.
     sim.substances.foodRecipe[1][3] = 6;
     EXPECT_EQ(Feed(), 1);
+}
+
+TEST_F(Substances, AFeederFeedsAsThatManySingleFeedsWould) {
+    // 40 pellets of 2 units of substance 3, three of them eaten (the last
+    // place too), and 9800 particles of it: 126 units are left for pellets.
+    struct Case { int mix, amount, pellets, fed; };
+    const Case cases[] = {
+        {1, 5, 30, 25},        // then the substance would overflow
+        {1, 0, 5000, 4963},    // the eaten places are filled first, then the table
+        {-1, 0, 3, 0},         // no such mix
+        {0, 2, 70, 63},        // the last one fits exactly
+    };
+    for (const Case& c : cases) {
+        ResetSubstances();
+        sim.substances.foodRecipe[0][3] = 2;
+        for (int k = 0; k < 40; ++k) ASSERT_EQ(Feed(), 1);
+        for (int eaten : {3, 17, 39}) sim.substances.pellets[eaten].active = 0;
+        for (int k = 0; k < 9800; ++k) AddParticle(3, 5, 5, 5, k % 3 ? kFloating : 0);
+        sim.substances.foodRecipe[1][3] = c.amount;
+        sim.substances.currentRecipe = c.mix;
+        const auto before = std::make_unique<SubstanceTables>(sim.substances);
+        const uint32_t seed = RandomState();
+
+        std::vector<int> single, batched;
+        for (int k = 0; k < c.pellets; ++k) single.push_back(Feed());
+        const auto fedOneByOne = std::make_unique<SubstanceTables>(sim.substances);
+        const uint32_t seedOneByOne = RandomState();
+        sim.substances = *before;
+        SeedRandom(seed);
+        PelletFeeder feeder;
+        for (int k = 0; k < c.pellets; ++k) batched.push_back(feeder.Feed());
+
+        EXPECT_EQ(std::count(single.begin(), single.end(), 1), c.fed) << c.amount;
+        EXPECT_EQ(batched, single) << c.amount;
+        EXPECT_EQ(RandomState(), seedOneByOne);
+        ASSERT_EQ(sim.substances.pelletCount, fedOneByOne->pelletCount);
+        EXPECT_EQ(std::memcmp(sim.substances.pellets, fedOneByOne->pellets,
+                              sizeof(FoodPellet) * fedOneByOne->pelletCount), 0) << c.amount;
+    }
 }
 
 TEST_F(Substances, APointBouncesOffEveryWallOneStepOutside) {
