@@ -14,89 +14,93 @@
 namespace {
 constexpr int kCellsPerAxis = kTankCellsPerAxis;
 constexpr int kCells = kTankCells;
-constexpr int16_t kKept = -1;
 
 int CellOf(int v) { return TankCellOf(v); }
 
-
-void BucketFloating(int s) {
-    const SubstanceTables& t = sim.substances;
-    const Particle* table = t.particles[s];
-    const int count = t.particleCount[s];
-    int* start = sim.absorption.cellStart[s];
+// Every plant's box for this frame, and the plants listed under each cell of
+// the integer span inside their strict x and z bounds: a particle in a box
+// lies in one of those cells. False when no plant can take anything.
+bool ListPlantsByCell(int64_t now) {
+    TankScenery& scenery = sim.scenery;
+    AbsorptionScratch& a = sim.absorption;
+    int* start = a.cellStart;
     std::fill(start, start + kCells + 1, 0);
-    for (int j = 0; j < count; ++j) {
-        sim.absorption.removedBy[s][j] = kKept;
-        if (table[j].holder == kFloating) ++start[CellOf(table[j].x) * kCellsPerAxis + CellOf(table[j].z) + 1];
+    int spans[kAbsorbingPlants][4];
+    bool any = false;
+    for (int i = 0; i < scenery.plantCount; ++i) {
+        Plant& p = scenery.plants[i];
+        p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
+        const PlantBox box = a.boxes[i] = AbsorptionBox(p);
+        int* span = spans[i];
+        if (box.right <= p.x + 1 || box.back <= p.z + 1) {
+            span[0] = 1, span[1] = 0;   // an empty span
+            continue;
+        }
+        span[0] = CellOf(p.x + 1), span[1] = CellOf(box.right - 1);
+        span[2] = CellOf(p.z + 1), span[3] = CellOf(box.back - 1);
+        for (int cx = span[0]; cx <= span[1]; ++cx)
+            for (int cz = span[2]; cz <= span[3]; ++cz) ++start[cx * kCellsPerAxis + cz + 1];
+        any = true;
     }
     for (int c = 0; c < kCells; ++c) start[c + 1] += start[c];
     int fill[kCells];
     std::copy(start, start + kCells, fill);
-    for (int j = 0; j < count; ++j)
-        if (table[j].holder == kFloating) sim.absorption.byCell[s][fill[CellOf(table[j].x) * kCellsPerAxis + CellOf(table[j].z)]++] = j;
+    for (int i = 0; i < scenery.plantCount; ++i)
+        for (int cx = spans[i][0]; cx <= spans[i][1]; ++cx)
+            for (int cz = spans[i][2]; cz <= spans[i][3]; ++cz) a.plantsByCell[fill[cx * kCellsPerAxis + cz]++] = (int16_t)i;
+    return any;
 }
 
-// True when `place` is the next place still in the table after `previous`:
-// removing `previous` would move it into the freed place.
-bool FollowsDirectly(int s, int previous, int place) {
-    int k = place - 1;
-    while (k > previous && sim.absorption.removedBy[s][k] != kKept) --k;
-    return k == previous;
-}
-
-int AbsorbInto(int plantIndex, const PlantBox& box, int s, int xLo, int xHi, int zLo, int zHi) {
-    const Particle* table = sim.substances.particles[s];
-    const int* start = sim.absorption.cellStart[s];
-    int found = 0;
-    for (int cx = CellOf(xLo); cx <= CellOf(xHi); ++cx) {
-        for (int cz = CellOf(zLo); cz <= CellOf(zHi); ++cz) {
-            const int cell = cx * kCellsPerAxis + cz;
-            for (int k = start[cell]; k < start[cell + 1]; ++k) {
-                const int j = sim.absorption.byCell[s][k];
-                if (sim.absorption.removedBy[s][j] == kKept && box.Holds(table[j])) sim.absorption.candidates[found++] = j;
+// One substance in table order. A plant that took the particle just before
+// passes over this one, as the particle that moves into the place it freed:
+// "just before" counts only the particles still there when that plant's turn
+// came, so those taken by earlier plants are not between. `following` holds
+// the plants whose last take is just before the current particle; the
+// particles that stay are moved down over the taken ones as the pass goes.
+int AbsorbSubstance(int s) {
+    const AbsorptionScratch& a = sim.absorption;
+    Particle* table = sim.substances.particles[s];
+    const int count = sim.substances.particleCount[s];
+    int following[kAbsorbingPlants];
+    int followingCount = 0;
+    int kept = 0;
+    for (int j = 0; j < count; ++j) {
+        const Particle& q = table[j];
+        int taker = -1;
+        if (q.holder == kFloating) {
+            const int cell = CellOf(q.x) * kCellsPerAxis + CellOf(q.z);
+            for (int k = a.cellStart[cell]; k < a.cellStart[cell + 1]; ++k) {
+                const int i = a.plantsByCell[k];
+                if (!a.boxes[i].Holds(q)) continue;
+                if (std::find(following, following + followingCount, i) != following + followingCount) continue;
+                taker = i;
+                break;
             }
         }
+        if (taker < 0) {
+            followingCount = 0;   // every plant finds this one still there
+            if (kept != j) table[kept] = table[j];
+            ++kept;
+            continue;
+        }
+        // For the plants after the taker the particle was gone before their
+        // turn; for the taker and those before it, it is the latest one seen.
+        int left = 0;
+        for (int n = 0; n < followingCount; ++n)
+            if (following[n] > taker) following[left++] = following[n];
+        following[left++] = taker;
+        followingCount = left;
     }
-    std::sort(sim.absorption.candidates, sim.absorption.candidates + found);
-    int absorbed = 0, last = -1;
-    for (int n = 0; n < found; ++n) {
-        const int j = sim.absorption.candidates[n];
-        if (last >= 0 && FollowsDirectly(s, last, j)) continue;
-        sim.absorption.removedBy[s][j] = (int16_t)plantIndex;
-        last = j;
-        ++absorbed;
-    }
-    return absorbed;
-}
-
-void Compact(int s) {
-    SubstanceTables& t = sim.substances;
-    ParticlesChanged();
-    Particle* table = t.particles[s];
-    int kept = 0;
-    for (int j = 0; j < t.particleCount[s]; ++j)
-        if (sim.absorption.removedBy[s][j] == kKept) table[kept++] = table[j];
-    t.particleCount[s] = kept;
+    sim.substances.particleCount[s] = kept;
+    return count - kept;
 }
 }  // namespace
 
 int PlantAbsorptionPass(int64_t now) {
-    TankScenery& scenery = sim.scenery;
-    if (scenery.plantCount == 0) return 0;
-    for (int s = 0; s < kSubstanceCount; ++s) BucketFloating(s);
+    if (sim.scenery.plantCount == 0 || !ListPlantsByCell(now)) return 0;
     int absorbed = 0;
-    for (int i = 0; i < scenery.plantCount; ++i) {
-        Plant& p = scenery.plants[i];
-        p.plantSize = (float)((double)(now - p.plantTime) * p.plantGrowth);
-        // The grid only narrows the search to the integer span inside the
-        // strict x and z bounds; the plant's box decides.
-        const PlantBox box = AbsorptionBox(p);
-        if (box.right <= p.x + 1 || box.back <= p.z + 1) continue;
-        for (int s = 0; s < kSubstanceCount; ++s)
-            absorbed += AbsorbInto(i, box, s, p.x + 1, box.right - 1, p.z + 1, box.back - 1);
-    }
-    if (absorbed > 0)
-        for (int s = 0; s < kSubstanceCount; ++s) Compact(s);
+    for (int s = 0; s < kSubstanceCount; ++s) absorbed += AbsorbSubstance(s);
+    if (absorbed > 0) ParticlesChanged();
     return absorbed;
 }
 

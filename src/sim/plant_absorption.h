@@ -4,17 +4,19 @@
 #include <cstdint>
 
 #include "sim/particles.h"
+#include "sim/plants.h"
 #include "sim/tank_cells.h"
+#include "sim/tank_scenery.h"
 
-// The candidates of a plant are found through the tank's cells.
+// The plants a particle may be inside are found through the tank's cells.
 constexpr int kAbsorptionCells = kTankCells;
+constexpr int kAbsorbingPlants = kMaxPlants + 1;   // the table's room
 
 // Scratch of one frame, kept between frames so that nothing is allocated.
 struct AbsorptionScratch {
-    int cellStart[kSubstanceCount][kAbsorptionCells + 1];
-    int byCell[kSubstanceCount][kParticlesPerSubstance];          // floating places, bucketed by cell
-    int16_t removedBy[kSubstanceCount][kParticlesPerSubstance];   // plant that took it, or -1
-    int candidates[kParticlesPerSubstance];
+    PlantBox boxes[kAbsorbingPlants];
+    int cellStart[kAbsorptionCells + 1];
+    int16_t plantsByCell[kAbsorbingPlants * kAbsorptionCells];   // each cell's plants, in plant order
 };
 
 // For each plant in order: its size from the tank clock `now`, then every
