@@ -15,8 +15,7 @@ int Scan(int i, int s) {
 
 void Recount() {
     const SubstanceTables& t = sim.substances;
-    for (auto& row : sim.heldTally.carried)
-        for (int& n : row) n = 0;
+    StartHeldCount();
     for (int s = 0; s < kSubstanceCount; ++s)
         for (int j = 0; j < t.particleCount[s]; ++j) {
             const int holder = t.particles[s][j].holder;
@@ -28,12 +27,21 @@ void Recount() {
 
 void OpenHeldTally() {
     sim.heldTally.open = true;
-    sim.heldTally.fresh = false;
+    sim.heldTally.fresh = sim.heldTally.handedOver;
+    sim.heldTally.handedOver = false;
 }
 
 void CloseHeldTally() { sim.heldTally.open = false; }
 
-void ParticlesChanged() { sim.heldTally.fresh = false; }
+void ParticlesChanged() { sim.heldTally.fresh = sim.heldTally.handedOver = false; }
+
+void StartHeldCount() {
+    for (auto& row : sim.heldTally.carried)
+        for (int& n : row) n = 0;
+    sim.heldTally.fresh = sim.heldTally.handedOver = false;
+}
+
+void HandOverHeldCount() { sim.heldTally.handedOver = true; }
 
 int CarriedCount(int i, int s) {
     if (!sim.heldTally.open || i < 0 || i >= kMaxCreatures) return Scan(i, s);

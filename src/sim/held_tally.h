@@ -9,6 +9,7 @@
 struct HeldTally {
     bool open = false;
     bool fresh = false;
+    bool handedOver = false;   // counted by the particles' pass of this frame
     int carried[kMaxCreatures][kSubstanceCount];
 };
 
@@ -18,5 +19,11 @@ void OpenHeldTally();
 void CloseHeldTally();
 // Every change of a holder or of the particle tables calls this.
 void ParticlesChanged();
+// A pass that goes through every particle anyway counts the holders itself:
+// it zeroes the counts first, adds every held particle to `carried`, and
+// hands them over once the tables stand as it leaves them. The next pass to
+// open the tally takes them as they are, unless particles change before.
+void StartHeldCount();
+void HandOverHeldCount();
 // Particles of s held by creature i (not counting its stomach).
 int CarriedCount(int i, int s);

@@ -21,15 +21,6 @@ void ResetSubstances() {
     t.muddiness = 0;
 }
 
-void BouncePoint::Step() {
-    x += vx;
-    y += vy;
-    z += vz;
-    if (x < 0 || x > 400) vx = -vx;
-    if (y < 0 || y > 400) vy = -vy;
-    if (z < 0 || z > 400) vz = -vz;
-}
-
 void DrawDriftVelocity(BouncePoint& p) {
     do {
         p.vx = rnd(3) - 1;
@@ -105,11 +96,23 @@ void ShiftParticleHolders(int removed) {
             if (t.particles[s][j].holder > removed) --t.particles[s][j].holder;
 }
 
-void MoveParticlesAndPellets() {
+int MoveParticlesAndPellets() {
     SubstanceTables& t = sim.substances;
-    for (int s = 0; s < kSubstanceCount; ++s)
-        for (int j = 0; j < t.particleCount[s]; ++j)
-            if (t.particles[s][j].holder == kFloating) t.particles[s][j].Step();
+    int floating = 0;
+    for (int s = 0; s < kSubstanceCount; ++s) {
+        Particle* table = t.particles[s];
+        for (int j = 0, count = t.particleCount[s]; j < count; ++j)
+            if (table[j].holder == kFloating) {
+                table[j].Step();
+                ++floating;
+            }
+    }
+    MovePellets();
+    return floating;
+}
+
+void MovePellets() {
+    SubstanceTables& t = sim.substances;
     for (int p = 0; p < t.pelletCount; ++p)
         if (t.pellets[p].active) t.pellets[p].Step();
 }
@@ -119,13 +122,18 @@ float MuddinessOf(int floating) {
 }
 
 void UpdateSubstanceStats() {
+    const SubstanceTables& t = sim.substances;
+    int floating = 0;
+    for (int k = 0; k < kSubstanceCount; ++k)
+        for (int j = 0; j < t.particleCount[k]; ++j) floating += t.particles[k][j].holder == kFloating;
+    UpdateSubstanceStats(floating);
+}
+
+void UpdateSubstanceStats(int floating) {
     SubstanceTables& t = sim.substances;
     SubstanceStats s;
-    for (int k = 0; k < kSubstanceCount; ++k) {
-        s.totalSubstance += t.particleCount[k];
-        for (int j = 0; j < t.particleCount[k]; ++j)
-            if (t.particles[k][j].holder == kFloating) ++s.floating;
-    }
+    s.floating = floating;
+    for (int k = 0; k < kSubstanceCount; ++k) s.totalSubstance += t.particleCount[k];
     for (int p = 0; p < t.pelletCount; ++p) {
         if (!t.pellets[p].active) continue;
         ++s.activePellets;

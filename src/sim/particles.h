@@ -14,7 +14,14 @@ constexpr int kSubstanceIcon = 565;      // pattern of substance s is 565 + s
 struct BouncePoint {
     int x, y, z;
     int vx, vy, vz;
-    void Step();
+    void Step() {
+        x += vx;
+        y += vy;
+        z += vz;
+        if (x < 0 || x > 400) vx = -vx;
+        if (y < 0 || y > 400) vy = -vy;
+        if (z < 0 || z > 400) vz = -vz;
+    }
 };
 
 struct Particle : BouncePoint {
@@ -77,8 +84,12 @@ void CleanWater();
 // After the creature at place `removed` left the table, held particles follow
 // their creatures: every holder index above it moves down by one.
 void ShiftParticleHolders(int removed);
-// One frame of drift for every floating particle and every active pellet.
-void MoveParticlesAndPellets();
-// Renews stats and muddiness.
+// One frame of drift for every floating particle and every active pellet;
+// returns the number of floating particles.
+int MoveParticlesAndPellets();
+void MovePellets();
+// Renews stats and muddiness; the second form takes the number of floating
+// particles as the move just counted it, sparing a pass over the tables.
 void UpdateSubstanceStats();
+void UpdateSubstanceStats(int floating);
 float MuddinessOf(int floating);

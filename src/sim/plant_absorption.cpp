@@ -57,7 +57,11 @@ bool ListPlantsByCell(int64_t now) {
 // came, so those taken by earlier plants are not between. `following` holds
 // the plants whose last take is just before the current particle; the
 // particles that stay are moved down over the taken ones as the pass goes.
-int AbsorbSubstance(int s) {
+// With kDrift every particle that stays also takes its frame of drift when
+// floating, or is counted for its holder: a particle's fate depends on the
+// places of those before it, never on those after it.
+template <bool kDrift>
+int AbsorbSubstance(int s, int* floating) {
     const AbsorptionScratch& a = sim.absorption;
     Particle* table = sim.substances.particles[s];
     const int count = sim.substances.particleCount[s];
@@ -65,7 +69,7 @@ int AbsorbSubstance(int s) {
     int followingCount = 0;
     int kept = 0;
     for (int j = 0; j < count; ++j) {
-        const Particle& q = table[j];
+        Particle q = table[j];
         int taker = -1;
         if (q.holder == kFloating) {
             const int cell = CellOf(q.x) * kCellsPerAxis + CellOf(q.z);
@@ -79,8 +83,15 @@ int AbsorbSubstance(int s) {
         }
         if (taker < 0) {
             followingCount = 0;   // every plant finds this one still there
-            if (kept != j) table[kept] = table[j];
-            ++kept;
+            if (kDrift) {
+                if (q.holder == kFloating) {
+                    q.Step();
+                    ++*floating;
+                } else if (q.holder >= 0 && q.holder < kMaxCreatures) {
+                    ++sim.heldTally.carried[q.holder][s];
+                }
+            }
+            table[kept++] = q;
             continue;
         }
         // For the plants after the taker the particle was gone before their
@@ -99,9 +110,20 @@ int AbsorbSubstance(int s) {
 int PlantAbsorptionPass(int64_t now) {
     if (sim.scenery.plantCount == 0 || !ListPlantsByCell(now)) return 0;
     int absorbed = 0;
-    for (int s = 0; s < kSubstanceCount; ++s) absorbed += AbsorbSubstance(s);
+    for (int s = 0; s < kSubstanceCount; ++s) absorbed += AbsorbSubstance<false>(s, nullptr);
     if (absorbed > 0) ParticlesChanged();
     return absorbed;
+}
+
+AbsorptionAndDrift PlantAbsorptionAndDrift(int64_t now) {
+    AbsorptionAndDrift done;
+    ListPlantsByCell(now);   // without a plant every cell is empty
+    StartHeldCount();
+    for (int s = 0; s < kSubstanceCount; ++s) done.absorbed += AbsorbSubstance<true>(s, &done.floating);
+    if (done.absorbed > 0) ParticlesChanged();
+    HandOverHeldCount();
+    MovePellets();
+    return done;
 }
 
 int PlainPlantAbsorption(int64_t now) {

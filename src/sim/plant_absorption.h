@@ -29,3 +29,14 @@ int PlantAbsorptionPass(int64_t now);
 // The same rule as a plain double loop over plants and particles: what the
 // grid must reproduce exactly, and the yardstick of its speed.
 int PlainPlantAbsorption(int64_t now);
+
+// The plant absorption of PlantAbsorptionPass, and in the same pass over the
+// tables what MoveParticlesAndPellets does (the drift of every particle left
+// floating, and of the pellets) and the count of what each creature carries,
+// handed to the held tally: one pass over a hundred thousand particles
+// instead of three.
+struct AbsorptionAndDrift {
+    int absorbed = 0;
+    int floating = 0;   // particles in the water after it
+};
+AbsorptionAndDrift PlantAbsorptionAndDrift(int64_t now);

@@ -21,10 +21,10 @@ int WaitingMigrants() {
 TankPassCounts RunTankPasses(int64_t now, int arrivalsHere, bool (*wallExit)(int place), SwimBounds bounds) {
     TankPassCounts counts;
     RefreshObstacleBoxes();
-    counts.absorbed = PlantAbsorptionPass(now);
-    MoveParticlesAndPellets();
+    const AbsorptionAndDrift drift = PlantAbsorptionAndDrift(now);
+    counts.absorbed = drift.absorbed;
     SightSubstances();
-    UpdateSubstanceStats();
+    UpdateSubstanceStats(drift.floating);
     const CreatureTables& t = sim.creatures;
     const int beforeMetabolism = t.creatureCount;
     counts.living = MetabolismPass(now);

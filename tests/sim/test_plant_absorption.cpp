@@ -2,6 +2,7 @@
 // what testing every particle against every plant absorbs, in the same order.
 #include <memory>
 
+#include "sim/held_tally.h"
 #include "sim/plant_absorption.h"
 #include "sim/plants.h"
 #include "sim/sim_state.h"
@@ -21,6 +22,26 @@ struct PlantAbsorption : SimWorld {
         p.z = z;
         p.plantTime = plantTime;
         return p;
+    }
+    // 40 plants, some long grown, and 6000 particles of every substance, an
+    // eighth held, with runs of neighbours in the same spot, so that freed
+    // places are refilled by particles inside.
+    void StockCrowdedTank(int now) {
+        SeedRandom(2024);
+        for (int k = 0; k < 40; ++k)
+            PlantAt(rnd(420) - 10, 400 - rnd(200), rnd(420) - 10, now - rnd(3000) - (k % 4 == 0 ? 20000 : 0), k % 24);
+        for (int s = 0; s < kSubstanceCount; ++s) {
+            for (int k = 0; k < 6000; ++k) {
+                Particle& p = AddParticle(s, rnd(403) - 1, rnd(403) - 1, rnd(403) - 1, rnd(8) == 0 ? rnd(50) : kFloating);
+                p.sprite = k;
+                DrawDriftVelocity(p);
+                if (rnd(4) == 0 && k + 1 < 6000) {
+                    Particle& q = AddParticle(s, p.x, p.y, p.z, kFloating);
+                    q.sprite = ++k;
+                    DrawDriftVelocity(q);
+                }
+            }
+        }
     }
     std::vector<int> Left(int s) {
         std::vector<int> left;
@@ -69,22 +90,7 @@ TEST_F(PlantAbsorption, AYoungPlantAbsorbsLittleAndAPlantFromTheFutureNothing) {
 
 TEST_F(PlantAbsorption, TheGridAbsorbsWhatEveryPairAbsorbsFrameAfterFrame) {
     const int now = 1000000;
-    SeedRandom(2024);
-    for (int k = 0; k < 40; ++k)
-        PlantAt(rnd(420) - 10, 400 - rnd(200), rnd(420) - 10, now - rnd(3000) - (k % 4 == 0 ? 20000 : 0), k % 24);
-    for (int s = 0; s < kSubstanceCount; ++s) {
-        for (int k = 0; k < 6000; ++k) {
-            Particle& p = AddParticle(s, rnd(403) - 1, rnd(403) - 1, rnd(403) - 1, rnd(8) == 0 ? rnd(50) : kFloating);
-            p.sprite = k;
-            DrawDriftVelocity(p);
-            // Runs of neighbours in the same spot, so freed places are refilled by particles inside.
-            if (rnd(4) == 0 && k + 1 < 6000) {
-                Particle& q = AddParticle(s, p.x, p.y, p.z, kFloating);
-                q.sprite = ++k;
-                DrawDriftVelocity(q);
-            }
-        }
-    }
+    StockCrowdedTank(now);
     auto start = std::make_unique<SubstanceTables>();
     auto grid = std::make_unique<SubstanceTables>();
     int total = 0;
@@ -106,5 +112,54 @@ TEST_F(PlantAbsorption, TheGridAbsorbsWhatEveryPairAbsorbsFrameAfterFrame) {
         MoveParticlesAndPellets();
     }
     EXPECT_GT(total, 1000);   // the plants did absorb, with many refilled places
+}
+TEST_F(PlantAbsorption, OnePassAbsorbsDriftsAndCountsTheHeldAsTheSeparatePassesDo) {
+    const int now = 1000000;
+    StockCrowdedTank(now);
+    sim.creatures.creatureCount = 50;
+    for (int k = 0; k < 300; ++k) ASSERT_EQ(Feed(), 1);
+    sim.substances.pellets[7].active = 0;
+    auto start = std::make_unique<SubstanceTables>();
+    auto separate = std::make_unique<SubstanceTables>();
+    int absorbed = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        *start = sim.substances;
+        const int byPass = PlantAbsorptionPass(now + frame * 7);
+        const int floating = MoveParticlesAndPellets();
+        *separate = sim.substances;
+        sim.substances = *start;
+        const AbsorptionAndDrift done = PlantAbsorptionAndDrift(now + frame * 7);
+        ASSERT_EQ(done.absorbed, byPass) << "frame " << frame;
+        ASSERT_EQ(done.floating, floating) << "frame " << frame;
+        for (int s = 0; s < kSubstanceCount; ++s) {
+            ASSERT_EQ(sim.substances.particleCount[s], separate->particleCount[s]);
+            ASSERT_EQ(std::memcmp(sim.substances.particles[s], separate->particles[s],
+                                  sizeof(Particle) * separate->particleCount[s]), 0) << "frame " << frame;
+        }
+        ASSERT_EQ(std::memcmp(sim.substances.pellets, separate->pellets, sizeof(FoodPellet) * 300), 0);
+        // The counts handed over are what a scan of the tables finds.
+        OpenHeldTally();
+        for (int i = 0; i < kMaxCreatures; ++i)
+            for (int s = 0; s < kSubstanceCount; ++s) {
+                const int handedOver = CarriedCount(i, s);
+                CloseHeldTally();
+                ASSERT_EQ(handedOver, CarriedCount(i, s)) << "creature " << i << " substance " << s;
+                OpenHeldTally();
+            }
+        CloseHeldTally();
+        absorbed += byPass;
+    }
+    EXPECT_GT(absorbed, 500);
+    // A change after the pass drops what it handed over.
+    PlantAbsorptionAndDrift(now + 300);
+    int j = 0;
+    while (sim.substances.particles[4][j].holder != kFloating) ++j;
+    Particle& p = sim.substances.particles[4][j];
+    const int before = CarriedCount(3, 4);
+    p.holder = 3;
+    ParticlesChanged();
+    OpenHeldTally();
+    EXPECT_EQ(CarriedCount(3, 4), before + 1);
+    CloseHeldTally();
 }
 }  // namespace
