@@ -11,6 +11,12 @@
 // s: both neighbours of s are more than 0.52 units away. The residual
 // x - s * s is exact with one fused multiply-add, and the exact root is
 // s + r / 2s to far better than the margin. Elsewhere pow itself decides.
+// Where the processor has a fused multiply-add the residual takes one
+// instruction instead of a call into the C library: the steering asks this
+// over a thousand times a frame.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("fma", "default")]]
+#endif
 double HalfPower(double x) {
     if (!(x >= 0x1p-500 && x <= 0x1p500)) return std::pow(x, 0.5);
     const double s = std::sqrt(x);
