@@ -31,7 +31,11 @@ void OpenHeldTally() {
     sim.heldTally.handedOver = false;
 }
 
-void CloseHeldTally() { sim.heldTally.open = false; }
+// Counts still fresh at the end of a pass are handed to the next one.
+void CloseHeldTally() {
+    sim.heldTally.open = false;
+    sim.heldTally.handedOver = sim.heldTally.fresh;
+}
 
 void ParticlesChanged() { sim.heldTally.fresh = sim.heldTally.handedOver = false; }
 

@@ -14,7 +14,9 @@ struct HeldTally {
 };
 
 // The passes open the tally at their start and close it at their end;
-// outside a pass every count is taken from the tables themselves.
+// outside a pass every count is taken from the tables themselves. Counts
+// still fresh when a pass closes serve the next pass, unless particles
+// change before it opens.
 void OpenHeldTally();
 void CloseHeldTally();
 // Every change of a holder or of the particle tables calls this.

@@ -11,6 +11,7 @@
 #include "gfx/pattern_table.h"
 #include "platform/headless/headless.h"
 #include "sim/creature.h"
+#include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
@@ -82,6 +83,7 @@ struct SimWorld : ::testing::Test {
         p.vz = 0;
         p.sprite = kSubstanceIcon + s;
         p.holder = holder;
+        ParticlesChanged();
         return p;
     }
 };

@@ -150,7 +150,8 @@ TEST_F(PlantAbsorption, OnePassAbsorbsDriftsAndCountsTheHeldAsTheSeparatePassesD
         absorbed += byPass;
     }
     EXPECT_GT(absorbed, 500);
-    // A change after the pass drops what it handed over.
+    // A change after a pass drops what it handed over, the one-pass count
+    // as much as the counts a pass leaves fresh at its end.
     PlantAbsorptionAndDrift(now + 300);
     int j = 0;
     while (sim.substances.particles[4][j].holder != kFloating) ++j;
@@ -160,6 +161,11 @@ TEST_F(PlantAbsorption, OnePassAbsorbsDriftsAndCountsTheHeldAsTheSeparatePassesD
     ParticlesChanged();
     OpenHeldTally();
     EXPECT_EQ(CarriedCount(3, 4), before + 1);
+    CloseHeldTally();
+    p.holder = kFloating;
+    ParticlesChanged();
+    OpenHeldTally();
+    EXPECT_EQ(CarriedCount(3, 4), before);
     CloseHeldTally();
 }
 }  // namespace
