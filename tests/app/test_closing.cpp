@@ -10,7 +10,9 @@
 
 #include "command_fixture.h"
 #include "files/files_state.h"
-#include "files/temp_path.h"
+#include "support/file_bytes.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -24,21 +26,8 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 }
 
 struct Closing : CommandFixture {
-    std::string dir, data, dataHome;
-    void SetUp() override {
-        CommandFixture::SetUp();
-        dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-        dir = TestTempBase() + "_dir";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        data = dir + "/data/kelvora";
-        setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-    }
-    void TearDown() override {
-        CommandFixture::TearDown();
-        fs::remove_all(dir);
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    }
+    const std::string dir = TestFolder(), data = dir + "/data/kelvora";
+    const ScopedEnv dataHome{"XDG_DATA_HOME", dir + "/data"};
     void Close() { WindowProc({plat::MsgClose, 0, 0}); }
     bool Running() const { return headless::Window().exists; }
 };
@@ -138,14 +127,9 @@ TEST_F(Closing, BeingToldToEndSavesAnUnnamedWorldUnderANewNameAskingNothing) {
 
 // The whole program: the exit code tells the shell whether the world was kept.
 TEST(ClosingProgram, TheExitCodeSaysWhetherTheWorldWasKept) {
-    const std::string dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    const std::string dir = TestTempBase() + "_dir";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const std::string dir = TestFolder();
     const std::string blocked = dir + "/file";
-    std::FILE* f = std::fopen(blocked.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    ASSERT_TRUE(WriteFile(blocked, ""));
     struct Case {
         const char* what;
         std::string dataHome;
@@ -157,14 +141,12 @@ TEST(ClosingProgram, TheExitCodeSaysWhetherTheWorldWasKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         headless::Reset();
-        setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+        const ScopedEnv dataHome{"XDG_DATA_HOME", c.dataHome};
         headless::QueueAt(6000, {plat::MsgEndSession, 0, 0});   // once the world exists
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(RunKelvora(nullptr, nullptr, 1), c.code);
         ::testing::internal::GetCapturedStderr();
     }
     EXPECT_EQ(FilesIn(dir + "/data/kelvora").size(), 4u);
-    fs::remove_all(dir);
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
 }
 }  // namespace

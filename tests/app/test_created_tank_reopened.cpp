@@ -6,7 +6,7 @@
 
 #include "command_fixture.h"
 #include "files/files_state.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "sim/tank_grid.h"
 
 namespace {

@@ -2,24 +2,27 @@
 // closed with a world in it keeps that world, and no test may write into the
 // home of the user who runs them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <memory>
+
+#include "support/scoped_env.h"
+#include "support/temp_folder.h"
 
 namespace {
 class PrivateDataHome : public ::testing::Environment {
 public:
     void SetUp() override {
-        folder = ::testing::TempDir() + "kelvora_app_data_" + std::to_string(getpid());
-        std::filesystem::create_directories(folder);
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        folder = std::make_unique<TempFolder>("kelvora_app_data", ::testing::TempDir());
+        home = std::make_unique<ScopedEnv>("XDG_DATA_HOME", folder->Path());
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        home.reset();
+        folder.reset();
+    }
 
 private:
-    std::string folder;
+    std::unique_ptr<TempFolder> folder;
+    std::unique_ptr<ScopedEnv> home;
 };
 [[maybe_unused]] const auto* const registered = ::testing::AddGlobalTestEnvironment(new PrivateDataHome);
 }  // namespace

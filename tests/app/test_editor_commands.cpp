@@ -7,7 +7,7 @@
 
 #include "command_fixture.h"
 #include "files/tank_file.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "files/value_bounds.h"
 #include "sim/scenery_fill.h"
 #include "sim/tank_floor.h"
@@ -151,7 +151,6 @@ TEST_F(EditorCommands, APlantMovedOverAndOverStaysWithinWhatATankFileHolds) {
     const std::string path = TestTempBase() + ".kvr";
     ASSERT_EQ(SaveTank(path.c_str()), 1);
     EXPECT_EQ(LoadTank(path.c_str()), 1);
-    std::remove(path.c_str());
 }
 
 // With 100 in a table there is no place after the last one for the object

@@ -5,7 +5,7 @@
 
 #include "command_fixture.h"
 #include "files/files_state.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "platform/platform.h"
 #include "sim/creature.h"
 #include "sim/tank_grid.h"
@@ -14,10 +14,6 @@ namespace {
 using FileCommands = CommandFixture;
 
 bool Exists(const std::string& path) { return plat::PathExists(path.c_str()); }
-void Remove(const std::string& base) {
-    for (const char* end : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr", "_5_4_4.dna", "_5_4_4.env", "_5_4_4.kvr"})
-        std::remove((base + end).c_str());
-}
 
 TEST_F(FileCommands, SavingAndOpeningTheWorld) {
     const std::string base = TestTempBase();
@@ -49,7 +45,6 @@ TEST_F(FileCommands, SavingAndOpeningTheWorld) {
     headless::AnswerFile(false, "");
     Click(Control::SaveWorld);
     EXPECT_EQ(BoxCount(), boxes);
-    Remove(base);
 }
 
 TEST_F(FileCommands, TheGenomesGoByKeys) {
@@ -70,7 +65,6 @@ TEST_F(FileCommands, TheGenomesGoByKeys) {
     headless::AnswerFile(true, "/nonexistent-folder/x.dna");
     Key(Letter('D'));
     EXPECT_EQ(LastBoxCaption(), "Save DNA");
-    std::remove(path.c_str());
 }
 
 TEST_F(FileCommands, MakingATankAsksSavesAndMovesIntoIt) {
@@ -109,6 +103,5 @@ TEST_F(FileCommands, MakingATankAsksSavesAndMovesIntoIt) {
     Click(Control::CreateXMinus);   // no credit left: the create control of -x is not offered
     EXPECT_EQ(g.tankExists[CellIndex(3, 4, 4)], 0);
     window.reset();   // the world is kept under its name when the program ends
-    Remove(base);
 }
 }  // namespace

@@ -4,15 +4,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "batch/sim_run.h"
 #include "gfx/pattern_table.h"
 #include "platform/headless/headless.h"
 #include "sim/sim_state.h"
-#include "../files/temp_path.h"
+#include "support/file_bytes.h"
+#include "support/test_folder.h"
 
 struct SimRunFixture : ::testing::Test {
     static constexpr int64_t kWallStart = 1700000000;
@@ -23,16 +22,10 @@ struct SimRunFixture : ::testing::Test {
         ResetSimState();
         ASSERT_TRUE(EnterSimArchive());
     }
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     // The four files of a one-tank world saved under `base`, by extension.
     static void ExpectSameWorld(const std::string& a, const std::string& b) {
         for (const char* suffix : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr"}) {
-            const std::string x = Slurp(a + suffix), y = Slurp(b + suffix);
+            const std::string x = ReadFile(a + suffix), y = ReadFile(b + suffix);
             EXPECT_FALSE(x.empty()) << a + suffix;
             EXPECT_TRUE(x == y) << a + suffix << " and " << b + suffix << " differ";
         }

@@ -72,7 +72,7 @@ TEST_F(SimRun, LivesTheSameFramesAsTheWindowAndSavesTheSameFiles) {
     ASSERT_EQ(Run(o), 0);
     ExpectSameWorld(window, batch);
     // And the run did something: the clock moved on and creatures changed.
-    EXPECT_NE(Slurp(window + "_4_4_4.env").find("1700000015, 1700000000"), std::string::npos);
+    EXPECT_NE(ReadFile(window + "_4_4_4.env").find("1700000015, 1700000000"), std::string::npos);
 }
 
 TEST_F(SimRun, TheSameCommandLineWritesTheSameCsvWhoseCountsAddUp) {
@@ -97,9 +97,9 @@ TEST_F(SimRun, TheSameCommandLineWritesTheSameCsvWhoseCountsAddUp) {
     ASSERT_EQ(Run(o), 0);
     o.csv = base + "_b.csv";
     ASSERT_EQ(Run(o), 0);
-    const std::string a = Slurp(base + "_a.csv");
+    const std::string a = ReadFile(base + "_a.csv");
     ASSERT_FALSE(a.empty());
-    EXPECT_TRUE(a == Slurp(base + "_b.csv"));
+    EXPECT_TRUE(a == ReadFile(base + "_b.csv"));
     EXPECT_EQ(a.rfind("frame,population,births,deaths,eaten,left,", 0), 0u);
 
     StatsColumns c;
@@ -147,8 +147,8 @@ TEST_F(SimRun, ALoadedWorldsClockGoesOnFromWhereItWasSaved) {
     reload.save = later;
     FreshProcess();
     ASSERT_EQ(RunSimulation(reload, kWallStart + 5000), 0);
-    EXPECT_EQ(Slurp(later + "_4_4_4.env").rfind("-1000\n1700000002, 1700000000\n", 0), 0u)
-        << Slurp(later + "_4_4_4.env").substr(0, 40);
+    EXPECT_EQ(ReadFile(later + "_4_4_4.env").rfind("-1000\n1700000002, 1700000000\n", 0), 0u)
+        << ReadFile(later + "_4_4_4.env").substr(0, 40);
 }
 
 TEST_F(SimRun, RefusesWhatItCannotRunWithAnError) {
@@ -205,27 +205,22 @@ TEST_F(SimRun, DrawsAGraphOfACsvAndRefusesADamagedOne) {
     graph.graph = base + ".csv";
     graph.out = base + ".png";
     ASSERT_EQ(DrawGraphFile(graph), 0);
-    const std::string png = Slurp(base + ".png");
+    const std::string png = ReadFile(base + ".png");
     ASSERT_GT(png.size(), 1000u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
 
-    std::FILE* f = std::fopen((base + "_bad.csv").c_str(), "wb");
-    ASSERT_TRUE(f);
-    std::fputs("frame,population\n0,50\n10,4x\n", f);
-    std::fclose(f);
+    ASSERT_TRUE(WriteFile(base + "_bad.csv", "frame,population\n0,50\n10,4x\n"));
     graph.graph = base + "_bad.csv";
     graph.out = base + "_bad.png";
     EXPECT_EQ(DrawGraphFile(graph), 1);
-    EXPECT_TRUE(Slurp(base + "_bad.png").empty());
+    EXPECT_TRUE(ReadFile(base + "_bad.png").empty());
     graph.graph = base + "_nowhere.csv";
     EXPECT_EQ(DrawGraphFile(graph), 1);
     // A CSV of some other program's columns.
-    f = std::fopen((base + "_other.csv").c_str(), "wb");
-    std::fputs("frame,population\n0,50\n10,40\n", f);
-    std::fclose(f);
+    ASSERT_TRUE(WriteFile(base + "_other.csv", "frame,population\n0,50\n10,40\n"));
     graph.graph = base + "_other.csv";
     EXPECT_EQ(DrawGraphFile(graph), 1);
-    EXPECT_TRUE(Slurp(base + "_bad.png").empty());
+    EXPECT_TRUE(ReadFile(base + "_bad.png").empty());
 
     // A picture goes only where a regular file may be replaced, and a write
     // that fails is an error.
@@ -245,6 +240,6 @@ TEST_F(SimRun, DrawsAGraphOfACsvAndRefusesADamagedOne) {
     said = ::testing::internal::GetCapturedStderr();
     plat::ArmFault(0, plat::Fault::Fail);
     EXPECT_NE(said.find(std::strerror(ENOSPC)), std::string::npos) << said;
-    EXPECT_EQ(Slurp(base + ".png"), png) << "the old picture stays";
+    EXPECT_EQ(ReadFile(base + ".png"), png) << "the old picture stays";
 }
 }  // namespace

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "files/dna_file.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "files/text_lines.h"
 #include "platform/safe_file.h"
-#include "sim/sim_world.h"
+#include "support/sim_world.h"
 
 struct DnaWorld : SimWorld {
     std::string path;
@@ -20,11 +20,6 @@ struct DnaWorld : SimWorld {
     void SetUp() override {
         SimWorld::SetUp();
         path = TestTempBase() + ".dna";
-        std::remove(path.c_str());
-    }
-    void TearDown() override {
-        std::remove(path.c_str());
-        SimWorld::TearDown();
     }
 
     void Tank(int n) {
@@ -43,10 +38,10 @@ struct DnaWorld : SimWorld {
         EXPECT_TRUE(out.Open(path.c_str()));
         EXPECT_TRUE(WriteDna(out));
         EXPECT_TRUE(out.Commit());
-        return Contents(path);
+        return ReadFile(path);
     }
     int LoadText(const std::string& text) {
-        Put(path, text);
+        WriteFile(path, text);
         return LoadDna(path.c_str());
     }
 };

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "files/files_state.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "files/text_lines.h"
 #include "sim/plants.h"
-#include "sim/sim_world.h"
+#include "support/sim_world.h"
 #include "sim/tank_floor.h"
 
 struct TankWorld : SimWorld {
@@ -25,11 +25,6 @@ struct TankWorld : SimWorld {
         environmentPath = base + ".env";
         tankPath = base + ".kvr";
         std::snprintf(filesState.tankPath, sizeof filesState.tankPath, "%s", tankPath.c_str());
-    }
-    void TearDown() override {
-        std::remove(environmentPath.c_str());
-        std::remove(tankPath.c_str());
-        SimWorld::TearDown();
     }
 
     // Two plants from templates 3 and 7, three stones, the floor of seed 17

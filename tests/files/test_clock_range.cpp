@@ -35,11 +35,6 @@ struct ClockRange : TankWorld {
         base = TestTempBase();
         filesState = FilesState();
     }
-    void TearDown() override {
-        for (const char* suffix : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr", "_5_4_4.dna", "_5_4_4.env", "_5_4_4.kvr"})
-            std::remove((base + suffix).c_str());
-        TankWorld::TearDown();
-    }
     std::string File(const char* suffix) const { return base + suffix; }
 
     // The furnished tank of TankWorld as the one tank of a world at (4, 4, 4).
@@ -59,10 +54,10 @@ struct ClockRange : TankWorld {
     bool Load() { return LoadAllData(base.c_str()) == 1; }
     // Line `line` (from 0) of one of the world's files replaced.
     void Patch(const char* suffix, size_t line, const std::string& text) {
-        std::vector<std::string> lines = Lines(Contents(File(suffix)));
+        std::vector<std::string> lines = Lines(ReadFile(File(suffix)));
         ASSERT_LT(line, lines.size());
         lines[line] = text;
-        Put(File(suffix), Joined(lines));
+        WriteFile(File(suffix), Joined(lines));
     }
     static void Run(int frames) {
         for (int k = 0; k < frames; ++k) {
@@ -212,7 +207,7 @@ TEST_F(ClockRange, ArrivalsFromTheEndsOfTheClockKeepBirthsTheFilesAccept) {
 TEST_F(ClockRange, APlantOfAnySizeInTheFileHasABoxThatFits) {
     BuildWorld();
     ASSERT_TRUE(Save());
-    const std::vector<std::string> lines = Lines(Contents(File("_4_4_4.kvr")));
+    const std::vector<std::string> lines = Lines(ReadFile(File("_4_4_4.kvr")));
     size_t sizeLine = 0;   // the first plant's "size, time" line
     while (sizeLine < lines.size() && lines[sizeLine].find(", 999000") == std::string::npos) ++sizeLine;
     ASSERT_LT(sizeLine, lines.size());

@@ -384,17 +384,17 @@ TEST_F(Dna, AFileOfOtherSlotNumbersLoadsOntoThisProgramsSlots) {
 TEST_F(Dna, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     Tank(5);
     const std::string old = "-1000\nthe old file\n";
-    Put(path, old);
+    WriteFile(path, old);
     std::snprintf(filesState.dnaPath, sizeof filesState.dnaPath, "before");
     FailAtEachStep([&] { return SaveDna(path.c_str()) == 1; },
                    [&](int step, bool ok) {
                        EXPECT_FALSE(ok) << step;
-                       EXPECT_EQ(Contents(path), old) << step;
+                       EXPECT_EQ(ReadFile(path), old) << step;
                        EXPECT_STREQ(filesState.dnaPath, "before") << step;
                        EXPECT_NE(std::string(LastSaveFailure()).find(path), std::string::npos) << LastSaveFailure();
                        EXPECT_EQ(TemporariesBeside(path), 0) << step;
                    });
-    EXPECT_NE(Contents(path), old);
+    EXPECT_NE(ReadFile(path), old);
 }
 
 TEST_F(Dna, MissingPathsAndFilesLoadNothing) {

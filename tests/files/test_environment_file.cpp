@@ -38,14 +38,14 @@ TEST_F(EnvironmentFile, IsWrittenLineByLineWithTheTankClock) {
     sim.clock.timeOffset = -400000;
     ASSERT_EQ(SaveEnvironment(environmentPath.c_str()), 1);
     EXPECT_EQ(sim.clock.savedClock, TankClockNow());
-    EXPECT_EQ(Contents(environmentPath), std::string("-1000\n600000, 5000000000\n") + kStockedTables);
+    EXPECT_EQ(ReadFile(environmentPath), std::string("-1000\n600000, 5000000000\n") + kStockedTables);
     EXPECT_STREQ(filesState.environmentPath, environmentPath.c_str());
-    EXPECT_EQ(Lines(Contents(tankPath))[0], "-1001") << "the tank file is saved with it";
+    EXPECT_EQ(Lines(ReadFile(tankPath))[0], "-1001") << "the tank file is saved with it";
 }
 
 TEST_F(EnvironmentFile, LoadsBackWhatWasSavedInEitherLineEnd) {
     ASSERT_EQ(SaveEnvironment(environmentPath.c_str()), 1);
-    const std::string saved = Contents(environmentPath);
+    const std::string saved = ReadFile(environmentPath);
     const SubstanceTables& t = sim.substances;
     std::vector<Particle> particles;
     for (int s = 0; s < kSubstanceCount; ++s) particles.insert(particles.end(), t.particles[s], t.particles[s] + t.particleCount[s]);
@@ -59,7 +59,7 @@ TEST_F(EnvironmentFile, LoadsBackWhatWasSavedInEitherLineEnd) {
         ResetTank(true);
         sim.clock.savedClock = 0;
         sim.clock.worldStart = 0;
-        Put(environmentPath, bytes);
+        WriteFile(environmentPath, bytes);
         ASSERT_EQ(LoadEnvironment(environmentPath.c_str()), 1);
         EXPECT_EQ(sim.clock.savedClock, savedClock);
         EXPECT_EQ(sim.clock.worldStart, 5000000000LL);
@@ -92,7 +92,7 @@ TEST_F(EnvironmentFile, LoadingFreesEveryParticleTheFileDoesNotGiveToACreature) 
 // its first particle, 6-8 its second, 9 count of substance 1.
 TEST_F(EnvironmentFile, DamagedFilesAreRefusedWithNothingChanged) {
     ASSERT_EQ(SaveEnvironment(environmentPath.c_str()), 1);
-    const std::vector<std::string> good = Lines(Contents(environmentPath));
+    const std::vector<std::string> good = Lines(ReadFile(environmentPath));
     const size_t pellets = good.size() - 7;
     ASSERT_EQ(good[pellets], "2");
     const std::string leftOver = good.back() + "\n0";
@@ -124,11 +124,11 @@ TEST_F(EnvironmentFile, DamagedFilesAreRefusedWithNothingChanged) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
         lines[c.line] = c.text;
-        Put(environmentPath, Joined(lines, lines.size()));
+        WriteFile(environmentPath, Joined(lines, lines.size()));
         ExpectRefusedUnchanged([&] { return LoadEnvironment(environmentPath.c_str()); }, c.what);
     }
     for (size_t kept = 0; kept < good.size(); ++kept) {
-        Put(environmentPath, Joined(good, kept));
+        WriteFile(environmentPath, Joined(good, kept));
         ExpectRefusedUnchanged([&] { return LoadEnvironment(environmentPath.c_str()); },
                                "cut after " + std::to_string(kept) + " lines");
     }
@@ -136,7 +136,7 @@ TEST_F(EnvironmentFile, DamagedFilesAreRefusedWithNothingChanged) {
 
 TEST_F(EnvironmentFile, ADamagedTankFileRefusesTheEnvironmentToo) {
     ASSERT_EQ(SaveEnvironment(environmentPath.c_str()), 1);
-    Put(tankPath, Contents(tankPath).substr(0, 200));
+    WriteFile(tankPath, ReadFile(tankPath).substr(0, 200));
     sim.substances.pelletCount = 0;
     const StateSnapshot before = StateSnapshot::Take();
     EXPECT_EQ(LoadEnvironment(environmentPath.c_str()), 0);
@@ -148,20 +148,20 @@ TEST_F(EnvironmentFile, ADamagedTankFileRefusesTheEnvironmentToo) {
 // environment beside the old tank file.
 TEST_F(EnvironmentFile, ASaveThatCannotBeWrittenKeepsBothOldFiles) {
     ASSERT_EQ(SaveEnvironment(environmentPath.c_str()), 1);
-    const std::string oldEnvironment = Contents(environmentPath), oldTank = Contents(tankPath);
+    const std::string oldEnvironment = ReadFile(environmentPath), oldTank = ReadFile(tankPath);
     sim.substances.particleCount[0] = 0;
     sim.scenery.stoneCount = 0;
     std::vector<int> changed;
     const int steps = FailAtEachStep([&] { return SaveEnvironment(environmentPath.c_str()) == 1; },
                                      [&](int step, bool ok) {
                                          EXPECT_FALSE(ok) << step;
-                                         EXPECT_EQ(Contents(tankPath), oldTank) << step;
-                                         if (Contents(environmentPath) != oldEnvironment) changed.push_back(step);
-                                         Put(environmentPath, oldEnvironment);
+                                         EXPECT_EQ(ReadFile(tankPath), oldTank) << step;
+                                         if (ReadFile(environmentPath) != oldEnvironment) changed.push_back(step);
+                                         WriteFile(environmentPath, oldEnvironment);
                                          EXPECT_EQ(TemporariesBeside(environmentPath), 0) << step;
                                          EXPECT_EQ(TemporariesBeside(tankPath), 0) << step;
                                      });
     EXPECT_EQ(changed, std::vector<int>{steps});
-    EXPECT_NE(Contents(tankPath), oldTank);
+    EXPECT_NE(ReadFile(tankPath), oldTank);
 }
 }  // namespace

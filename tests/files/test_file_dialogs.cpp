@@ -16,7 +16,8 @@
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
-#include "files/temp_path.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 #include "files/world_file.h"
 #include "platform/headless/headless.h"
 #include "sim/sim_state.h"
@@ -26,24 +27,17 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FileDialogs : TankWorld {
-    std::string dir;
+    const std::string dir = TestSubfolder("dir");
+    const ScopedEnv dataHome{"XDG_DATA_HOME", dir + "/data"};
 
     void SetUp() override {
         TankWorld::SetUp();
-        dir = TestTempBase() + "_dir";
-        fs::create_directories(dir);
         filesState = FilesState();
         Populate(3);
         CreatureTables& c = sim.creatures;
         for (int k = 0; k < kMaxCreatures; ++k) c.creatureSlots[k] = c.creatures[k].patternSlot;
         sim.grid.tankX = sim.grid.tankY = sim.grid.tankZ = 4;
         sim.grid.tankExists[CellIndex(4, 4, 4)] = 1;
-        setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_DATA_HOME");
-        fs::remove_all(dir);
-        TankWorld::TearDown();
     }
     std::vector<std::string> FilesIn(const std::string& folder) const {
         std::vector<std::string> names;
@@ -212,7 +206,7 @@ TEST_F(FileDialogs, TwoProgramsEndingInTheSameSecondSaveTwoWorlds) {
     std::vector<std::string> counters;
     for (const char* name : {"world-19700112-134640", "world-19700112-134640-2"}) {
         for (const std::string& file : WorldFiles(data + name)) EXPECT_TRUE(fs::is_regular_file(file)) << file;
-        counters.push_back(Lines(Contents(data + name + ".qvr")).at(4));
+        counters.push_back(Lines(ReadFile(data + name + ".qvr")).at(4));
     }
     std::sort(counters.begin(), counters.end());
     EXPECT_EQ(counters, (std::vector<std::string>{"100", "101"}));
@@ -226,7 +220,7 @@ TEST_F(FileDialogs, TheSaveAtTheEndUnderANewNameTakesEveryTankAlong) {
     std::snprintf(filesState.basePath, sizeof filesState.basePath, "%s", old.c_str());
     std::snprintf(filesState.documentName, sizeof filesState.documentName, "%s", old.c_str());
     sim.grid.tankExists[CellIndex(4, 4, 5)] = 1;
-    for (const char* ext : {".dna", ".env", ".kvr"}) Put(old + "_4_4_5" + ext, std::string("other") + ext);
+    for (const char* ext : {".dna", ".env", ".kvr"}) WriteFile(old + "_4_4_5" + ext, std::string("other") + ext);
     fs::create_directory(old + ".qvr");
     ::testing::internal::CaptureStderr();
     ASSERT_EQ(SaveWorldAtExit(), 1);
@@ -235,6 +229,6 @@ TEST_F(FileDialogs, TheSaveAtTheEndUnderANewNameTakesEveryTankAlong) {
     const std::string saved = dir + "/data/kelvora/world-19700112-134640";
     for (const std::string& file : WorldFiles(saved)) EXPECT_TRUE(fs::is_regular_file(file)) << file;
     for (const char* ext : {".dna", ".env", ".kvr"})
-        EXPECT_EQ(Contents(saved + "_4_4_5" + ext), std::string("other") + ext);
+        EXPECT_EQ(ReadFile(saved + "_4_4_5" + ext), std::string("other") + ext);
 }
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "files/stats_csv.h"
-#include "temp_path.h"
+#include "support/test_folder.h"
 
 namespace {
 PopulationSample Sample(int population, int births, float vitality, float growth) {

@@ -28,7 +28,7 @@ TEST_F(TankFile, IsWrittenLineByLineWithEveryStonePlace) {
     for (int k = 0; k < 15; ++k) p.wiggle[k] = (float)k;
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
 
-    const std::vector<std::string> lines = Lines(Contents(tankPath));
+    const std::vector<std::string> lines = Lines(ReadFile(tankPath));
     ASSERT_EQ(lines.size(), 5u + 2 * 18 + 100 * 4);
     const std::vector<std::string> head = {"-1001", "Reef_North", "2, 3", "17", "150, 100, 50"};
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]);
@@ -53,14 +53,14 @@ TEST_F(TankFile, IsWrittenLineByLineWithEveryStonePlace) {
 TEST_F(TankFile, LoadsBackWhatWasSavedInEitherLineEnd) {
     Furnish();
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
-    const std::string saved = Contents(tankPath);
+    const std::string saved = ReadFile(tankPath);
     const TankScenery before = sim.scenery;
 
     for (const std::string& bytes : {saved, WithCrlf(saved)}) {
         ResetTank(true);
         BuildFloor(true);
         ASSERT_EQ(sim.scenery.plantCount, 0);
-        Put(tankPath, bytes);
+        WriteFile(tankPath, bytes);
         ASSERT_EQ(LoadTank(tankPath.c_str()), 1);
         const TankScenery& after = sim.scenery;
         EXPECT_STREQ(after.tankName, "Reef_North");
@@ -112,7 +112,7 @@ TEST_F(TankFile, PlantPicturesOfAnotherLayoutAreTakenByTemplateIndex) {
     const Plant* templates = sim.scenery.plantTemplates;
     for (int k = 1; k < kPlantTemplates; ++k) ASSERT_EQ(templates[k].patternSlot, templates[0].patternSlot + k);
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
-    std::vector<std::string> lines = Lines(Contents(tankPath));
+    std::vector<std::string> lines = Lines(ReadFile(tankPath));
     const int first = templates[0].patternSlot;
     struct Case { const char* what; int slot0, slot1, shift, template0, template1; };
     const Case cases[] = {
@@ -134,7 +134,7 @@ TEST_F(TankFile, PlantPicturesOfAnotherLayoutAreTakenByTemplateIndex) {
         EXPECT_EQ(sim.scenery.plants[1].patternSlot, templates[c.template1].patternSlot) << c.what;
         EXPECT_EQ(sim.scenery.plants[0].extent[0], templates[c.template0].extent[0]) << c.what;
         ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
-        EXPECT_EQ(Lines(Contents(tankPath))[5], std::to_string(templates[c.template0].patternSlot))
+        EXPECT_EQ(Lines(ReadFile(tankPath))[5], std::to_string(templates[c.template0].patternSlot))
             << c.what << ": saved in this program's numbers";
     }
 }
@@ -142,12 +142,12 @@ TEST_F(TankFile, PlantPicturesOfAnotherLayoutAreTakenByTemplateIndex) {
 TEST_F(TankFile, OlderFilesHoldTheFloorColourAsOneCubeIndex) {
     Furnish();
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
-    std::vector<std::string> lines = Lines(Contents(tankPath));
+    std::vector<std::string> lines = Lines(ReadFile(tankPath));
     struct Case { int index, red, green, blue; };
     for (const Case c : {Case{24, 0, 0, 0}, Case{239, 250, 250, 250}, Case{24 + 36 * 3 + 6 + 2, 150, 50, 100}}) {
         lines[0] = "-1000";
         lines[4] = std::to_string(c.index);
-        Put(tankPath, Joined(lines, lines.size()));
+        WriteFile(tankPath, Joined(lines, lines.size()));
         ASSERT_EQ(LoadTank(tankPath.c_str()), 1) << c.index;
         EXPECT_EQ(std::vector<int>(sim.scenery.floorColour, sim.scenery.floorColour + 3),
                   (std::vector<int>{c.red, c.green, c.blue})) << c.index;
@@ -158,9 +158,9 @@ TEST_F(TankFile, OlderFilesHoldTheFloorColourAsOneCubeIndex) {
 TEST_F(TankFile, ALongNameIsCutToTheNameBuffer) {
     Furnish();
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
-    std::vector<std::string> lines = Lines(Contents(tankPath));
+    std::vector<std::string> lines = Lines(ReadFile(tankPath));
     lines[1] = std::string(300, 'n');
-    Put(tankPath, Joined(lines, lines.size()));
+    WriteFile(tankPath, Joined(lines, lines.size()));
     ASSERT_EQ(LoadTank(tankPath.c_str()), 1);
     EXPECT_EQ(std::string(sim.scenery.tankName), std::string(255, 'n'));
     EXPECT_EQ(sim.scenery.stoneCount, 3) << "the lines after the name are read in step";
@@ -171,7 +171,7 @@ TEST_F(TankFile, ALongNameIsCutToTheNameBuffer) {
 TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
     Furnish();
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
-    const std::vector<std::string> good = Lines(Contents(tankPath));
+    const std::vector<std::string> good = Lines(ReadFile(tankPath));
     const size_t stone = 5 + 2 * 18;
     struct Case { const char* what; size_t line; std::string text; const char* tag = "-1001"; };
     const std::vector<Case> cases = {
@@ -217,11 +217,11 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
         lines[0] = c.tag;
         if (c.line == good.size()) lines.push_back(c.text);
         else lines[c.line] = c.text;
-        Put(tankPath, Joined(lines, lines.size()));
+        WriteFile(tankPath, Joined(lines, lines.size()));
         ExpectRefusedUnchanged([&] { return LoadTank(tankPath.c_str()); }, c.what);
     }
     for (size_t kept = 0; kept < good.size(); ++kept) {
-        Put(tankPath, Joined(good, kept));
+        WriteFile(tankPath, Joined(good, kept));
         ExpectRefusedUnchanged([&] { return LoadTank(tankPath.c_str()); }, "cut after " + std::to_string(kept) + " lines");
     }
     EXPECT_EQ(LoadTank((tankPath + ".missing").c_str()), 0);
@@ -230,14 +230,14 @@ TEST_F(TankFile, DamagedFilesAreRefusedWithNothingChanged) {
 TEST_F(TankFile, ASaveThatCannotBeWrittenKeepsTheOldFile) {
     Furnish();
     ASSERT_EQ(SaveTank(tankPath.c_str()), 1);
-    const std::string old = Contents(tankPath);
+    const std::string old = ReadFile(tankPath);
     sim.scenery.stoneCount = 1;
     FailAtEachStep([&] { return SaveTank(tankPath.c_str()) == 1; },
                    [&](int step, bool ok) {
                        EXPECT_FALSE(ok) << step;
-                       EXPECT_EQ(Contents(tankPath), old) << step;
+                       EXPECT_EQ(ReadFile(tankPath), old) << step;
                        EXPECT_EQ(TemporariesBeside(tankPath), 0) << step;
                    });
-    EXPECT_NE(Contents(tankPath), old);
+    EXPECT_NE(ReadFile(tankPath), old);
 }
 }  // namespace

@@ -14,11 +14,11 @@
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
 #include "files/tank_moves.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "files/world_file.h"
 #include "files/world_save.h"
 #include "sim/random.h"
-#include "sim/sim_world.h"
+#include "support/sim_world.h"
 #include "sim/tank_clock.h"
 #include "sim/plants.h"
 #include "sim/tank_floor.h"
@@ -44,22 +44,12 @@ struct TankMoves : SimWorld {
         MakePlantTemplates();
         BuildFloor(false);
         base = TestTempBase();
-        RemoveFiles();
         Populate(10);
         for (int i = 0; i < kMaxCreatures; ++i) sim.creatures.creatureSlots[i] = sim.creatures.creatures[i].patternSlot;
         CopyCreature(sample, sim.creatures.creatures[kMaxCreatures - 1]);
         sim.grid.tankExists[kA] = 1;
         sim.grid.tankPopulation[kA] = 10;
         sim.clock.clockBase = sim.clock.worldStart = kStart;
-    }
-    void TearDown() override {
-        RemoveFiles();
-        SimWorld::TearDown();
-    }
-    void RemoveFiles() const {
-        for (int x = 3; x <= 6; ++x)
-            for (const char* ext : {".dna", ".env", ".kvr"}) std::remove(TankFile(x, ext).c_str());
-        std::remove((base + ".qvr").c_str());
     }
 
     void Name() {
@@ -241,14 +231,14 @@ TEST_F(TankMoves, AMoveThatCannotSaveTheWorldStaysAndKeepsItsMigrants) {
     const std::string dnaOfA = TankFile(4, ".dna");
     std::remove(dnaOfA.c_str());
     ASSERT_EQ(mkdir(dnaOfA.c_str(), 0700), 0);   // nothing can be saved in its place
-    const std::string filesOfB = Contents(TankFile(5, ".dna")) + Contents(TankFile(5, ".env"));
+    const std::string filesOfB = ReadFile(TankFile(5, ".dna")) + ReadFile(TankFile(5, ".env"));
     const StateSnapshot before = StateSnapshot::Take();
     EXPECT_EQ(MoveToTank(0), 0);
     EXPECT_TRUE(StateSnapshot::Take() == before);
     EXPECT_EQ(sim.creatures.migrantCount[0], 5);
     ASSERT_EQ(headless::Boxes().size(), 1u);
     EXPECT_EQ(headless::Boxes()[0].buttons, plat::BoxOk);
-    EXPECT_TRUE(Contents(TankFile(5, ".dna")) + Contents(TankFile(5, ".env")) == filesOfB);
+    EXPECT_TRUE(ReadFile(TankFile(5, ".dna")) + ReadFile(TankFile(5, ".env")) == filesOfB);
     rmdir(dnaOfA.c_str());
 }
 
@@ -278,24 +268,24 @@ TEST_F(TankMoves, ANeighbourWhoseFilesDoNotLoadIsNotEntered) {
         {"a tank file of another tag", kvr, retagged, "-1001"},
     };
     for (const Case& c : cases) {
-        const std::string good = Contents(c.path);
-        if (c.damage) Put(c.path, c.damage(good));
+        const std::string good = ReadFile(c.path);
+        if (c.damage) WriteFile(c.path, c.damage(good));
         else std::remove(c.path.c_str());
-        const std::string onDisk = Contents(dna) + Contents(env) + Contents(kvr) + Contents(base + ".qvr") +
-                                   Contents(TankFile(4, ".dna")) + Contents(TankFile(4, ".env"));
+        const std::string onDisk = ReadFile(dna) + ReadFile(env) + ReadFile(kvr) + ReadFile(base + ".qvr") +
+                                   ReadFile(TankFile(4, ".dna")) + ReadFile(TankFile(4, ".env"));
         const size_t boxes = headless::Boxes().size();
         const StateSnapshot before = StateSnapshot::Take();
         EXPECT_EQ(MoveToTank(0), 0) << c.what;
         EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
-        EXPECT_TRUE(Contents(dna) + Contents(env) + Contents(kvr) + Contents(base + ".qvr") +
-                        Contents(TankFile(4, ".dna")) + Contents(TankFile(4, ".env")) ==
+        EXPECT_TRUE(ReadFile(dna) + ReadFile(env) + ReadFile(kvr) + ReadFile(base + ".qvr") +
+                        ReadFile(TankFile(4, ".dna")) + ReadFile(TankFile(4, ".env")) ==
                     onDisk)
             << c.what;
         ASSERT_EQ(headless::Boxes().size(), boxes + 1) << c.what;
         const std::string text = headless::Boxes().back().text;
         EXPECT_NE(text.find(c.path), std::string::npos) << c.what << ": " << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
-        Put(c.path, good);
+        WriteFile(c.path, good);
     }
     // Mended, the same move goes through.
     ASSERT_EQ(MoveToTank(0), 1);

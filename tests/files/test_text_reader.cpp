@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "files/text_reader.h"
+#include "support/file_bytes.h"
+#include "support/test_folder.h"
 
 namespace {
 TextReader Reading(const std::string& text) {
@@ -89,11 +91,8 @@ TEST(TextReader, OnceFailedEveryReadFails) {
 }
 
 TEST(TextReader, AFileIsReadWholeOrRefused) {
-    const std::string path = ::testing::TempDir() + "kelvora_reader.txt";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f);
-    std::fputs("7, 8\n", f);
-    std::fclose(f);
+    const std::string path = TestTempBase() + ".txt";
+    ASSERT_TRUE(WriteFile(path, "7, 8\n"));
     TextReader r;
     ASSERT_TRUE(r.Open(path.c_str()));
     int two[2] = {};
@@ -103,15 +102,13 @@ TEST(TextReader, AFileIsReadWholeOrRefused) {
     EXPECT_NE(r.Problem().find("larger"), std::string::npos) << r.Problem();
     EXPECT_FALSE(r.Open((path + ".missing").c_str()));
     EXPECT_NE(r.Problem().find("No such file"), std::string::npos) << r.Problem();
-    std::remove(path.c_str());
 }
 
 // Something put in a world file's place that is not a file is refused at
 // once. Were the open to wait for a FIFO's writer, the helper thread becomes
 // that writer after a while, so the test fails instead of hanging.
 TEST(TextReader, AFifoOrAFolderIsRefusedWithoutWaiting) {
-    const std::string fifo = ::testing::TempDir() + "kelvora_reader_fifo_" + std::to_string(getpid());
-    std::remove(fifo.c_str());
+    const std::string fifo = TestTempBase() + ".fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::atomic<bool> done{false};
     std::thread writer([&] {
@@ -125,9 +122,8 @@ TEST(TextReader, AFifoOrAFolderIsRefusedWithoutWaiting) {
     done = true;
     writer.join();
     EXPECT_NE(r.Problem().find("not a regular file"), std::string::npos) << r.Problem();
-    std::remove(fifo.c_str());
 
-    EXPECT_FALSE(r.Open(::testing::TempDir().c_str()));
+    EXPECT_FALSE(r.Open(TestFolder().c_str()));
     EXPECT_NE(r.Problem().find("not a regular file"), std::string::npos) << r.Problem();
 }
 }  // namespace

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "files/files_state.h"
 #include "files/load_refusal.h"
 #include "files/state_snapshot.h"
@@ -63,7 +63,7 @@ TEST_F(WorldFile, SavingWritesTheIndexAndTheThreeFilesOfTheCurrentTank) {
     EXPECT_EQ(filesState.environmentPath, world + "_4_4_4.env");
     EXPECT_EQ(filesState.tankPath, world + "_4_4_4.kvr");
 
-    const std::vector<std::string> lines = Lines(Contents(world + ".qvr"));
+    const std::vector<std::string> lines = Lines(ReadFile(world + ".qvr"));
     ASSERT_EQ(lines.size(), kMixCountLine + 1 + 11 * 10);
     EXPECT_EQ(Joined({lines.begin(), lines.begin() + kFirstCellLine}), "-1000\n0\n0\n4 4 4\n9\n");
     int tanks = 0;
@@ -80,7 +80,6 @@ TEST_F(WorldFile, SavingWritesTheIndexAndTheThreeFilesOfTheCurrentTank) {
     // Mix 3: its icon's number, then (3 + s) % 4 for s = 0 to 9.
     EXPECT_EQ(lines[MixLine(3)], std::to_string(sim.substances.mixIcon[3]));
     EXPECT_EQ(Joined({lines.begin() + MixLine(3) + 1, lines.begin() + MixLine(4)}), "3\n0\n1\n2\n3\n0\n1\n2\n3\n0\n");
-    for (const char* suffix : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr"}) std::remove((world + suffix).c_str());
 }
 
 // Saved, replaced by another world, loaded, saved again: the second save
@@ -94,11 +93,11 @@ TEST_F(WorldFile, AWholeWorldComesBackFromItsFilesInEitherLineEnd) {
     const int savedClock = sim.clock.savedClock;
     ASSERT_EQ(savedClock, 1000000 - 1000);
     std::vector<std::string> saved;
-    for (const std::string& f : Files()) saved.push_back(Contents(f));
+    for (const std::string& f : Files()) saved.push_back(ReadFile(f));
 
     for (bool crlf : {false, true}) {
         SCOPED_TRACE(crlf ? "CRLF" : "LF");
-        for (size_t k = 0; k < saved.size(); ++k) Put(Files()[k], crlf ? WithCrlf(saved[k]) : saved[k]);
+        for (size_t k = 0; k < saved.size(); ++k) WriteFile(Files()[k], crlf ? WithCrlf(saved[k]) : saved[k]);
         OtherWorld();
         const int keptIcon = sim.substances.mixIcon[4];
         headless::SetWallSeconds(2000000);   // time passes while the program is closed
@@ -121,10 +120,10 @@ TEST_F(WorldFile, AWholeWorldComesBackFromItsFilesInEitherLineEnd) {
 
         const std::string again = base + "2";
         ASSERT_EQ(SaveAllData(again.c_str()), 1);
-        EXPECT_EQ(WithoutIcons(Contents(again + ".qvr")), WithoutIcons(saved[0]));
-        EXPECT_EQ(Contents(again + "_3_5_7.dna"), saved[1]);
-        EXPECT_EQ(Contents(again + "_3_5_7.env"), saved[2]);
-        EXPECT_EQ(Contents(again + "_3_5_7.kvr"), saved[3]);
+        EXPECT_EQ(WithoutIcons(ReadFile(again + ".qvr")), WithoutIcons(saved[0]));
+        EXPECT_EQ(ReadFile(again + "_3_5_7.dna"), saved[1]);
+        EXPECT_EQ(ReadFile(again + "_3_5_7.env"), saved[2]);
+        EXPECT_EQ(ReadFile(again + "_3_5_7.kvr"), saved[3]);
         for (const char* suffix : {".qvr", "_3_5_7.dna", "_3_5_7.env", "_3_5_7.kvr"}) std::remove((again + suffix).c_str());
         headless::SetWallSeconds(1000000);
         sim.clock.timeOffset = -1000;
@@ -137,7 +136,7 @@ TEST_F(WorldFile, AnyMissingOrDamagedFileRefusesTheWholeLoad) {
     BuildWorld();
     ASSERT_EQ(SaveAllData(base.c_str()), 1);
     std::vector<std::string> good;
-    for (const std::string& f : Files()) good.push_back(Contents(f));
+    for (const std::string& f : Files()) good.push_back(ReadFile(f));
     const std::vector<std::string> env = Lines(good[2]);
     const size_t heldBy2 = 8, livePellet = env.size() - 4;
     ASSERT_EQ(env[heldBy2], "2, 565");
@@ -192,7 +191,7 @@ TEST_F(WorldFile, AnyMissingOrDamagedFileRefusesTheWholeLoad) {
     Populate(10);   // the live tank has more creatures than the file names
     const StateSnapshot before = StateSnapshot::Take();
     auto restore = [&] {
-        for (size_t k = 0; k < good.size(); ++k) Put(Files()[k], good[k]);
+        for (size_t k = 0; k < good.size(); ++k) WriteFile(Files()[k], good[k]);
     };
     for (const Case& c : cases) {
         restore();
@@ -203,7 +202,7 @@ TEST_F(WorldFile, AnyMissingOrDamagedFileRefusesTheWholeLoad) {
             std::vector<std::string> lines = Lines(good[c.file]);
             ASSERT_LT(c.line, lines.size()) << c.what;
             lines[c.line] = c.text;
-            Put(file, Joined(lines));
+            WriteFile(file, Joined(lines));
         }
         EXPECT_EQ(LoadAllData(base.c_str()), 0) << c.what;
         EXPECT_TRUE(StateSnapshot::Take() == before) << c.what;
@@ -212,7 +211,7 @@ TEST_F(WorldFile, AnyMissingOrDamagedFileRefusesTheWholeLoad) {
     for (int f = kIndex; f <= kTank; ++f)
         for (size_t keep : {good[f].size() / 2, good[f].rfind('\n', good[f].size() - 2)}) {
             restore();
-            Put(Files()[f], good[f].substr(0, keep));
+            WriteFile(Files()[f], good[f].substr(0, keep));
             EXPECT_EQ(LoadAllData(base.c_str()), 0) << Files()[f] << " cut at " << keep;
             EXPECT_TRUE(StateSnapshot::Take() == before) << Files()[f] << " cut at " << keep;
         }
@@ -224,7 +223,7 @@ TEST_F(WorldFile, ASaveThatCannotWriteAnyOneFileKeepsEveryOldFile) {
     BuildWorld();
     ASSERT_EQ(SaveAllData(base.c_str()), 1);
     std::vector<std::string> old;
-    for (const std::string& f : Files()) old.push_back(Contents(f));
+    for (const std::string& f : Files()) old.push_back(ReadFile(f));
     // A changed world that would write different files.
     sim.grid.tankPopulation[CellIndex(4, 5, 7)] = 21;
     sim.creatures.creatureCount = 2;
@@ -238,7 +237,7 @@ TEST_F(WorldFile, ASaveThatCannotWriteAnyOneFileKeepsEveryOldFile) {
         ASSERT_TRUE(std::filesystem::create_directory(part));
         EXPECT_EQ(SaveAllData(base.c_str()), 0) << blocked;
         std::filesystem::remove(part);
-        for (size_t k = 0; k < old.size(); ++k) EXPECT_EQ(Contents(Files()[k]), old[k]) << blocked << " blocked";
+        for (size_t k = 0; k < old.size(); ++k) EXPECT_EQ(ReadFile(Files()[k]), old[k]) << blocked << " blocked";
         EXPECT_TRUE(StateSnapshot::Take() == before) << blocked << " blocked";
     }
 }

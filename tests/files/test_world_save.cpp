@@ -24,16 +24,10 @@ namespace fs = std::filesystem;
 using FileSet = std::map<std::string, std::string>;   // path -> contents; absent files are not listed
 
 struct WorldSaving : WorldFile {
-    std::string dir;
+    const std::string dir = TestSubfolder("dir");
     void SetUp() override {
         WorldFile::SetUp();
-        dir = TestTempBase() + "_dir";
-        fs::create_directories(dir);
         base = dir + "/w";
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        WorldFile::TearDown();
     }
 
     // Every file of the world `of` in the folder.
@@ -41,14 +35,14 @@ struct WorldSaving : WorldFile {
         FileSet files;
         const std::string name = fs::path(of).filename().string();
         for (const auto& e : fs::directory_iterator(fs::path(of).parent_path()))
-            if (e.path().filename().string().rfind(name, 0) == 0) files[e.path().string()] = Contents(e.path().string());
+            if (e.path().filename().string().rfind(name, 0) == 0) files[e.path().string()] = ReadFile(e.path().string());
         return files;
     }
     static void Restore(const std::string& of, const FileSet& files) {
         const std::string name = fs::path(of).filename().string();
         for (const auto& e : fs::directory_iterator(fs::path(of).parent_path()))
             if (e.path().filename().string().rfind(name, 0) == 0) fs::remove_all(e.path());
-        for (const auto& [path, text] : files) Put(path, text);
+        for (const auto& [path, text] : files) WriteFile(path, text);
     }
     // The world loaded by another program (a child, so that this one keeps
     // its tables): true when it loaded.
@@ -77,7 +71,7 @@ struct WorldSaving : WorldFile {
     // Files for the two other tanks of BuildWorld under `of`, told apart.
     static void OtherTankFiles(const std::string& of) {
         for (const char* cell : {"_4_5_7", "_3_5_6"})
-            for (const char* ext : {".dna", ".env", ".kvr"}) Put(of + cell + ext, std::string("tank") + cell + ext);
+            for (const char* ext : {".dna", ".env", ".kvr"}) WriteFile(of + cell + ext, std::string("tank") + cell + ext);
     }
 };
 
@@ -105,7 +99,7 @@ void KillAtEachStep(const std::string& target, const FileSet& before, const File
         FileSet now;
         for (const auto& e : fs::directory_iterator(fs::path(target).parent_path()))
             if (e.path().filename().string().rfind(fs::path(target).filename().string(), 0) == 0)
-                now[e.path().string()] = Contents(e.path().string());
+                now[e.path().string()] = ReadFile(e.path().string());
         EXPECT_TRUE(now == before || now == after) << "killed at step " << step << ": a mix of two saves, or leftovers";
         EXPECT_EQ(loads, !now.empty()) << step;
     }
@@ -212,7 +206,7 @@ TEST_F(WorldSaving, TwoProgramsSavingOneWorldTakeTurns) {
 TEST_F(WorldSaving, AnythingButARegularFileOfOursInPlaceOfAWorldFileRefusesTheWholeSave) {
     BuildWorld();
     const std::string secret = dir + "/secret";
-    Put(secret, "private");
+    WriteFile(secret, "private");
     chmod(dir.c_str(), 01777);
     ASSERT_EQ(SaveAllData(base.c_str()), 1);
     const FileSet good = Read(base);
@@ -227,8 +221,8 @@ TEST_F(WorldSaving, AnythingButARegularFileOfOursInPlaceOfAWorldFileRefusesTheWh
         {"link", "symbolic link", [&](const std::string& p) { (void)!symlink(secret.c_str(), p.c_str()); }, true},
         {"folder", "is a folder", [](const std::string& p) { mkdir(p.c_str(), 0777); }, false},
         {"fifo", "not a regular file", [](const std::string& p) { mkfifo(p.c_str(), 0666); }, false},
-        {"read-only", "read-only", [](const std::string& p) { Put(p, "old"), chmod(p.c_str(), 0444); }, false},
-        {"another user's", "another user", [](const std::string& p) { Put(p, "old"), chmod(p.c_str(), 0666); }, true},
+        {"read-only", "read-only", [](const std::string& p) { WriteFile(p, "old"), chmod(p.c_str(), 0444); }, false},
+        {"another user's", "another user", [](const std::string& p) { WriteFile(p, "old"), chmod(p.c_str(), 0666); }, true},
     };
     for (const Kind& kind : kinds) {
         if (kind.asOtherUser && std::string(kind.what) != "link" && geteuid() != 0) continue;
@@ -259,9 +253,9 @@ TEST_F(WorldSaving, AnythingButARegularFileOfOursInPlaceOfAWorldFileRefusesTheWh
             EXPECT_EQ(still.st_ino, planted.st_ino) << kind.what << " " << file;
             for (const std::string& other : Files()) {
                 if (other == file) continue;
-                EXPECT_EQ(Contents(other), good.at(other)) << kind.what << " " << file;
+                EXPECT_EQ(ReadFile(other), good.at(other)) << kind.what << " " << file;
             }
-            EXPECT_EQ(Contents(secret), "private");
+            EXPECT_EQ(ReadFile(secret), "private");
             EXPECT_EQ(TemporariesBeside(base), 0) << kind.what << " " << file;
         }
     }

@@ -1,19 +1,10 @@
-// What the file tests do with text: a file's bytes, its lines, and lines put
-// back together (with either line end).
+// What the file tests do with text: a file's lines, and lines put back
+// together (with either line end); the file's bytes are support/file_bytes.h.
 #pragma once
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-inline std::string Contents(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-inline void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+#include "support/file_bytes.h"
 
 // Every line ended by a line feed; a last line without one is not counted.
 inline std::vector<std::string> Lines(const std::string& text) {

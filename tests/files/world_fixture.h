@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "files/files_state.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
 #include "sim/mix_icons.h"
@@ -25,12 +25,6 @@ struct WorldFile : TankWorld {
         TankWorld::SetUp();
         base = TestTempBase();
         filesState = FilesState();
-    }
-    void TearDown() override {
-        for (const std::string& name : {Name(".qvr"), Dna(), Env(), Kvr(), Name("_2_2_2.dna"), Name("_2_2_2.env"),
-                                        Name("_2_2_2.kvr"), Name("2.qvr")})
-            std::remove(name.c_str());
-        TankWorld::TearDown();
     }
     std::string Name(const char* suffix) const { return base + suffix; }
     std::string Dna() const { return Name("_3_5_7.dna"); }

@@ -10,13 +10,9 @@
 // accepted one is lived for a few hundred frames, on a clock that goes on,
 // and must then save and load back.
 #pragma once
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +24,11 @@
 #include "platform/headless/headless.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "support/built_world.h"
+#include "support/file_bytes.h"
 #include "support/state_bytes.h"
 #include "support/tank_frame.h"
+#include "support/temp_folder.h"
 #include "views/view_state.h"
 
 namespace fuzz_world {
@@ -37,50 +36,35 @@ namespace fuzz_world {
 // Where the parts of a many-file input meet: a line of its own.
 constexpr const char* kPartBreak = "\n#-- next file --#\n";
 
-struct World {
-    std::string folder;
-    std::unique_ptr<SimState> builtSim;
-    std::unique_ptr<ViewState> builtView;
-    int builtSlotEnd = 0;
-    std::string own;   // the built world's own files: own.qvr, own_4_4_4.*
-};
-
 [[noreturn]] inline void Finding(const char* what) {
     std::fprintf(stderr, "fuzz_world: %s\n", what);
     std::abort();
 }
 
-inline World& Built() {
-    static World& w = *[] {
-        auto* made = new World;
-        const char* shm = "/dev/shm";
-        const std::string root = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path().string();
-        made->folder = root + "/kelvora-fuzz-" + std::to_string(getpid());
-        std::filesystem::create_directories(made->folder);
-        static const std::string folder = made->folder;
-        std::atexit([] { std::filesystem::remove_all(folder); });
+struct World {
+    TempFolder folder{"kelvora-fuzz", InMemoryTempRoot()};
+    std::string own = folder / "own";   // the built world's own files: own.qvr, own_4_4_4.*
+    BuiltWorld built;
+
+    World() {
         headless::Reset();
         headless::SetWallSeconds(1'800'000'000);
         new TankInstance(nullptr, nullptr);   // the archive's pictures, for as long as the process lives
         SeedRandom(1);
         BuildNewWorld();
-        made->own = made->folder + "/own";
-        if (!SaveAllData(made->own.c_str())) Finding("the built world cannot be saved");
-        made->builtSim = std::make_unique<SimState>(sim);
-        made->builtView = std::make_unique<ViewState>(viewState);
-        made->builtSlotEnd = gfx.patterns.slotCount;
-        return made;
-    }();
-    return w;
+        if (!SaveAllData(own.c_str())) Finding("the built world cannot be saved");
+        built = BuiltWorld::Take();
+    }
+};
+
+inline World& Built() {
+    static World world;   // its folder goes as the process ends
+    return world;
 }
 
 // The world as the program built it, its clock where it was.
 inline void StartInput() {
-    World& w = Built();
-    PatFreeFrom(w.builtSlotEnd);
-    sim = *w.builtSim;
-    viewState = *w.builtView;
-    filesState = FilesState{};
+    Built().built.Restore();
     headless::SetMilliseconds(0);
     SeedRandom(1);
 }
@@ -96,22 +80,13 @@ inline std::vector<std::string> Parts(const uint8_t* data, size_t size) {
     return parts;
 }
 
-inline std::string Path(const std::string& name) { return Built().folder + "/" + name; }
+inline std::string Path(const std::string& name) { return Built().folder / name; }
 
 inline void Write(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
-        Finding("cannot write an input file");
+    if (!WriteFile(path, bytes)) Finding("cannot write an input file");
 }
 
-inline std::string OwnFile(const char* ending) {
-    FILE* f = std::fopen((Built().own + ending).c_str(), "rb");
-    std::string bytes;
-    char chunk[65536];
-    for (size_t n; f && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
-    if (f) std::fclose(f);
-    return bytes;
-}
+inline std::string OwnFile(const char* ending) { return ReadFile(Built().own + ending); }
 
 // The tank files go where the index says the current tank is.
 inline void WriteWorld(const std::vector<std::string>& parts, const std::string& base) {

@@ -8,12 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/fault_steps.h"
 #include "platform/png_file.h"
+#include "support/file_bytes.h"
+#include "support/test_folder.h"
 
 namespace {
 struct Decoded {
@@ -74,7 +75,7 @@ TEST(PngFile, PicturesComeBackIndexForIndexWithTheirPalette) {
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
                 pixels[(size_t)y * c.width + x] = (uint8_t)(x < 16 && y < 16 ? (x * 37 + y * 101) : (y / 2 + x / 50));
-        std::string path = ::testing::TempDir() + "kelvora_png_" + std::to_string(c.width) + ".png";
+        std::string path = TestTempBase() + "_" + std::to_string(c.width) + ".png";
         ASSERT_TRUE(plat::WritePng(path.c_str(), pixels.data(), c.width, c.height, palette.data())) << c.width;
         Decoded d;
         ASSERT_TRUE(ReadPng(path, &d)) << "libpng cannot read the file of " << c.width << "x" << c.height;
@@ -84,7 +85,6 @@ TEST(PngFile, PicturesComeBackIndexForIndexWithTheirPalette) {
         EXPECT_EQ(d.bitDepth, 8);
         EXPECT_EQ(d.palette, palette);
         EXPECT_TRUE(d.pixels == pixels) << c.width << "x" << c.height;
-        std::remove(path.c_str());
     }
 }
 
@@ -93,29 +93,28 @@ TEST(PngFile, AFrameOfBandsIsStoredCompressed) {
     std::vector<uint8_t> pixels(400 * 550);
     for (int y = 0; y < 550; ++y)
         for (int x = 0; x < 400; ++x) pixels[y * 400 + x] = (uint8_t)(y / 8 + (x / 40) * 3);
-    std::string path = ::testing::TempDir() + "kelvora_png_bands.png";
+    std::string path = TestTempBase() + ".png";
     ASSERT_TRUE(plat::WritePng(path.c_str(), pixels.data(), 400, 550, palette.data()));
     // Stored blocks would take the 220000 pixel bytes and more; deflate turns
     // these long runs into a few kilobytes.
     EXPECT_LT(FileSize(path), 20000);
-    std::remove(path.c_str());
 }
 
 TEST(PngFile, WhatCannotBeWrittenIsRefused) {
     const std::vector<uint32_t> palette = TestPalette();
     const uint8_t pixel = 7;
-    std::string path = ::testing::TempDir() + "kelvora_png_refused.png";
+    std::string path = TestTempBase() + ".png";
     EXPECT_FALSE(plat::WritePng(path.c_str(), &pixel, 0, 1, palette.data()));
     EXPECT_FALSE(plat::WritePng(path.c_str(), &pixel, 1, -1, palette.data()));
     EXPECT_EQ(FileSize(path), -1) << "a refused picture leaves no file";
-    std::string missingFolder = ::testing::TempDir() + "kelvora_no_such_folder/x.png";
+    std::string missingFolder = TestTempBase("no_such_folder") + "/x.png";
     EXPECT_FALSE(plat::WritePng(missingFolder.c_str(), &pixel, 1, 1, palette.data()));
 }
 
 TEST(PngFile, AFailedWriteLeavesTheOldPictureAndSaysWhy) {
     const std::vector<uint32_t> palette = TestPalette();
     const std::vector<uint8_t> old(16, 3), fresh(16, 9);
-    const std::string path = ::testing::TempDir() + "kelvora_png_kept_" + std::to_string(getpid()) + ".png";
+    const std::string path = TestTempBase() + ".png";
     ASSERT_TRUE(plat::WritePng(path.c_str(), old.data(), 4, 4, palette.data()));
     std::string why;
     const int steps = FailAtEachStep(
@@ -135,7 +134,6 @@ TEST(PngFile, AFailedWriteLeavesTheOldPictureAndSaysWhy) {
     ASSERT_TRUE(ReadPng(path, &again));
     EXPECT_EQ(again.pixels, fresh);
     EXPECT_EQ(TemporariesBeside(path), 0);
-    std::remove(path.c_str());
 }
 
 // A FIFO, a folder or a link where the picture goes stays what it was (the
@@ -143,13 +141,12 @@ TEST(PngFile, AFailedWriteLeavesTheOldPictureAndSaysWhy) {
 TEST(PngFile, ANameThatIsNotARegularFileIsNeverReplaced) {
     const std::vector<uint32_t> palette = TestPalette();
     const std::vector<uint8_t> pixels(16, 9);
-    const std::string dir = ::testing::TempDir() + "kelvora_png_odd_" + std::to_string(getpid());
-    std::filesystem::create_directory(dir);
+    const std::string dir = TestFolder();
     const std::string fifo = dir + "/fifo.png", folder = dir + "/folder.png", link = dir + "/link.png",
                       kept = dir + "/private";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_directory(folder);
-    { std::ofstream(kept) << "mine"; }
+    ASSERT_TRUE(WriteFile(kept, "mine"));
     std::filesystem::create_symlink(kept, link);
     for (const std::string& path : {fifo, folder, link}) {
         std::string why;
@@ -159,10 +156,6 @@ TEST(PngFile, ANameThatIsNotARegularFileIsNeverReplaced) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    std::ifstream in(kept);
-    std::string text;
-    in >> text;
-    EXPECT_EQ(text, "mine");
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(ReadFile(kept), "mine");
 }
 }  // namespace

@@ -8,24 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/fault_steps.h"
 #include "platform/safe_file.h"
+#include "support/file_bytes.h"
+#include "support/test_folder.h"
 
 namespace {
 constexpr uid_t kOtherUser = 65534;
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 bool Save(const std::string& path, const char* text, std::string* why = nullptr) {
     plat::SafeFile f;
@@ -39,11 +30,9 @@ bool Save(const std::string& path, const char* text, std::string* why = nullptr)
 struct SharedFolder : ::testing::Test {
     std::string dir;
     void SetUp() override {
-        dir = ::testing::TempDir() + "kelvora_shared_" + std::to_string(getpid());
-        std::filesystem::create_directory(dir);
+        dir = TestSubfolder("shared");
         chmod(dir.c_str(), 01777);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string In(const char* name) const { return dir + "/" + name; }
 
     // Runs `plant` as another user when we are root (so what it makes is
@@ -62,7 +51,7 @@ struct SharedFolder : ::testing::Test {
 
 TEST_F(SharedFolder, APlantedLinkIsNeitherFollowedNorReplaced) {
     const std::string secret = In("secret"), world = In("world.qvr"), linked = In("linked.qvr");
-    Put(secret, "private");
+    WriteFile(secret, "private");
     chmod(secret.c_str(), 0600);
     ASSERT_TRUE(AsAnotherUser([&] {
         // The names every save of world.qvr used to write through, and a
@@ -70,7 +59,7 @@ TEST_F(SharedFolder, APlantedLinkIsNeitherFollowedNorReplaced) {
         return symlink(secret.c_str(), (world + ".part").c_str()) == 0 && symlink(secret.c_str(), linked.c_str()) == 0;
     }));
     ASSERT_TRUE(Save(world, "fresh\n"));
-    EXPECT_EQ(Contents(world), "fresh\n");
+    EXPECT_EQ(ReadFile(world), "fresh\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(world)));
     struct stat st;
     ASSERT_EQ(lstat(world.c_str(), &st), 0);
@@ -79,7 +68,7 @@ TEST_F(SharedFolder, APlantedLinkIsNeitherFollowedNorReplaced) {
     EXPECT_FALSE(Save(linked, "fresh\n", &why));
     EXPECT_NE(why.find("symbolic link"), std::string::npos) << why;
     EXPECT_TRUE(std::filesystem::is_symlink(linked));
-    EXPECT_EQ(Contents(secret), "private");
+    EXPECT_EQ(ReadFile(secret), "private");
 }
 
 // Each case puts something in place of the file; the save refuses it with
@@ -94,8 +83,8 @@ TEST_F(SharedFolder, OnlyARegularWritableFileOfOursIsReplaced) {
     const Case cases[] = {
         {"folder", [](const std::string& p) { mkdir(p.c_str(), 0700); }, "is a folder", false},
         {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "not a regular file", false},
-        {"read-only", [](const std::string& p) { Put(p, "old"), chmod(p.c_str(), 0444); }, "read-only", false},
-        {"theirs", [](const std::string& p) { Put(p, "old"), chmod(p.c_str(), 0666); }, "another user", true},
+        {"read-only", [](const std::string& p) { WriteFile(p, "old"), chmod(p.c_str(), 0444); }, "read-only", false},
+        {"theirs", [](const std::string& p) { WriteFile(p, "old"), chmod(p.c_str(), 0666); }, "another user", true},
     };
     for (const Case& c : cases) {
         const std::string path = In(c.name);
@@ -122,7 +111,7 @@ TEST_F(SharedFolder, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
     const std::string fresh = In("fresh"), kept = In("kept");
     const mode_t old = umask(027);
     ASSERT_TRUE(Save(fresh, "a"));
-    Put(kept, "old");
+    WriteFile(kept, "old");
     chmod(kept.c_str(), 0600);
     ASSERT_TRUE(Save(kept, "new"));
     umask(old);
@@ -131,22 +120,22 @@ TEST_F(SharedFolder, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     ASSERT_EQ(stat(kept.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(Contents(kept), "new");
+    EXPECT_EQ(ReadFile(kept), "new");
 }
 
 TEST_F(SharedFolder, AFailureAtAnyStepKeepsTheOldFileAndSaysWhy) {
     const std::string path = In("notes");
-    Put(path, "old");
+    WriteFile(path, "old");
     std::string why;
     FailAtEachStep([&] { return Save(path, "new", &why); },
                    [&](int step, bool ok) {
                        EXPECT_FALSE(ok) << step;
-                       EXPECT_EQ(Contents(path), "old") << step;
+                       EXPECT_EQ(ReadFile(path), "old") << step;
                        EXPECT_NE(why.find(path + ": " + std::strerror(EIO)), std::string::npos) << why;
                        EXPECT_EQ(TemporariesBeside(path), 0) << step;
                    },
                    EIO);
-    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(ReadFile(path), "new");
 }
 }  // namespace
 

@@ -9,14 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/file_bytes.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -38,11 +39,6 @@ std::vector<uint8_t> Dib(int width, int height) {
     return dib;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Still running: a process that is gone or only waits to be reaped is not.
 bool Running(pid_t pid) {
     std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
@@ -52,24 +48,9 @@ bool Running(pid_t pid) {
 
 class Clipboard : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "kelvora_clip_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        const char* path = std::getenv("PATH");
-        oldPath = path ? path : "";
-        setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
-        setenv("KELVORA_TEST_DIR", dir.c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("PATH", oldPath.c_str(), 1);
-        fs::remove_all(dir);
-    }
     // The stand-in notes its process id, so that the test can end it.
     void FakeXclip(const std::string& body) {
-        std::string path = dir + "/xclip";
-        std::ofstream(path) << "#!/bin/sh\necho $$ > \"$KELVORA_TEST_DIR/helper\"\n" << body << "\n";
-        chmod(path.c_str(), 0755);
+        ASSERT_TRUE(WriteScript(dir + "/xclip", "echo $$ > \"$KELVORA_TEST_DIR/helper\"\n" + body));
     }
     pid_t Noted(const char* file) { return (pid_t)std::atoi(ReadFile(dir + "/" + file).c_str()); }
     // The call on a thread of its own, so that a hang fails the test instead
@@ -84,7 +65,8 @@ protected:
         }
         return call.get();
     }
-    std::string dir, oldPath;
+    const std::string dir = TestFolder();
+    const ScopedEnv searchPath{"PATH", PathWithFirst(dir)}, testDir{"KELVORA_TEST_DIR", dir};
 };
 
 TEST_F(Clipboard, AHelperThatTakesThePictureGetsItAsABmpFile) {

@@ -5,53 +5,24 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/file_bytes.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const char kDnaFilter[] = "DNA Data (*.dna)\0*.dna\0All Files (*.*)\0*.*\0";
 
 class FileChooser : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "kelvora_chooser_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        fs::create_directory(dir + "/bin");
-        const char* path = std::getenv("PATH");
-        oldPath = path ? path : "";
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        hadXdg = xdg != nullptr;
-        oldXdg = xdg ? xdg : "";
-        setenv("PATH", (dir + "/bin:" + oldPath).c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-        setenv("KELVORA_TEST_DIR", dir.c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("PATH", oldPath.c_str(), 1);
-        if (hadXdg) {
-            setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-        fs::remove_all(dir);
-    }
     // The stand-in writes its arguments one a line, then runs `answer`.
     void FakeZenity(const std::string& answer) {
-        std::string path = dir + "/bin/zenity";
-        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$KELVORA_TEST_DIR/args\"\n" << answer << "\n";
-        chmod(path.c_str(), 0755);
+        ASSERT_TRUE(WriteScript(dir + "/bin/zenity", "printf '%s\\n' \"$@\" > \"$KELVORA_TEST_DIR/args\"\n" + answer));
     }
     std::vector<std::string> Args() {
         std::vector<std::string> lines;
@@ -63,8 +34,9 @@ protected:
         }
         return lines;
     }
-    std::string dir, oldPath, oldXdg;
-    bool hadXdg = false;
+    const std::string dir = TestFolder();
+    const ScopedEnv searchPath{"PATH", PathWithFirst(TestSubfolder("bin"))}, dataHome{"XDG_DATA_HOME", dir + "/data"},
+        testDir{"KELVORA_TEST_DIR", dir};
 };
 
 TEST_F(FileChooser, ASaveStartsInTheDataFolderThenWhereTheLastFileWasChosen) {

@@ -14,6 +14,8 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_lock.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -21,25 +23,20 @@ using namespace std::chrono_literals;
 
 class NamedLock : public ::testing::Test {
 protected:
+    // Run again by a test for each of its cases: the two folders made
+    // afresh, and the variables (given back their own values at the end)
+    // pointing at them.
     void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "kelvora_lock_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        runtime = base + "/runtime";
-        tmp = base + "/tmp";
-        own = tmp + "/kelvora-" + std::to_string(geteuid());
+        for (const auto& entry : fs::directory_iterator(base)) fs::remove_all(entry.path());
         ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
         ASSERT_EQ(mkdir(tmp.c_str(), 0777), 0);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("TMPDIR", tmp.c_str(), 1);
     }
-    void TearDown() override {
-        unsetenv("XDG_RUNTIME_DIR");
-        unsetenv("TMPDIR");
-        fs::remove_all(base);
-    }
     static std::string Folder(const std::string& path) { return path.empty() ? "" : fs::path(path).parent_path(); }
-    std::string base, runtime, tmp, own;
+    const std::string base = TestFolder(), runtime = base + "/runtime", tmp = base + "/tmp",
+                      own = tmp + "/kelvora-" + std::to_string(geteuid());
+    const ScopedEnv runtimeHome{"XDG_RUNTIME_DIR", runtime}, tmpHome{"TMPDIR", tmp};
 };
 
 TEST_F(NamedLock, TheFolderIsOursAlone) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/platform.h"
 #include "platform/resource_table.h"
 #include "sound/sound.h"
+#include "support/file_bytes.h"
+#include "support/test_folder.h"
 #include "../sound/wave_fixture.h"
 
 namespace {
@@ -34,7 +37,7 @@ protected:
 }  // namespace
 
 TEST_F(SdlSoundTest, FourCopiesOverlapOnTheRealDevice) {
-    std::string out = ::testing::TempDir() + "kelvora_sdl_audio.raw";
+    const std::string out = TestTempBase() + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     plat::ResourceOverride("WAVE", "SDLTONE.WAV", tone.data(), tone.size());
@@ -47,12 +50,10 @@ TEST_F(SdlSoundTest, FourCopiesOverlapOnTheRealDevice) {
     EXPECT_EQ(SoundIsPlaying(5, -1), 0) << "the device consumed the sound";
     SoundEnd();
 
-    FILE* f = std::fopen(out.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    std::vector<int16_t> samples(1 << 20);
-    samples.resize(std::fread(samples.data(), 2, samples.size(), f));
-    std::fclose(f);
-    std::remove(out.c_str());
+    const std::string played = ReadFile(out);
+    ASSERT_FALSE(played.empty());
+    std::vector<int16_t> samples(played.size() / 2);
+    std::memcpy(samples.data(), played.data(), samples.size() * 2);
     int peak = 0;
     for (int16_t v : samples) peak = std::max(peak, (int)v);
     // The plays come within a millisecond or so: the four copies overlap,

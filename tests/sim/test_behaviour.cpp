@@ -7,7 +7,7 @@
 #include "sim/creature_metabolism.h"
 #include "sim/creature_motion.h"
 #include "sim/sim_state.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 struct Behaviour : SimWorld {

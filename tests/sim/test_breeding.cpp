@@ -6,7 +6,7 @@
 #include "sim/breeding.h"
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 struct Breeding : SimWorld {

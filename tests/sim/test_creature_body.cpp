@@ -11,7 +11,7 @@
 
 #include "gfx/gfx_state.h"
 #include "sim/creature_body.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

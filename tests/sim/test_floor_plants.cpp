@@ -8,7 +8,7 @@
 #include "sim/sim_state.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_passes.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 struct FloorAndPlants : SimWorld {

@@ -10,7 +10,7 @@
 #include "sim/creature_motion.h"
 #include "sim/held_tally.h"
 #include "sim/sim_state.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 #include "sound/sound.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The room count of the world and the new tank it grants once it runs out.
 #include "sim/sim_state.h"
 #include "sim/tank_grid.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 struct NewTankCredit : SimWorld {

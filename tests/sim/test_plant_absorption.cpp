@@ -6,7 +6,7 @@
 #include "sim/plant_absorption.h"
 #include "sim/plants.h"
 #include "sim/sim_state.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 struct PlantAbsorption : SimWorld {

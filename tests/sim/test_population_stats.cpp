@@ -5,7 +5,7 @@
 #include "sim/population_stats.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_passes.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 using PopulationStats = SimWorld;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "sim/sim_state.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 struct Substances : SimWorld {};

@@ -12,7 +12,7 @@
 #include "sim/tank_floor.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_passes.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 constexpr int kLongRunFrames = 100000 / KV_SOAK_DIVISOR;

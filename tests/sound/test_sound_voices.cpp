@@ -5,6 +5,8 @@
 
 #include "sound_fixture.h"
 #include "sound/sound_state.h"
+#include "support/file_bytes.h"
+#include "support/test_folder.h"
 
 using namespace fixture;
 
@@ -136,18 +138,14 @@ TEST_F(VoiceSoundTest, LoadFailuresReportTheirCodes) {
 TEST_F(VoiceSoundTest, AFileIsReadWholeAndExtraChunksLoad) {
     std::vector<uint8_t> image = Riff({{"fmt ", FmtBody(22050, 1)}, {"data", ConstantSamples(300, 1234)},
                                        {"cue ", std::vector<uint8_t>(28)}, {"LIST", {'I', 'N', 'F', 'O', 'x'}}});
-    std::string path = ::testing::TempDir() + "kelvora_tone.wav";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(image.data(), 1, image.size(), f);
-    std::fclose(f);
+    const std::string path = TestTempBase() + ".wav";
+    ASSERT_TRUE(WriteFile(path, image));
     ASSERT_EQ(SoundLoad(path.c_str(), 1, 12, 2), 1);
     EXPECT_EQ(sound.tables.slots[12].fromFile, 1);
     EXPECT_EQ(sound.tables.slots[12].dataSize, image.size());
     EXPECT_EQ(sound.tables.slots[12].instances, 2);
     SoundPlay(12, 0);
     EXPECT_EQ(Render(10).left, 1234);
-    std::remove(path.c_str());
 }
 
 TEST_F(VoiceSoundTest, FreeAllStopsEverythingAndEmptiesEverySlot) {

@@ -26,6 +26,7 @@
 #include "sim/random.h"
 #include "sim/sim_state.h"
 #include "sim/tank_grid.h"
+#include "support/built_world.h"
 #include "support/world_view.h"
 #include "views/editor_view.h"
 #include "support/tank_frame.h"
@@ -48,9 +49,7 @@ struct Program {
     std::unique_ptr<TankApp> window;
     // The program as it stands once it has built its world: every fresh
     // program starts from these tables and holds no more pictures than then.
-    std::unique_ptr<SimState> builtSim;
-    std::unique_ptr<ViewState> builtView;
-    int builtSlotEnd = 0;
+    BuiltWorld built;
     std::vector<std::string> seedWorlds;   // worlds of other seeds, saved by the program at the start
     bool seeding = false;
     // What the sequence has saved: the last view of each tank of each world,
@@ -123,14 +122,6 @@ std::string AnyUtf8(Bytes& in) {
     return text;
 }
 
-// The tables of a program that has just built its world, before it opens
-// one: a fresh program, but for the pictures of the slots a load redraws.
-void StartFresh(Program& p) {
-    PatFreeFrom(p.builtSlotEnd);
-    sim = *p.builtSim;
-    viewState = *p.builtView;
-    filesState = FilesState{};
-}
 
 const Control kClickRecords[] = {
     Control::ResetCreatures, Control::CreatureList, Control::TankView, Control::Previous, Control::Next,
@@ -293,7 +284,7 @@ struct Run {
     }
 
     std::string FreshLoad(const SavedWorld& w, const std::string& linked) {
-        StartFresh(p);
+        p.built.Restore();
         if (!LoadAllData(linked.c_str())) return "the fresh program refused it";
         std::string difference = FirstDifference(w.index, IndexView());
         if (!difference.empty()) return "its index differs at " + difference;
@@ -524,7 +515,7 @@ void SeedWorld(Run& run) {
     p.pendingChecks.clear();
     headless::SetMilliseconds(0);
     headless::SetWallSeconds(edges & 1 ? INT_MAX - 3600 : 1'800'000'000);
-    StartFresh(p);
+    p.built.Restore();
     const std::string base = p.folder + "/opened";
     for (const char* end : {".qvr", "_4_4_4.dna", "_4_4_4.env", "_4_4_4.kvr"})
         std::filesystem::copy_file(p.seedWorlds[world] + end, base + end);
@@ -586,9 +577,7 @@ void StartWorldActions(const std::string& root) {
         }
     }
     p.seeding = false;
-    p.builtSim = std::make_unique<SimState>(sim);
-    p.builtView = std::make_unique<ViewState>(viewState);
-    p.builtSlotEnd = gfx.patterns.slotCount;
+    p.built = BuiltWorld::Take();
 }
 
 WorldRun RunWorldActions(const uint8_t* bytes, size_t size) {

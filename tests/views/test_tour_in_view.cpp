@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/files_state.h"
-#include "files/temp_path.h"
+#include "support/test_folder.h"
 #include "files/world_file.h"
 #include "sim/sim_state.h"
 #include "views/tank_view.h"
@@ -38,9 +38,5 @@ TEST_F(TourInView, TheTourMovesFromTheTankViewOnly) {
     RunView(&screen());
     EXPECT_FALSE(stayed());
     EXPECT_EQ(sim.clock.lastMoveTime, plat::WallSeconds());
-
-    std::remove((base + ".qvr").c_str());
-    for (const char* cell : {"_4_4_4", "_5_4_4", "_3_4_4", "_4_5_4", "_4_3_4", "_4_4_5", "_4_4_3"})
-        for (const char* ext : {".dna", ".env", ".kvr"}) std::remove((base + cell + ext).c_str());
 }
 }  // namespace

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/temp_path.h"
+#include "support/file_bytes.h"
+#include "support/test_folder.h"
 #include "support/world_actions.h"
 
 namespace {
@@ -46,14 +47,10 @@ TEST(WorldRoundTrip, EveryWorldTheProgramSavesLoadsBackWhole) {
         }
         if (!run.failure.empty()) {
             const std::string input = folder + "/failing-input";
-            if (FILE* f = std::fopen(input.c_str(), "wb")) {
-                std::fwrite(bytes.data(), 1, bytes.size(), f);
-                std::fclose(f);
-            }
+            WriteFile(input, bytes);
             FAIL() << "sequence " << i << " of seed " << seed << " (its bytes in " << input << "):\n" << run.failure;
         }
     }
-    std::filesystem::remove_all(folder);
     // The driver must reach what it is there to check.
     EXPECT_GT(saves, kSequences / 4);
     EXPECT_GT(loads, kSequences / 4);
