@@ -8,10 +8,7 @@ PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
 trap 'stop_program; stop_xvfb' EXIT
 start_xvfb
-start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-sleep 1
-end_startup
+start_world "$PROGRAM"
 kill -0 "$APP" 2>/dev/null || fail "the program ended by itself"
 xdotool windowclose "$WIN" || fail "xdotool could not destroy the window"
 wait_exit 10 || fail "the program still runs after its window was destroyed"

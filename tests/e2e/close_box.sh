@@ -17,11 +17,8 @@ start_xvfb
 
 # launch: a new program with a new world, the start-up sequence cut short.
 launch() {
-    start_program "$PROGRAM"
-    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
+    start_world "$PROGRAM"
     DATA=$APP_HOME/.local/share/kelvora
-    sleep 1
-    end_startup
 }
 # close_box: asks the window to close; prints the id of the box that opens,
 # false when none did.
@@ -35,7 +32,7 @@ all_four() {
         [ -s "$1$suffix" ] || fail "$1$suffix is missing"
     done
 }
-running() { kill -0 "$APP" 2>/dev/null && xdotool search --name "^Kelvora Ver. 1.0\$" > /dev/null 2>&1; }
+running() { kill -0 "$APP" 2>/dev/null && xdotool search --name "^$MAIN_TITLE\$" > /dev/null 2>&1; }
 
 # Cancel: the box goes, the program and its window stay; so they do when
 # Save's chooser is left without a name.

@@ -10,10 +10,7 @@ WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 mkdir "$WORK/bin"   # an empty PATH for the program: no desktop file chooser, the typed one
 start_xvfb
-APP_PATH=$WORK/bin start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-sleep 1
-end_startup
+APP_PATH=$WORK/bin start_world "$PROGRAM"
 DATA=$APP_HOME/.local/share/kelvora
 
 TANK=400x360+0+0   # the tank area above the blinking new-tank message
@@ -58,9 +55,9 @@ pellets=$(awk 'NR == 3 { s = 0; next_at = 3 }
 [ "${pellets:-0}" -ge 20 ] || fail "the environment holds ${pellets:-no} pellets, not the 20 fed"
 
 xdotool key Escape; sleep 0.3     # pause
-[ "$(xdotool getwindowname "$WIN")" = "Kelvora Ver. 1.0 (Pause)" ] || fail "Escape did not pause"
+[ "$(xdotool getwindowname "$WIN")" = "$MAIN_TITLE (Pause)" ] || fail "Escape did not pause"
 xdotool key Escape; sleep 0.3
-[ "$(xdotool getwindowname "$WIN")" = "Kelvora Ver. 1.0" ] || fail "a second Escape did not run it again"
+[ "$(xdotool getwindowname "$WIN")" = "$MAIN_TITLE" ] || fail "a second Escape did not run it again"
 
 xdotool windowclose "$WIN"
 wait_exit 20 || fail "the program did not end when its window closed"

@@ -10,10 +10,7 @@ PROGRAM=$1
 WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 start_xvfb
-start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-sleep 1
-end_startup
+start_world "$PROGRAM"
 
 geometry() {   # geometry ID: sets X Y W H
     eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -109,8 +109,7 @@ done
 start_from_menu() {
     exec_line=$(sed -n '1,/^\[Desktop Action/s/^Exec=\([^ ]*\).*/\1/p' "$2")
     found=$(PATH=$1 command -v "$exec_line") || fail "the menu entry's $exec_line is not in $1"
-    PATH=$1:$PATH start_program "$found" --no-such-option
-    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "the program from $1 opened no window"
+    PATH=$1:$PATH start_main_window "$found" --no-such-option
     kill -TERM "$APP"
     wait_exit 20 || fail "the program from $1 did not end on SIGTERM"
     [ "$EXIT_CODE" -eq 0 ] || fail "the program from $1 ended with $EXIT_CODE"

@@ -67,8 +67,7 @@ pellets() {
 }
 
 start_xvfb
-APP_PATH=$WORK/bin start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
+APP_PATH=$WORK/bin start_main_window "$PROGRAM"
 DATA=$APP_HOME/.local/share/kelvora
 PREFILL=$(printf '%s' "$DATA/kelvora" | wc -c)
 
@@ -278,8 +277,7 @@ wait_exit 20 || fail "the program did not end when its window closed"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 [ "$(sed -n 4p "$BASE.qvr")" = "5 4 4" ] || fail "the world kept at the end is not in the new tank"
 stop_program
-APP_PATH=$WORK/bin start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window at the second start"
+APP_PATH=$WORK/bin start_main_window "$PROGRAM"
 DATA=$APP_HOME/.local/share/kelvora
 PREFILL=$(printf '%s' "$DATA/kelvora" | wc -c)
 sleep 0.5

@@ -8,10 +8,7 @@ PROGRAM=$1
 WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 start_xvfb
-start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-sleep 1
-end_startup
+start_world "$PROGRAM"
 
 # white_at X Y: how many white pixels of the drawn pointer (an arrow, white
 # inside a black edge) lie in the box where its tip is at (X, Y). The water

@@ -5,18 +5,11 @@
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
-trap 'stop_program; stop_xvfb; rm -rf "${NO_TOOLS:-}"' EXIT
+trap 'stop_program; stop_xvfb' EXIT
 start_xvfb
-# The program sees only an empty folder as PATH, so a zenity installed on this
-# machine can never open and wait for a user.
-NO_TOOLS=$(mktemp -d)
-APP_HOME=$(mktemp -d)
-APP_ERR=$APP_HOME/stderr.log
-env -u XDG_DATA_HOME HOME="$APP_HOME" PATH="$NO_TOOLS" SDL_AUDIODRIVER=dummy "$PROGRAM" > "$APP_HOME/stdout.log" 2> "$APP_ERR" &
-APP=$!
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-sleep 1
-end_startup
+# The program sees only an empty folder as PATH (start_program's), so a zenity
+# installed on this machine can never open and wait for a user.
+start_world "$PROGRAM"
 kill -TERM "$APP"
 wait_exit 20 || fail "the program still runs 20 s after SIGTERM"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE after SIGTERM"

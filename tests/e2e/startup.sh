@@ -10,8 +10,7 @@ WORK=$(mktemp -d)
 trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 
 start_xvfb
-start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
+start_main_window "$PROGRAM"
 sleep 0.5
 shot a
 sleep 0.6

@@ -17,15 +17,13 @@ for depth in 16 24; do
         spread=$(identify -format "%[fx:standard_deviation]" "$EXPECTED[$part]")
         awk "BEGIN { exit !($spread > 0.02) }" || fail "the headless panel at $part is flat ($spread): nothing to compare"
     done
-    start_program "$PROGRAM"
-    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "depth $depth: no window titled 'Kelvora Ver. 1.0'"
+    echo "depth $depth"
+    start_world "$PROGRAM"
     GEOMETRY=$(xdotool getwindowgeometry "$WIN")
     echo "$GEOMETRY" | grep -q "Geometry: 400x550" || fail "depth $depth: window is not 400x550: $GEOMETRY"
     # The icon task bars show: the embedded one, handed to the desktop.
     ICON=$(xprop -id "$WIN" _NET_WM_ICON | head -1)
     echo "$ICON" | grep -q "Icon (64 x 64)" || fail "depth $depth: the window carries no 64 x 64 icon: $ICON"
-    sleep 1
-    end_startup
     kill -0 "$APP" 2>/dev/null || fail "depth $depth: the program ended by itself"
     import -window "$WIN" "$WORK/shown-$depth.png" || fail "depth $depth: no screenshot"
     for part in $PANEL_PARTS; do
