@@ -6,8 +6,8 @@
 
 #include "command_fixture.h"
 #include "files/files_state.h"
-#include "support/test_folder.h"
 #include "sim/tank_grid.h"
+#include "support/test_folder.h"
 
 namespace {
 using CreatedTank = CommandFixture;

@@ -7,11 +7,11 @@
 
 #include "command_fixture.h"
 #include "files/tank_file.h"
-#include "support/test_folder.h"
 #include "files/value_bounds.h"
 #include "sim/scenery_fill.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
+#include "support/test_folder.h"
 #include "views/editor_view.h"
 
 namespace {

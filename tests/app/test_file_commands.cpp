@@ -5,10 +5,10 @@
 
 #include "command_fixture.h"
 #include "files/files_state.h"
-#include "support/test_folder.h"
 #include "platform/platform.h"
 #include "sim/creature.h"
 #include "sim/tank_grid.h"
+#include "support/test_folder.h"
 
 namespace {
 using FileCommands = CommandFixture;

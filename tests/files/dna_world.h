@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "files/dna_file.h"
-#include "support/test_folder.h"
 #include "files/text_lines.h"
 #include "platform/safe_file.h"
 #include "support/sim_world.h"
+#include "support/test_folder.h"
 
 struct DnaWorld : SimWorld {
     std::string path;

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "files/files_state.h"
-#include "support/test_folder.h"
 #include "files/text_lines.h"
 #include "sim/plants.h"
-#include "support/sim_world.h"
 #include "sim/tank_floor.h"
+#include "support/sim_world.h"
+#include "support/test_folder.h"
 
 struct TankWorld : SimWorld {
     std::string environmentPath, tankPath;

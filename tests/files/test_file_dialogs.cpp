@@ -16,11 +16,11 @@
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
-#include "support/scoped_env.h"
-#include "support/test_folder.h"
 #include "files/world_file.h"
 #include "platform/headless/headless.h"
 #include "sim/sim_state.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 #include "tank_world.h"
 
 namespace {

@@ -14,15 +14,15 @@
 #include "files/files_state.h"
 #include "files/state_snapshot.h"
 #include "files/tank_moves.h"
-#include "support/test_folder.h"
 #include "files/world_file.h"
 #include "files/world_save.h"
 #include "sim/random.h"
-#include "support/sim_world.h"
 #include "sim/tank_clock.h"
 #include "sim/plants.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_grid.h"
+#include "support/sim_world.h"
+#include "support/test_folder.h"
 
 namespace {
 constexpr int64_t kStart = 1000000;

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "support/test_folder.h"
 #include "files/files_state.h"
 #include "files/load_refusal.h"
 #include "files/state_snapshot.h"
@@ -26,6 +25,7 @@
 #include "sim/mix_icons.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
+#include "support/test_folder.h"
 #include "world_fixture.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "files/files_state.h"
-#include "support/test_folder.h"
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
 #include "sim/mix_icons.h"
 #include "sim/tank_floor.h"
+#include "support/test_folder.h"
 #include "tank_world.h"
 
 struct WorldFile : TankWorld {

@@ -14,9 +14,9 @@
 #include "platform/platform.h"
 #include "platform/resource_table.h"
 #include "sound/sound.h"
+#include "../sound/wave_fixture.h"
 #include "support/file_bytes.h"
 #include "support/test_folder.h"
-#include "../sound/wave_fixture.h"
 
 namespace {
 using namespace std::chrono_literals;

@@ -10,8 +10,8 @@
 #include "sim/creature_motion.h"
 #include "sim/held_tally.h"
 #include "sim/sim_state.h"
-#include "support/sim_world.h"
 #include "sound/sound.h"
+#include "support/sim_world.h"
 
 namespace {
 int exits = 0;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "files/files_state.h"
-#include "support/test_folder.h"
 #include "files/world_file.h"
 #include "sim/sim_state.h"
+#include "support/test_folder.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
 #include "world_fixture.h"
