@@ -6,7 +6,7 @@
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
-trap 'stop_program; stop_xvfb' EXIT
+work_folder
 start_xvfb
 start_world "$PROGRAM"
 kill -0 "$APP" 2>/dev/null || fail "the program ended by itself"

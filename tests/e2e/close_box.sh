@@ -9,8 +9,7 @@ set -u
 PROGRAM=$1
 CLOSE_REQUEST=$(dirname "$PROGRAM")/tests/close_request
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 [ -x "$CLOSE_REQUEST" ] || fail "no $CLOSE_REQUEST"
 mkdir "$WORK/saved" "$WORK/fake"
 start_xvfb

@@ -6,8 +6,7 @@
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 mkdir "$WORK/bin"   # an empty PATH for the program: no desktop file chooser, the typed one
 start_xvfb
 APP_PATH=$WORK/bin start_world "$PROGRAM"

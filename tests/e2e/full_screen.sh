@@ -5,7 +5,7 @@ set -u
 PROGRAM=$1
 TESTS=$(dirname "$PROGRAM")/tests/test_xvfb
 . "$(dirname "$0")/xvfb.inc"
-trap 'stop_xvfb' EXIT
+work_folder
 [ -x "$TESTS" ] || fail "no $TESTS"
 export SDL_AUDIODRIVER=dummy
 start_xvfb 24 640x480

@@ -14,8 +14,7 @@ set -u
 PROGRAM=$1
 BUILD=$(dirname "$PROGRAM")
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 [ -n "$VERSION" ] || fail "the build has no project version"
 

@@ -7,8 +7,7 @@
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 mkdir "$WORK/bin" "$WORK/saved"   # an empty PATH for the program: the typed file chooser
 BASE=$WORK/saved/reef
 TANK=400x360+0+0         # the tank area above the blinking new-tank message

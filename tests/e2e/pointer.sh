@@ -5,8 +5,7 @@
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 start_xvfb
 start_world "$PROGRAM"
 

@@ -5,7 +5,7 @@
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
-trap 'stop_program; stop_xvfb' EXIT
+work_folder
 start_xvfb
 # The program sees only an empty folder as PATH (start_program's), so a zenity
 # installed on this machine can never open and wait for a user.

@@ -5,8 +5,7 @@
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 
 for depth in 16 24; do
     start_xvfb "$depth"
