@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/app_state.h"
@@ -13,49 +11,31 @@
 #include "app/start_options.h"
 #include "command_fixture.h"
 #include "files/files_state.h"
-#include "files/temp_path.h"
 #include "files/world_file.h"
 #include "files/world_save.h"
 #include "sim/tank_scenery.h"
+#include "support/file_bytes.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// The file written, with the folders it goes in made first.
 void Put(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    ASSERT_TRUE(WriteFile(path, text)) << path;
 }
 const std::string kTag = std::string(plat::kSettingsTag) + "\n";
 
 // A config and a data folder of the test's own; the settings start unread.
 struct OwnFolders {
-    std::string dir, settings, savedConfig, savedData;
-    bool hadConfig = false, hadData = false;
-    OwnFolders() {
-        dir = TestTempBase() + "_home";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        settings = dir + "/config/kelvora/settings";
-        hadConfig = std::getenv("XDG_CONFIG_HOME") != nullptr;
-        hadData = std::getenv("XDG_DATA_HOME") != nullptr;
-        if (hadConfig) savedConfig = std::getenv("XDG_CONFIG_HOME");
-        if (hadData) savedData = std::getenv("XDG_DATA_HOME");
-        setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-        appSettings = AppSettings{};
-    }
+    const std::string dir = TestSubfolder("home"), settings = dir + "/config/kelvora/settings";
+    const ScopedEnv configHome{"XDG_CONFIG_HOME", dir + "/config"}, dataHome{"XDG_DATA_HOME", dir + "/data"};
+    OwnFolders() { appSettings = AppSettings{}; }
     ~OwnFolders() {
         appSettings = AppSettings{};
         appState.startWorld.clear();
-        hadConfig ? (void)setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : (void)unsetenv("XDG_CONFIG_HOME");
-        hadData ? (void)setenv("XDG_DATA_HOME", savedData.c_str(), 1) : (void)unsetenv("XDG_DATA_HOME");
-        fs::remove_all(dir);
     }
 };
 
@@ -68,14 +48,14 @@ TEST_F(Settings, ChangesAreWrittenAtOnceAndKeysOfLaterVersionsKept) {
     EXPECT_FALSE(fs::exists(folders.settings));
     EXPECT_FALSE(RunInBackgroundSetting());
     StoreRunInBackground(true);
-    EXPECT_EQ(Contents(folders.settings), kTag + "run_in_background=1\n");
+    EXPECT_EQ(ReadFile(folders.settings), kTag + "run_in_background=1\n");
 
     Put(folders.settings, kTag + "window_scale=3\nrun_in_background=1\n");
     LoadSettings();
     EXPECT_TRUE(RunInBackgroundSetting());
     RememberLastWorld("/worlds/reef");
     StoreRunInBackground(false);
-    EXPECT_EQ(Contents(folders.settings), kTag + "window_scale=3\nrun_in_background=0\nlast_world=/worlds/reef\n");
+    EXPECT_EQ(ReadFile(folders.settings), kTag + "window_scale=3\nrun_in_background=0\nlast_world=/worlds/reef\n");
     LoadSettings();
     EXPECT_EQ(LastWorldSetting(), "/worlds/reef");
 }
@@ -90,7 +70,7 @@ TEST_F(Settings, ADamagedOrForeignFileIsIgnoredWithOneLineAndLeftAsItIs) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(folders.settings), std::string::npos) << said;
         EXPECT_TRUE(RunInBackgroundSetting());
-        EXPECT_EQ(Contents(folders.settings), text);
+        EXPECT_EQ(ReadFile(folders.settings), text);
     }
 }
 
@@ -185,7 +165,7 @@ TEST_F(Background, TheKeyKeepsTheTankRunningUnfocusedButNotMinimisedAndIsRemembe
 
     Key(Letter('B'));
     EXPECT_EQ(title, "Kelvora Ver. 1.0 (Runs in background)");
-    EXPECT_EQ(Contents(folders.settings), kTag + "run_in_background=1\n");
+    EXPECT_EQ(ReadFile(folders.settings), kTag + "run_in_background=1\n");
     Focus(false);
     EXPECT_EQ(window->RunState(), 0);
     EXPECT_EQ(title, "Kelvora Ver. 1.0 (Runs in background)");
@@ -258,7 +238,7 @@ TEST_F(OpeningAtTheStart, AWorldThatDoesNotLoadIsSaidAndANewOneBuilt) {
         EXPECT_NE(headless::Boxes()[0].text.find(base + ".qvr"), std::string::npos) << headless::Boxes()[0].text;
         EXPECT_EQ(sim.creatures.creatureCount, 50);
         EXPECT_STREQ(sim.scenery.tankName, "NoName");
-        EXPECT_EQ(Contents(folders.settings).find("broken"), std::string::npos);   // nothing closed to record
+        EXPECT_EQ(ReadFile(folders.settings).find("broken"), std::string::npos);   // nothing closed to record
     }
     EXPECT_EQ(LastWorldSetting(), "/worlds/earlier");
 }

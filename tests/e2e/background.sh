@@ -34,30 +34,27 @@ xmessage -name other -title other "another window" &
 OTHER_PID=$!
 OTHER=$(wait_window other) || fail "no other window to give the focus to"
 unset XDG_CONFIG_HOME
-start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-sleep 1
-end_startup
+start_world "$PROGRAM"
 focus "$WIN"
-title_becomes "Kelvora Ver. 1.0"
+title_becomes "$MAIN_TITLE"
 swims focused || fail "the tank stood still with the focus"
 
 # Off, as at first: another window's focus puts the tank to sleep.
 focus "$OTHER"
-title_becomes "Kelvora Ver. 1.0 (Sleep)"
+title_becomes "$MAIN_TITLE (Sleep)"
 sleep 0.3
 swims asleep && fail "the tank went on while another window had the focus"
 
 # B keeps it running there.
 focus "$WIN"
-title_becomes "Kelvora Ver. 1.0"
+title_becomes "$MAIN_TITLE"
 xdotool key --window "$WIN" b
-title_becomes "Kelvora Ver. 1.0 (Runs in background)"
+title_becomes "$MAIN_TITLE (Runs in background)"
 SETTINGS=$APP_HOME/.config/kelvora/settings
 grep -qx "run_in_background=1" "$SETTINGS" 2>/dev/null || fail "the setting was not kept: $(cat "$SETTINGS" 2>&1)"
 focus "$OTHER"
 sleep 0.5
-title_becomes "Kelvora Ver. 1.0 (Runs in background)"
+title_becomes "$MAIN_TITLE (Runs in background)"
 swims background || fail "the tank stood still in the background with the setting on"
 
 # The next start remembers it.
@@ -68,11 +65,11 @@ wait_exit 20 || fail "the program did not end on SIGTERM"
 stop_program
 export XDG_CONFIG_HOME="$WORK/config"
 start_program "$PROGRAM"
-WIN=$(wait_window "Kelvora Ver. 1.0 \\(Runs in background\\)") || fail "the next start does not run in the background"
+WIN=$(wait_window "$MAIN_TITLE \\(Runs in background\\)") || fail "the next start does not run in the background"
 sleep 1
 end_startup
 focus "$OTHER"
 sleep 0.5
-title_becomes "Kelvora Ver. 1.0 (Runs in background)"
+title_becomes "$MAIN_TITLE (Runs in background)"
 swims remembered || fail "the tank stood still in the background after a new start"
 echo "background test passed"

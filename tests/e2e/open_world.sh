@@ -9,8 +9,7 @@ set -u
 PROGRAM=$1
 BUILD=$(dirname "$PROGRAM")
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 export XDG_CONFIG_HOME="$WORK/config"
 
 "$BUILD/kelvora-sim" --seed 3 --frames 100 --save "$WORK/reef" > /dev/null || fail "kelvora-sim saved no world"
@@ -29,10 +28,7 @@ keep_world first
 # sequence and tells it to end; AUTOMATIC is the name it gave a new world
 # (empty when it kept a world of its own name).
 run_and_end() {
-    start_program "$PROGRAM" "$@"
-    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "$*: no window titled 'Kelvora Ver. 1.0'"
-    sleep 1
-    end_startup
+    start_world "$PROGRAM" "$@"
     finish_run "$*"
 }
 finish_run() {
@@ -68,8 +64,7 @@ saved_since second || fail "the world --continue opened was not saved back to re
 
 # A damaged world: the box of Load, then a new world.
 printf 'not a world\n' > "$WORK/broken.qvr"
-start_program "$PROGRAM" "$WORK/broken.qvr"
-WIN=$(wait_window "Kelvora Ver. 1.0") || fail "broken.qvr: no window"
+start_main_window "$PROGRAM" "$WORK/broken.qvr"
 sleep 1
 xdotool mousemove --window "$WIN" 200 200 click 1
 BOX=$(dialog_window) || fail "broken.qvr: no box said that the world does not load"

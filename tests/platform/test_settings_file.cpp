@@ -5,22 +5,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/settings_file.h"
+#include "support/file_bytes.h"
+#include "support/scoped_env.h"
+#include "support/test_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 const std::string kTag = std::string(plat::kSettingsTag) + "\n";
 
@@ -71,13 +64,7 @@ TEST(SettingsFile, WrittenTextReadsBackInItsOrderWithoutWhatCannotBeRead) {
 }
 
 struct SettingsFolder : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        dir = ::testing::TempDir() + "kelvora_settings_" + std::to_string(getpid());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    const std::string dir = TestFolder();
 };
 
 TEST_F(SettingsFolder, MissingReadAndRefusedFiles) {
@@ -86,12 +73,12 @@ TEST_F(SettingsFolder, MissingReadAndRefusedFiles) {
     EXPECT_EQ(plat::ReadSettingsFile(dir + "/none", &list, &why), plat::SettingsRead::Missing);
     EXPECT_TRUE(list.empty());
 
-    Put(dir + "/good", kTag + "a=1\n");
+    WriteFile(dir + "/good", kTag + "a=1\n");
     EXPECT_EQ(plat::ReadSettingsFile(dir + "/good", &list, &why), plat::SettingsRead::Read);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].value, "1");
 
-    Put(dir + "/foreign", "[Settings]\nscale=2\n");
+    WriteFile(dir + "/foreign", "[Settings]\nscale=2\n");
     EXPECT_EQ(plat::ReadSettingsFile(dir + "/foreign", &list, &why), plat::SettingsRead::Refused);
     EXPECT_TRUE(list.empty());
 
@@ -109,39 +96,33 @@ TEST_F(SettingsFolder, WritingMakesTheFolderAndReplacesTheFileWhole) {
     ASSERT_EQ(stat((dir + "/config/kelvora").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);   // the user's own folder
     ASSERT_TRUE(plat::WriteSettingsFile(path, {{"a", "2"}, {"b", "3"}}, &why)) << why;
-    EXPECT_EQ(Contents(path), kTag + "a=2\nb=3\n");
+    EXPECT_EQ(ReadFile(path), kTag + "a=2\nb=3\n");
     EXPECT_EQ(fs::directory_iterator(dir + "/config/kelvora")->path().filename(), "settings");   // no temporary left
 }
 
 TEST_F(SettingsFolder, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     std::string why;
     // The folder cannot be made: a regular file stands where it would go.
-    Put(dir + "/file", "x");
+    WriteFile(dir + "/file", "x");
     EXPECT_FALSE(plat::WriteSettingsFile(dir + "/file/kelvora/settings", {{"a", "1"}}, &why));
     EXPECT_NE(why.find("cannot be made"), std::string::npos) << why;
     // A read-only settings file is the user's choice: kept as it is.
     const std::string path = dir + "/settings";
-    Put(path, kTag + "a=1\n");
+    WriteFile(path, kTag + "a=1\n");
     chmod(path.c_str(), 0444);
     EXPECT_FALSE(plat::WriteSettingsFile(path, {{"a", "2"}}, &why));
     EXPECT_NE(why.find("read-only"), std::string::npos) << why;
-    EXPECT_EQ(Contents(path), kTag + "a=1\n");
+    EXPECT_EQ(ReadFile(path), kTag + "a=1\n");
     EXPECT_FALSE(plat::WriteSettingsFile("", {{"a", "2"}}, &why));   // no home at all
 }
 
 TEST(SettingsFile, ThePathFollowsTheDesktopsRules) {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedXdg = xdg ? xdg : "";
-    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("HOME", "/home/someone", 1);
-    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    const ScopedEnv home{"HOME", "/home/someone"}, configHome{"XDG_CONFIG_HOME", "/cfg"};
     EXPECT_EQ(plat::SettingsPath(), "/cfg/kelvora/settings");
     setenv("XDG_CONFIG_HOME", "relative", 1);   // to be ignored
     EXPECT_EQ(plat::SettingsPath(), "/home/someone/.config/kelvora/settings");
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("HOME");
     EXPECT_EQ(plat::SettingsPath(), "");
-    setenv("HOME", savedHome.c_str(), 1);
-    if (xdg) setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
 }
 }  // namespace
