@@ -51,7 +51,13 @@ title_becomes "$MAIN_TITLE"
 xdotool key --window "$WIN" b
 title_becomes "$MAIN_TITLE (Runs in background)"
 SETTINGS=$APP_HOME/.config/kelvora/settings
-grep -qx "run_in_background=1" "$SETTINGS" 2>/dev/null || fail "the setting was not kept: $(cat "$SETTINGS" 2>&1)"
+# The title changes before the file is flushed and renamed into place.
+kept=0
+for _ in $(seq 1 100); do
+    grep -qx "run_in_background=1" "$SETTINGS" 2>/dev/null && { kept=1; break; }
+    sleep 0.1
+done
+[ $kept = 1 ] || fail "the setting was not kept: $(cat "$SETTINGS" 2>&1)"
 focus "$OTHER"
 sleep 0.5
 title_becomes "$MAIN_TITLE (Runs in background)"
