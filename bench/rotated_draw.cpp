@@ -1,5 +1,6 @@
-// One 64 x 64 creature sprite at size 256 (inverse scale 65536 / 257 = 255),
-// turned, beside the same sprite drawn by the unrotated scaled copy.
+// A creature sprite (32 x 32 or 64 x 64) at size 256 (inverse scale
+// 65536 / 257 = 255), turned, beside the same sprite drawn by the unrotated
+// scaled copy.
 #include <benchmark/benchmark.h>
 
 #include "gfx/gfx_state.h"
@@ -11,15 +12,18 @@ namespace {
 struct Scene {
     VEXEL v{};
     int sprite = -1;
-    Scene() {
+    int side = 0;
+    explicit Scene(int size) : side(size) {
         VexelInitEx(&v, 0);
         VexelSize(&v, 400, 550, -1, nullptr);
         DrawTarget t;
-        sprite = PatAlloc2(&t, -1, 64, 64, nullptr, 0, 0);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const int dx = x - 32, dy = y - 32;   // a round blob with a transparent surround
-                t.base[t.offset + y * t.step + x] = dx * dx + dy * dy < 30 * 30 ? static_cast<uint8_t>(24 + (x ^ y) % 200) : 0;
+        sprite = PatAlloc2(&t, -1, side, side, nullptr, 0, 0);
+        const int half = side / 2, radius = half - 2;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int dx = x - half, dy = y - half;   // a round blob with a transparent surround
+                t.base[t.offset + y * t.step + x] =
+                    dx * dx + dy * dy < radius * radius ? static_cast<uint8_t>(24 + (x ^ y) % 200) : 0;
             }
         PatFinish(&t, sprite);
     }
@@ -30,21 +34,21 @@ struct Scene {
 };
 
 void BM_RotatedDraw(benchmark::State& state) {
-    Scene scene;
-    const int angle = static_cast<int>(state.range(0));
+    Scene scene(static_cast<int>(state.range(1)));
+    const int angle = static_cast<int>(state.range(0)), half = scene.side / 2;
     for (auto _ : state) {
-        VexelPatDrawRotated(&scene.v, 200, 200, scene.sprite, 32, 32, angle, 65536 / 257);
+        VexelPatDrawRotated(&scene.v, 200, 200, scene.sprite, half, half, angle, 65536 / 257);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_RotatedDraw)->Arg(0)->Arg(37);
+BENCHMARK(BM_RotatedDraw)->ArgsProduct({{0, 37}, {32, 64}});
 
 void BM_UnrotatedScaledDraw(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(1)));
     PatternDraw d{};
     d.flags = DrawScaledCopy;
     d.pattern = scene.sprite;
-    d.x = 200 - 32, d.y = 200 - 32;
+    d.x = 200 - scene.side / 2, d.y = 200 - scene.side / 2;
     d.xScale = d.yScale = static_cast<int>(state.range(0));
     for (auto _ : state) {
         DrawTarget t;
@@ -54,5 +58,5 @@ void BM_UnrotatedScaledDraw(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_UnrotatedScaledDraw)->Arg(256)->Arg(257);
+BENCHMARK(BM_UnrotatedScaledDraw)->ArgsProduct({{256, 257}, {32, 64}});
 }  // namespace

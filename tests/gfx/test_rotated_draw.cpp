@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -40,6 +41,11 @@ protected:
             for (int x = 0; x < v.width; ++x) out.push_back(At(x, y));
         return out;
     }
+    // A ground of colours no sprite has, varying so that a pixel moved shows.
+    void Ground() {
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x) At(x, y) = static_cast<uint8_t>(252 + (x + y) % 3);
+    }
     void Clear() {
         for (int y = 0; y < v.height; ++y)
             for (int x = 0; x < v.width; ++x) At(x, y) = 0;
@@ -61,6 +67,96 @@ int MakeSprite(int w, int h, int key, const std::function<int(int, int)>& colour
 }
 int Distinct(int x, int y) { return 1 + (x * 17 + y * 5) % 250; }
 int Holed(int x, int y) { return (x + y) % 4 == 0 ? 0 : Distinct(x, y); }
+
+// The rotated draw one pixel at a time, every position checked against the
+// pattern: the plain form of the walk, which the fast one must match pixel for
+// pixel.
+// a * b / c in 64 bits, rounded to nearest (halves away from zero).
+int64_t PlainMulDiv(int64_t a, int64_t b, int64_t c) {
+    int64_t p = a * b;
+    if (c < 0) p = -p, c = -c;
+    return p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c);
+}
+
+// One of the two strips whose intersection is the rotated rectangle: per row a
+// left edge (1/1024 pixel), its movement per row, and a width.
+struct PlainStrip {
+    int64_t left, step, width;
+    void Normalise() {
+        if (width < 0) left += width, width = -width;
+    }
+};
+
+void PlainRotatedDraw(VEXEL* v, int x, int y, int pattern, int hx, int hy, int angle, int n) {
+    DrawTarget src;
+    if (n <= 0 || !v || pattern < 0 || pattern >= kPatternSlots || !PatOpen(&src, pattern)) return;
+    const int64_t W = src.width, H = src.height;
+    const int key = gfx.patterns.slots[pattern].key;
+    const int64_t kc = RotationSine(angle + 64), ks = RotationSine(angle);
+
+    // Corners in 1/1024 pixel: the source's top-left lands at p0, its width
+    // edge is u and its height edge is vv.
+    const int64_t p0x = int64_t(x) * 1024 - (kc * hx - ks * hy) / n;
+    const int64_t p0y = int64_t(y) * 1024 - (ks * hx + kc * hy) / n;
+    const int64_t ux = W * kc / n, uy = W * ks / n;
+    const int64_t vx = (H * -ks) / n, vy = H * kc / n;
+    const int64_t y0 = p0y, y1 = p0y + uy, y2 = p0y + vy, y3 = p0y + uy + vy;
+
+    int64_t top = std::min(std::min({y1, y2, y3}) + 1, y0);
+    top = std::max(top, int64_t(v->bounds.clipTop) * 1024);
+    top = (top + 1023) & ~int64_t(1023);
+    const int64_t firstRow = top / 1024;
+    const int64_t lastRow = std::min<int64_t>(std::max(std::max({y1, y2, y3}) - 1, y0) >> 10, v->bounds.clipBottom - 1);
+    if (lastRow < firstRow) return;
+
+    PlainStrip s1, s2;
+    if (uy == 0 || vy == 0) {
+        s1 = {p0x, 0, uy == 0 ? ux : vx};
+        s2 = s1;
+    } else {
+        const int64_t d = top - p0y;
+        s1 = {p0x + PlainMulDiv(kc, d, ks), PlainMulDiv(kc, 1024, ks), vx + PlainMulDiv(kc, -vy, ks)};
+        s2 = {p0x + PlainMulDiv(-ks, d, kc), PlainMulDiv(-ks, 1024, kc), ux + PlainMulDiv(-ks, -uy, kc)};
+    }
+    s1.Normalise();
+    s2.Normalise();
+
+    DrawTarget dst;
+    if (!VexelTarget(&dst, v)) return;
+    // Source steps per destination pixel, 2^18 units, and the source position
+    // of destination column 0 on the first row.
+    const int64_t cs = PlainMulDiv(kc, n, 256), ss = PlainMulDiv(ks, n, 256);
+    const int64_t ty = top - int64_t(y) * 1024;
+    int64_t rowU = PlainMulDiv(ss, ty, 1024) - cs * x + (int64_t(hx) << 18);
+    int64_t rowV = PlainMulDiv(cs, ty, 1024) + ss * x + (int64_t(hy) << 18);
+    // Kept in locals: the stores below may alias anything reached through memory.
+    const int transparent = key >= 0 && key <= 255 ? key : -1;   // -1 matches no pixel
+    const uint8_t* const pixels = src.base + src.offset;
+    const int64_t srcStep = src.step;
+    uint8_t* const dstRow0 = dst.base + dst.offset;
+    const int64_t dstStep = dst.step, dstWidth = dst.width;
+    for (int64_t row = firstRow; row <= lastRow; ++row) {
+        const int64_t from = std::max(s1.left, s2.left), to = std::min(s1.left + s1.width, s2.left + s2.width);
+        const int64_t firstColumn = std::max<int64_t>((from + 1023) >> 10, 0);
+        const int64_t endColumn = std::min<int64_t>(to >> 10, dstWidth);
+        uint8_t* out = dstRow0 + row * dstStep;
+        int64_t u = rowU + firstColumn * cs, w = rowV - firstColumn * ss;
+        for (int64_t column = firstColumn; column < endColumn; ++column, u += cs, w -= ss) {
+            // The rounding of the steps can land one row or column beyond the
+            // pattern at the rectangle's edges; such a pixel is left out.
+            const int64_t sc = u >> 18, sr = w >> 18;
+            if (sc < 0 || sc >= W || sr < 0 || sr >= H) continue;
+            const uint8_t pixel = pixels[sr * srcStep + sc];
+            if (pixel == transparent) continue;
+            out[column] = pixel;
+        }
+        rowU += ss;
+        rowV += cs;
+        s1.left += s1.step;
+        s2.left += s2.step;
+    }
+    ScreenUnlock(v);
+}
 
 TEST_F(RotatedDraw, AngleZeroAtNaturalSizeIsThePlainDraw) {
     const int sprite = MakeSprite(21, 13, 0, Holed);
@@ -217,6 +313,43 @@ TEST_F(RotatedDraw, NoAngleOrSizeReadsOutsideThePattern) {
     }
     // Whatever was drawn came from the pattern.
     for (uint8_t p : Picture()) ASSERT_LE(p, 250);
+}
+
+// The fast walk against the plain one over patterns of both row orders, with
+// and without a transparent colour, up to the largest it takes in 16-bit
+// offsets and beyond, at every angle, sizes from large to tiny, and places cut
+// by every edge (the right edge leaves less than eight bytes of the row).
+TEST_F(RotatedDraw, MatchesThePlainWalkPixelForPixel) {
+    VexelSize(&v, 180, 150, -1, nullptr);
+    struct Shape { int w, h, key; } shapes[] = {
+        {32, 32, 0}, {33, 7, 0}, {5, 40, -1}, {64, 64, -1}, {1, 1, 0},
+        {256, 256, 0}, {449, 145, 0}, {449, 145, -1},   // 65536 bytes from the first to the last pixel, and one more
+    };
+    for (const Shape& shape : shapes) {
+        PatFreeFrom(0);
+        // Holes elsewhere than Holed's, so that the pattern's first and last pixels are not holes.
+        const int sprite = MakeSprite(shape.w, shape.h, shape.key,
+                                      [](int x, int y) { return (x + y) % 4 == 1 ? 0 : Distinct(x, y); });
+        for (int n : {40, 200, 255, 256, 300, 4096, 20000})
+            for (int angle = 0; angle < 256; angle += shape.w > 100 ? 29 : 7)
+                for (int place = 0; place < 6; ++place) {
+                    // Four places with the hot spot inside, and the right-hand
+                    // corners of the pattern (the highest offset in either row
+                    // order) as the hot spot.
+                    const int x = std::array{90, 2, 176, -9, 90, 90}[place], y = std::array{75, 3, 147, 75, 75, 75}[place];
+                    const int hx = place < 4 ? shape.w / 2 : shape.w - 1;
+                    const int hy = std::array{shape.h / 3, shape.h / 3, shape.h / 3, shape.h / 3, 0, shape.h - 1}[place];
+                    SCOPED_TRACE(testing::Message() << shape.w << "x" << shape.h << " key " << shape.key << " n " << n
+                                                    << " angle " << angle << " at " << x << "," << y);
+                    v.bounds.clipTop = place == 0 ? 70 : 0;
+                    Ground();
+                    VexelPatDrawRotated(&v, x, y, sprite, hx, hy, angle, n);
+                    const std::vector<uint8_t> fast = Picture();
+                    Ground();
+                    PlainRotatedDraw(&v, x, y, sprite, hx, hy, angle, n);
+                    ASSERT_EQ(fast, Picture());
+                }
+    }
 }
 
 TEST(RotationSine, QuarterTableAndItsSymmetries) {
