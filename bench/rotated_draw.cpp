@@ -43,6 +43,17 @@ void BM_RotatedDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_RotatedDraw)->ArgsProduct({{0, 37}, {32, 64}});
 
+// Creatures far back or young: a 64 x 64 sprite drawn some ten pixels across,
+// as most of a tank's rotated draws are.
+void BM_RotatedDrawSmall(benchmark::State& state) {
+    Scene scene(64);
+    for (auto _ : state) {
+        VexelPatDrawRotated(&scene.v, 200, 200, scene.sprite, 32, 32, 37, 65536 / 40);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RotatedDrawSmall);
+
 void BM_UnrotatedScaledDraw(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(1)));
     PatternDraw d{};

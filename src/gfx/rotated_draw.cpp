@@ -78,10 +78,13 @@ struct EightLanes {
     __m128i uFirst, wFirst, uStep, wStep;   // lanes 0-3 at the run's start; a step of four lanes
     bool keyed;
 
+    // The positions stay in 32 bits: inside a pattern of up to 4096 pixels a
+    // side (2^30 units), and steps of up to 2^26 (a pattern shrunk 256 times)
+    // carry the lanes past a run's end at most 2^29 further.
     static bool Fits(const Source& s) {
         const int64_t rows = std::abs(s.step);
-        return s.width <= 4096 && s.height <= 4096 && std::abs(s.cs) <= (int64_t(1) << 22) &&
-               std::abs(s.ss) <= (int64_t(1) << 22) && (s.height - 1) * rows + s.width <= 65536;
+        return s.width <= 4096 && s.height <= 4096 && std::abs(s.cs) <= (int64_t(1) << 26) &&
+               std::abs(s.ss) <= (int64_t(1) << 26) && (s.height - 1) * rows + s.width <= 65536;
     }
     explicit EightLanes(const Source& s) {
         const int64_t lowestRow = s.step < 0 ? s.height - 1 : 0;
