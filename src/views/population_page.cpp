@@ -1,5 +1,6 @@
 #include "views/population_page.h"
 
+#include <cstring>
 #include <string>
 
 #include "gfx/text_draw.h"
@@ -24,15 +25,36 @@ void RecordPopulationStep(const TankPassCounts& counts) {
         h.interval *= 2;
     }
     AppendSample(h.samples, h.steps, SamplePopulation(h.pending));
+    ++h.revision;
     h.pending = PopulationTally{};
     h.sinceSample = 0;
 }
 
-void DrawPopulationPage(VEXEL* v) {
+namespace {
+void DrawPageAnew(VEXEL* v) {
     std::string error;
     if (viewState.population.samples.Rows() >= 2 && DrawPopulationGraph(v, viewState.population.samples, "Population of this world (G closes)", &error))
         return;
     VexelClear(v, CubeColour(0, 0, 50));
     DrawTextLabel(v, 8, 2, "Population of this world (G closes)", 16, kPanelText);
     DrawTextLabel(v, 8, 40, "The graph begins after the first second of the tank.", 11, kPanelText);
+}
+
+uint8_t* Row(VEXEL* v, int y) { return v->pixels + v->row0Offset + (ptrdiff_t)y * v->rowStep; }
+}  // namespace
+
+void DrawPopulationPage(VEXEL* v) {
+    PopulationHistory& h = viewState.population;
+    PopulationPicture& p = h.picture;
+    if (p.drawn && p.revision == h.revision && p.width == v->width && p.height == v->height) {
+        for (int y = 0; y < p.height; ++y) std::memcpy(Row(v, y), &p.pixels[(size_t)y * p.width], (size_t)p.width);
+        return;
+    }
+    DrawPageAnew(v);
+    p.drawn = true;
+    p.revision = h.revision;
+    p.width = v->width;
+    p.height = v->height;
+    p.pixels.resize((size_t)p.width * p.height);
+    for (int y = 0; y < p.height; ++y) std::memcpy(&p.pixels[(size_t)y * p.width], Row(v, y), (size_t)p.width);
 }

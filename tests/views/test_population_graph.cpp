@@ -85,4 +85,42 @@ TEST_F(PopulationGraph, ThePageShowsTheTankStepsTheAquariumRecorded) {
     // The new world's 50 creatures all lived through the first second.
     EXPECT_EQ(CountInRow(kUpperTop, white), kRight - kLeft + 1);
 }
+
+// The page is drawn again only when its history has a new sample: in between
+// it is the same picture whatever the frame drew beneath it.
+TEST_F(PopulationGraph, ThePageStaysTheGraphOfItsHistoryBetweenSamples) {
+    auto graph = [&] {
+        std::string error;
+        VexelClear(&screen(), 3);
+        EXPECT_TRUE(DrawPopulationGraph(&screen(), viewState.population.samples, "Population of this world (G closes)", &error));
+        return Pixels();
+    };
+    auto page = [&](int under) {
+        VexelClear(&screen(), under);
+        DrawPopulationPage(&screen());
+        return Pixels();
+    };
+    ResetPopulationHistory();
+    viewState.viewMode = View::Tank;
+    viewState.showPopulation = false;
+    for (int k = 0; k < 101; ++k) RunView(&screen());
+    const std::vector<uint8_t> first = graph();
+    EXPECT_TRUE(page(5) == first);
+    EXPECT_TRUE(page(9) == first);
+
+    // Steps with deaths in them, short of the next sample and then into it.
+    TankPassCounts deaths;
+    deaths.died = 3;
+    for (int k = 0; k < 99; ++k) RecordPopulationStep(deaths);
+    EXPECT_TRUE(page(5) == first);
+    RecordPopulationStep(deaths);
+    const std::vector<uint8_t> second = graph();
+    EXPECT_FALSE(second == first);
+    EXPECT_TRUE(page(5) == second);
+
+    // A new history shows no graph, though the last one was kept.
+    ResetPopulationHistory();
+    page(5);
+    EXPECT_EQ(CountInRow(kUpperTop, CubeColour(250, 250, 250)), 0);
+}
 }  // namespace
