@@ -56,13 +56,16 @@ TEST(PresentRows, EveryDepthShowsThePaletteColours) {
     }
 }
 
-// The changed part of a row is found from both ends, word by word and then
-// byte by byte, whatever the row's length and the places of the changes.
+// The changed part of a row is found from both ends, block by block and then
+// byte by byte, whatever the row's length and the places of the changes (on
+// either side of a block's edge, too).
 TEST(PresentRows, TheChangedSpanRunsFromTheFirstToTheLastDifference) {
     struct Case { int n; std::vector<int> changed; int first, end; } cases[] = {
         {400, {}, -1, -1},       {400, {0}, 0, 1},         {400, {399}, 399, 400},
         {400, {7, 8}, 7, 9},     {400, {3, 250}, 3, 251},  {5, {2}, 2, 3},
         {13, {0, 12}, 0, 13},    {16, {8}, 8, 9},          {1, {0}, 0, 1},
+        {32, {15, 16}, 15, 17},  {48, {47}, 47, 48},       {17, {16}, 16, 17},
+        {400, {16, 383}, 16, 384}, {400, {100, 101, 102}, 100, 103}, {31, {0, 30}, 0, 31},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> a(c.n, 7), b(c.n, 7);

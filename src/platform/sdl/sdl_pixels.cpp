@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat::sdl {
 namespace {
 // One pixel value into its bytes as the surface keeps them: 24-bit pixels
@@ -51,17 +55,40 @@ void MapPalette(const SDL_PixelFormat* format, const uint32_t* palette, uint32_t
 }
 
 bool ChangedSpan(const uint8_t* a, const uint8_t* b, int n, int* first, int* end) {
+    int lo = 0, hi = n;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time from each end: the mask of the bytes that
+    // differ tells where the first and the last difference lie. Most rows of
+    // a frame are compared whole, so this is most of what presenting costs.
+    auto differing = [](const uint8_t* p, const uint8_t* q) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        return static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) & 0xFFFF);
+    };
+    for (; lo + 16 <= hi; lo += 16)
+        if (const unsigned d = differing(a + lo, b + lo)) {
+            lo += std::countr_zero(d);
+            break;
+        }
+    while (lo < hi && a[lo] == b[lo]) ++lo;
+    if (lo == hi) return false;
+    for (; hi - 16 > lo; hi -= 16)
+        if (const unsigned d = differing(a + hi - 16, b + hi - 16)) {
+            hi += std::bit_width(d) - 16;
+            break;
+        }
+#else
     auto word = [](const uint8_t* p) {
         uint64_t v;
         std::memcpy(&v, p, 8);
         return v;
     };
     // Eight bytes at a time from each end, then byte by byte.
-    int lo = 0, hi = n;
     while (lo + 8 <= hi && word(a + lo) == word(b + lo)) lo += 8;
     while (lo < hi && a[lo] == b[lo]) ++lo;
     if (lo == hi) return false;
     while (hi - 8 > lo && word(a + hi - 8) == word(b + hi - 8)) hi -= 8;
+#endif
     while (a[hi - 1] == b[hi - 1]) --hi;
     *first = lo;
     *end = hi;
