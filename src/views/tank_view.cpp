@@ -274,21 +274,30 @@ void DrawTankView(VEXEL* v) {
     if (s.showMap) DrawMap(v);
 }
 
-TankPassCounts TankStep(VEXEL* v, int64_t now) {
+namespace {
+TankPassCounts StepUnseen(int64_t now) {
     const TankStepResult step = StepTank(now, ScreenSwimBounds());
     ViewState& s = viewState;
     s.roomCount = step.roomCount;
     s.living = step.counts.living;
     s.born = step.counts.born;
-    DrawTankView(v);
     return step.counts;
+}
+}  // namespace
+
+TankPassCounts TankStep(VEXEL* v, int64_t now) {
+    const TankPassCounts counts = StepUnseen(now);
+    DrawTankView(v);
+    return counts;
 }
 
 void RunView(VEXEL* v) {
     ViewState& s = viewState;
     if (s.viewMode == View::Tank) AutoTour();
     switch (s.viewMode) {
-        case View::Tank: RecordPopulationStep(TankStep(v, TankClockNow())); break;
+        // The population page covers the whole buffer: beneath it the tank
+        // lives on without being drawn.
+        case View::Tank: RecordPopulationStep(s.showPopulation ? StepUnseen(TankClockNow()) : TankStep(v, TankClockNow())); break;
         case View::CreatureList: DrawCreatureList(v); break;
         case View::CreaturePage: DrawCreaturePage(v); break;
         case View::FoodList: DrawFoodList(v); break;

@@ -102,9 +102,13 @@ TEST_F(PopulationGraph, ThePageStaysTheGraphOfItsHistoryBetweenSamples) {
     };
     ResetPopulationHistory();
     viewState.viewMode = View::Tank;
-    viewState.showPopulation = false;
+    viewState.showPopulation = true;
     for (int k = 0; k < 101; ++k) RunView(&screen());
+    // The tank stepped beneath the page, which its frames showed.
+    EXPECT_EQ(viewState.population.steps, 101);
+    const std::vector<uint8_t> shown = Pixels();
     const std::vector<uint8_t> first = graph();
+    EXPECT_TRUE(shown == first);
     EXPECT_TRUE(page(5) == first);
     EXPECT_TRUE(page(9) == first);
 
@@ -119,6 +123,7 @@ TEST_F(PopulationGraph, ThePageStaysTheGraphOfItsHistoryBetweenSamples) {
     EXPECT_TRUE(page(5) == second);
 
     // A new history shows no graph, though the last one was kept.
+    viewState.showPopulation = false;
     ResetPopulationHistory();
     page(5);
     EXPECT_EQ(CountInRow(kUpperTop, CubeColour(250, 250, 250)), 0);
