@@ -39,6 +39,28 @@ void SendToAndExit(SDL_Window* made, bool known, bool destroy) {
     std::exit(0);
 }
 
+// Where window 0 lies, asked as SDL asks of a window that is going: the
+// server answers BadWindow for resource 0. Then the process exits with 0.
+void AskWhereNoWindowIsAndExit() {
+    if (!plat::WindowCreate("main", 400, 550, true)) _exit(5);
+    SDL_Window* main = SDL_GetWindowFromID(1);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!main || !SDL_GetWindowWMInfo(main, &info) || info.subsystem != SDL_SYSWM_X11) _exit(6);
+    Display* display = info.info.x11.display;
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    using Translate = Bool (*)(Display*, ::Window, ::Window, int, int, int*, int*, ::Window*);
+    using Sync = int (*)(Display*, Bool);
+    auto translate = (Translate)SDL_LoadFunction(xlib, "XTranslateCoordinates");
+    auto sync = (Sync)SDL_LoadFunction(xlib, "XSync");
+    if (!translate || !sync) _exit(7);
+    int x = 0, y = 0;
+    ::Window child = 0;
+    translate(display, 0, info.info.x11.window, 0, 0, &x, &y, &child);
+    sync(display, False);
+    std::exit(0);
+}
+
 SDL_Window* Box() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     return SDL_CreateWindow("box", 0, 0, 100, 50, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
@@ -53,5 +75,9 @@ TEST(XErrors, AnErrorAboutAWindowNotOursStillEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The same gone window, never made known as ours: Xlib's own answer.
     EXPECT_EXIT(SendToAndExit(Box(), false, true), ::testing::ExitedWithCode(1), "BadWindow");
+}
+TEST(XErrors, AnErrorAboutNoWindowAtAllIsNotFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(AskWhereNoWindowIsAndExit(), ::testing::ExitedWithCode(0), "");
 }
 }  // namespace

@@ -28,8 +28,11 @@ bool Ours(::Window id) {
 // Xlib's own answer to an error ends the process, and SDL's answer passes it
 // on. An error about a window of ours that is gone (a request still under
 // way when it was destroyed) is no reason to end, and one about the main
-// window means that another program destroyed it.
+// window means that another program destroyed it. Nor is a BadWindow about
+// no window at all: SDL asks where a window lies (TranslateCoords) while a
+// box's window is being closed, and the server answers for window 0.
 int OnXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->resourceid == 0) return 0;
     if (watch.window && error->resourceid == watch.window) {
         watch.lost = true;
         return 0;
