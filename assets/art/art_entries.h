@@ -1,12 +1,14 @@
-// The 698 entries of the sprite archive and the groups that draw them.
+// The entries of the sprite archive and the groups that draw them; each
+// group draws into the entries named in sim/sprite_ids.h.
 #pragma once
 #include <vector>
 
 #include "dar_writer.h"
+#include "sim/sprite_ids.h"
 
 namespace art {
 
-constexpr int kEntryCount = 698;
+constexpr int kEntryCount = sprite::kCount;
 using Entries = std::vector<ArtEntry>;
 
 // Every entry, drawn: sizes, keys and names as the program expects them.

@@ -70,9 +70,9 @@ Image Ring(int c) {
 }  // namespace
 
 void DrawBlobs(Entries& e) {
-    for (int c = 24; c < 240; ++c) {
+    for (int c = sprite::kFirstBlob; c < sprite::kFirstBlob + sprite::kBlobColours; ++c) {
         e[c].image = Sphere(c);
-        e[c + 216].image = Ring(c);
+        e[c + sprite::kBlobSecondStyle].image = Ring(c);
     }
 }
 

@@ -214,10 +214,10 @@ Image IsoCube(int top, int left, int right) {
 }  // namespace
 
 void DrawButtons(Entries& e) {
-    e[17].image = StripButton("Load", false);
-    e[18].image = StripButton("Save", false);
-    e[19].image = StripButton("Reset", false);
-    e[548].image = StripButton("Feed", true);
+    e[sprite::kLoadButton].image = StripButton("Load", false);
+    e[sprite::kSaveButton].image = StripButton("Save", false);
+    e[sprite::kResetButton].image = StripButton("Reset", false);
+    e[sprite::kFeedButton].image = StripButton("Feed", true);
 
     // The tour switch: a plain strip while off, glowing green while on.
     for (int on = 0; on < 2; ++on) {
@@ -230,15 +230,15 @@ void DrawButtons(Entries& e) {
             Recolour(im, pal::kButton, Cube(0, 2, 1));
         }
         DrawTextCentred(im, 16, 13, "Tour", on ? pal::kWhite : pal::kGlint, on ? Cube(0, 2, 1) : pal::kButtonDark);
-        e[654 + on].image = im;
+        e[on ? sprite::kTourOn : sprite::kTourOff].image = im;
     }
 
-    e[20].image = Tab(0, false);
-    e[21].image = Tab(0, true);
-    e[22].image = Tab(1, false);
-    e[23].image = Tab(1, true);
-    e[587].image = Tab(2, false);
-    e[588].image = Tab(2, true);
+    e[sprite::kPlantsTab].image = Tab(0, false);
+    e[sprite::kPlantsTabSelected].image = Tab(0, true);
+    e[sprite::kStonesTab].image = Tab(1, false);
+    e[sprite::kStonesTabSelected].image = Tab(1, true);
+    e[sprite::kEnvironmentTab].image = Tab(2, false);
+    e[sprite::kEnvironmentTabSelected].image = Tab(2, true);
 
     // Full-size buttons of the navigation column and the page controls.
     {
@@ -250,21 +250,21 @@ void DrawButtons(Entries& e) {
                 FillEllipse(icon, 11.5 + 9 * c, 11.5 + 9 * r, 2, 1.5, Cube(1 + 2 * c, 3, 4 - 2 * r));
             }
         StampIcon(im, icon);
-        e[475].image = im;
+        e[sprite::kCreatureListButton].image = im;
     }
     {
         Image im = FullButton();  // tank view: a fish in water
         FillRect(im, 6, 22, 20, 3, Cube(0, 2, 3));
         StampIcon(im, FishIcon(pal::kPaper));
-        e[476].image = im;
+        e[sprite::kTankViewButton].image = im;
     }
     {
         Image im = FullButton();
         StampIcon(im, Triangle(20, 8, 20, 24, 10, 16, pal::kPaper));
-        e[477].image = im;
+        e[sprite::kPreviousButton].image = im;
         im = FullButton();
         StampIcon(im, Triangle(12, 8, 12, 24, 22, 16, pal::kPaper));
-        e[478].image = im;
+        e[sprite::kNextButton].image = im;
     }
     {
         Image im = FullButton();  // food list: a tin with pellets above it
@@ -276,7 +276,7 @@ void DrawButtons(Entries& e) {
         FillEllipse(icon, 17.5, 7, 2, 2, Cube(1, 5, 2));
         FillEllipse(icon, 21, 11, 2, 2, Cube(5, 2, 4));
         StampIcon(im, icon);
-        e[479].image = im;
+        e[sprite::kFoodListButton].image = im;
     }
     {
         Image im = FullButton();  // tank editor: a plant on a stone
@@ -287,7 +287,7 @@ void DrawButtons(Entries& e) {
         FillEllipse(icon, 19, 10, 3.5, 1.8, Cube(2, 5, 1));
         FillEllipse(icon, 11.5, 17, 3, 1.6, Cube(2, 5, 1));
         StampIcon(im, icon);
-        e[624].image = im;
+        e[sprite::kEditorButton].image = im;
     }
     {
         Image im = FullButton();  // rename: a pencil
@@ -298,7 +298,7 @@ void DrawButtons(Entries& e) {
         FillPolygon(icon, tip, 3, pal::kCream);
         icon.Set(7, 24, pal::kBlack), icon.Set(8, 24, pal::kBlack), icon.Set(7, 23, pal::kBlack);
         StampIcon(im, icon);
-        e[599].image = im;
+        e[sprite::kRenameButton].image = im;
     }
     {
         Image im = FullButton();  // new food mix: a plus over a pellet
@@ -307,7 +307,7 @@ void DrawButtons(Entries& e) {
         FillRect(icon, 9, 14, 14, 4, pal::kPaper);
         FillRect(icon, 14, 9, 4, 14, pal::kPaper);
         StampIcon(im, icon);
-        e[575].image = im;
+        e[sprite::kNewMixButton].image = im;
     }
 
     // The small generic button: a short pill with a lamp in the middle.
@@ -316,16 +316,16 @@ void DrawButtons(Entries& e) {
         DrawButtonBody(im, 2, 9, 28, 10, 3, false);
         FillEllipse(im, 16, 14, 2, 2, pal::kButtonDark);
         im.Set(15, 13, pal::kGlint);
-        e[499].image = im;
+        e[sprite::kSmallButton].image = im;
     }
 
-    e[500].image = SwitchHalf(true, false);
-    e[501].image = SwitchHalf(false, false);
-    e[502].image = SwitchHalf(true, true);
-    e[503].image = SwitchHalf(false, true);
+    e[sprite::kSwitchOfferOn].image = SwitchHalf(true, false);
+    e[sprite::kSwitchOfferOff].image = SwitchHalf(false, false);
+    e[sprite::kSwitchLitOn].image = SwitchHalf(true, true);
+    e[sprite::kSwitchLitOff].image = SwitchHalf(false, true);
 
-    e[523].image = SignButton(23, true, 13, 4);
-    e[547].image = SignButton(23, false, 13, 4);
+    e[sprite::kPlus].image = SignButton(23, true, 13, 4);
+    e[sprite::kMinus].image = SignButton(23, false, 13, 4);
     // Small plus and minus: narrow, to fit the middle half that answers.
     for (int minus = 0; minus < 2; ++minus) {
         Image im(32, 32);
@@ -333,13 +333,13 @@ void DrawButtons(Entries& e) {
         int sign = minus ? Cube(5, 3, 3) : Cube(3, 5, 3);
         FillRect(im, 11, 14, 10, 4, sign);
         if (!minus) FillRect(im, 14, 11, 4, 10, sign);
-        e[550 + minus].image = im;
+        e[minus ? sprite::kSmallMinus : sprite::kSmallPlus].image = im;
     }
 
-    e[524].image = StateStrip(false, true);
-    e[525].image = StateStrip(true, true);
-    e[526].image = StateStrip(false, false);
-    e[527].image = StateStrip(true, false);
+    e[sprite::kReleaseButton].image = StateStrip(false, true);
+    e[sprite::kFreezeButton].image = StateStrip(true, true);
+    e[sprite::kReleaseMark].image = StateStrip(false, false);
+    e[sprite::kFreezeMark].image = StateStrip(true, false);
 
     // The direction pad: arrows placed inside their cells so that, drawn at
     // the pad's positions, they gather round the current-tank cube.
@@ -354,12 +354,12 @@ void DrawButtons(Entries& e) {
     };
     for (int d = 0; d < 6; ++d) {
         const Arrow& a = arrows[d];
-        e[630 + d].image = PadArrow(a.cx, a.cy, a.dx, a.dy, Cube(2, 4, 5), false);
-        e[636 + d].image = PadArrow(a.cx, a.cy, a.dx, a.dy, Cube(5, 4, 1), true);
+        e[sprite::MoveButton(d)].image = PadArrow(a.cx, a.cy, a.dx, a.dy, Cube(2, 4, 5), false);
+        e[sprite::CreateButton(d)].image = PadArrow(a.cx, a.cy, a.dx, a.dy, Cube(5, 4, 1), true);
     }
 
-    e[626].image = IsoCube(Cube(1, 3, 4), Cube(0, 2, 3), Cube(0, 1, 2));
-    e[627].image = IsoCube(Cube(5, 5, 2), Cube(4, 3, 0), Cube(3, 2, 0));
+    e[sprite::kOtherTankCell].image = IsoCube(Cube(1, 3, 4), Cube(0, 2, 3), Cube(0, 1, 2));
+    e[sprite::kCurrentTankCell].image = IsoCube(Cube(5, 5, 2), Cube(4, 3, 0), Cube(3, 2, 0));
 }
 
 }  // namespace art

@@ -80,8 +80,8 @@ void DrawDoors(Entries& e) {
     const Wall walls[6] = {{left, -1, 0, false}, {right, 1, 0, false}, {top, 0, -1, false},
                            {bottom, 0, 1, false}, {back, 0, 0, false}, {front, 0, 0, true}};
     for (int w = 0; w < 6; ++w) {
-        e[642 + 2 * w].image = Door(walls[w].q, walls[w].ax, walls[w].ay, false, walls[w].front);
-        e[643 + 2 * w].image = Door(walls[w].q, walls[w].ax, walls[w].ay, true, walls[w].front);
+        e[sprite::Door(w, false)].image = Door(walls[w].q, walls[w].ax, walls[w].ay, false, walls[w].front);
+        e[sprite::Door(w, true)].image = Door(walls[w].q, walls[w].ax, walls[w].ay, true, walls[w].front);
     }
 }
 

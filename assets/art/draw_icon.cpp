@@ -64,7 +64,7 @@ void DrawWater(Canvas& canvas, const Image& tank) {
 void DrawFish(Canvas& canvas, const Entries& e) {
     const int body = Cube(5, 3, 0), belly = Cube(5, 4, 1), fin = Cube(5, 1, 0);
     for (int k = 0; k < 3; ++k)   // the tail fin, behind the body
-        DrawScaled(canvas, e[fin + 216].image, 120 - k * 22, 250 + (k - 1) * 52, 110 - k * 14);
+        DrawScaled(canvas, e[fin + sprite::kBlobSecondStyle].image, 120 - k * 22, 250 + (k - 1) * 52, 110 - k * 14);
     const int blobs = 9;
     for (int k = 0; k < blobs; ++k) {
         double t = double(k) / (blobs - 1);
@@ -75,8 +75,8 @@ void DrawFish(Canvas& canvas, const Entries& e) {
     DrawScaled(canvas, e[Cube(5, 5, 5)].image, 372, 236, 64);
     DrawScaled(canvas, e[pal::kBlack].image, 380, 236, 30);
     // Two bubbles rising from the mouth.
-    DrawScaled(canvas, e[Cube(4, 5, 5) + 216].image, 432, 150, 44, 0.8);
-    DrawScaled(canvas, e[Cube(4, 5, 5) + 216].image, 400, 90, 30, 0.8);
+    DrawScaled(canvas, e[Cube(4, 5, 5) + sprite::kBlobSecondStyle].image, 432, 150, 44, 0.8);
+    DrawScaled(canvas, e[Cube(4, 5, 5) + sprite::kBlobSecondStyle].image, 400, 90, 30, 0.8);
 }
 
 // Coverage of the tile with rounded corners at master pixel (x, y).

@@ -90,8 +90,8 @@ Image DrawPanelPicture() {
 
 void DrawPanel(Entries& e) {
     Image panel = DrawPanelPicture();
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 13; ++c) e[456 + 24 * r + c].image = panel.Cut(32 * c, 32 * r, 32, 32);
+    for (int r = 0; r < sprite::kPanelTileRows; ++r)
+        for (int c = 0; c < sprite::kPanelTileColumns; ++c) e[sprite::PanelTile(r, c)].image = panel.Cut(32 * c, 32 * r, 32, 32);
 
     // The frame: stretched up to seven times across and twice down, so its
     // sides are soft tones and only the top and bottom lines are strong.
@@ -103,7 +103,7 @@ void DrawPanel(Entries& e) {
         frame.Set(0, i, pal::kPanelShadow);
         frame.Set(31, i, pal::kPanelLift);
     }
-    e[3].image = frame;
+    e[sprite::kPanelFrame].image = frame;
 }
 
 }  // namespace art

@@ -160,15 +160,15 @@ void DrawSmallPictures(Entries& e) {
     for (int n = 600; n <= 623; ++n) e[n].image = Bubbles(n);
     for (int n = 660; n <= 694; ++n) e[n].image = Bubbles(n);
 
-    e[0].image = Emblem();
-    e[0].name = "PALETTE";
-    e[5].image = FloorPointer();
-    e[7].image = Pointer();
-    e[586].image = DragRing();
-    e[625].image = NearestMarker();
-    e[658].image = GridPiece(false);
-    e[659].image = GridPiece(true);
-    e[695].image = Portrait();
+    e[sprite::kPalette].image = Emblem();
+    e[sprite::kPalette].name = "PALETTE";
+    e[sprite::kFloorPointer].image = FloorPointer();
+    e[sprite::kPointer].image = Pointer();
+    e[sprite::kDragRing].image = DragRing();
+    e[sprite::kNearestMarker].image = NearestMarker();
+    e[sprite::kGridLeftPiece].image = GridPiece(false);
+    e[sprite::kGridRightPiece].image = GridPiece(true);
+    e[sprite::kPortrait].image = Portrait();
 }
 
 }  // namespace art

@@ -84,8 +84,8 @@ Image Stone(int n) {
 }  // namespace
 
 void DrawStones(Entries& e) {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 6; ++c) e[469 + 24 * r + c].image = Stone(6 * r + c);
+    for (int r = 0; r < sprite::kStoneRows; ++r)
+        for (int c = 0; c < sprite::kStoneColumns; ++c) e[sprite::Stone(r, c)].image = Stone(sprite::kStoneColumns * r + c);
 }
 
 }  // namespace art

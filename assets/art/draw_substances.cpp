@@ -84,17 +84,17 @@ void DrawSubstances(Entries& e) {
     for (int s = 0; s < 10; ++s) {
         Image icon(32, 32);
         PaintShape(icon, s, 16, 16, 13.0, kColour[s], pal::kBlack);
-        e[565 + s].image = icon;
+        e[sprite::SubstanceIcon(s)].image = icon;
 
         Image empty(32, 32);
         PlaceBody(empty, false);
         PaintShapeOutline(empty, s, 16, 16, 6.0, CubeShift(kColour[s], -1));
-        e[576 + s].image = empty;
+        e[sprite::EmptyPlace(s)].image = empty;
 
         Image filled(32, 32);
         PlaceBody(filled, true);
         PaintShape(filled, s, 16, 16, 6.4, kColour[s], 0);
-        e[589 + s].image = filled;
+        e[sprite::FilledPlace(s)].image = filled;
     }
 }
 

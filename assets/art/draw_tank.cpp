@@ -43,7 +43,7 @@ void DrawTankPictures(Entries& e) {
         int tint = pal::kWater + std::max(0, 7 - (y * 8) / 30);
         for (int x = 0; x < 32; ++x) water.Set(x, y, tint);
     }
-    e[1].image = water;
+    e[sprite::kWater].image = water;
 
     Image tank(400, 400);
     for (int sy = 0; sy < 400; ++sy)
@@ -90,9 +90,9 @@ void DrawTankPictures(Entries& e) {
     edge(100, 300, 300, 300);
     edge(100, 100, 100, 300);
     edge(300, 100, 300, 300);
-    e[696].image = tank;
-    e[696].key = -1;
-    e[696].name = "BACKGROUND";
+    e[sprite::kTank].image = tank;
+    e[sprite::kTank].key = -1;
+    e[sprite::kTank].name = "BACKGROUND";
 }
 
 }  // namespace art

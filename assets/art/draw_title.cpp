@@ -106,8 +106,8 @@ void DrawTitle(Entries& e) {
                 if (ring.Get(x, y) && !im.Get(x, y)) im.Set(x, y, Cube(2, 4, 5));
         im.Set(int(b[0] - b[2] / 2), int(b[1] - b[2] / 2), pal::kWhite);
     }
-    e[697].image = im;
-    e[697].name = "TITLE";
+    e[sprite::kTitle].image = im;
+    e[sprite::kTitle].name = "TITLE";
 }
 
 }  // namespace art
