@@ -14,6 +14,7 @@
 #include "sim/plants.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_passes.h"
@@ -72,7 +73,7 @@ const Snapshot& Tank(const TankShape& shape) {
             p.y = rnd(400);
             p.z = rnd(400);
             DrawDriftVelocity(p);
-            p.sprite = kSubstanceIcon + s;
+            p.sprite = sprite::SubstanceIcon(s);
             p.holder = k < shape.floatingPerSubstance ? kFloating : rnd(kMaxCreatures);
         }
     }

@@ -16,6 +16,7 @@
 #include "sim/plants.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
@@ -72,7 +73,7 @@ std::unique_ptr<SimState> FullestWorld() {
             Particle& p = t.particles[sub][t.particleCount[sub]++];
             p.x = rnd(400), p.y = rnd(400), p.z = rnd(400);
             DrawDriftVelocity(p);
-            p.sprite = kSubstanceIcon + sub;
+            p.sprite = sprite::SubstanceIcon(sub);
             p.holder = k < 9000 ? kFloating : rnd(sim.creatures.creatureCount);
         }
     for (int k = t.pelletCount; k < kMaxPellets; ++k) {

@@ -8,6 +8,7 @@
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
 
@@ -49,7 +50,7 @@ inline void StockTank(const TankStock& stock) {
             Particle& p = st.particles[s][st.particleCount[s]++];
             p.x = rnd(400), p.y = rnd(400), p.z = rnd(400);
             DrawDriftVelocity(p);
-            p.sprite = kSubstanceIcon + s;
+            p.sprite = sprite::SubstanceIcon(s);
             p.holder = k % 5 ? kFloating : rnd(stock.creatures);
         }
     for (int k = 0; k < stock.pellets; ++k) {

@@ -17,6 +17,7 @@
 #include "sim/plants.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
@@ -71,7 +72,7 @@ void MakeWorld(bool fullest) {
             Particle& p = t.particles[k][j];
             p.x = r() % 400; p.y = r() % 400; p.z = r() % 400;
             DrawDriftVelocity(p);
-            p.sprite = kSubstanceIcon + k;
+            p.sprite = sprite::SubstanceIcon(k);
             p.holder = kFloating;
             ++t.particleCount[k];
         }

@@ -7,6 +7,7 @@
 #include "gfx/pattern_table.h"
 #include "gfx/vexel.h"
 #include "sim/random.h"
+#include "sim/sprite_ids.h"
 #include "sound/sound.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
@@ -14,9 +15,6 @@
 IntroState introState;
 
 namespace {
-constexpr int kPortraitPattern = 695;
-constexpr int kTitlePattern = 697;
-constexpr int kGridLeftPiece = 658, kGridRightPiece = 659;
 constexpr int kThemeSound = 0, kMurkSound = 17, kDroneSound = 28, kCanSound = 29;
 constexpr int kAllCopies = -1;
 constexpr int kLastFrame = 500;
@@ -24,7 +22,7 @@ constexpr int kRed = 249, kLightBlue = 83;
 constexpr const char* kTitleText = "k e l v o r a";
 
 void DrawWallpaper(VEXEL* v, PatternDraw& d) {
-    d.pattern = rnd(50) >= 48 ? kPortraitPattern : 457 + rnd(144);
+    d.pattern = rnd(50) >= 48 ? sprite::kPortrait : sprite::kFirstWallpaperTile + rnd(sprite::kWallpaperTileCount);
     d.flags = 0;
     for (d.x = 0; d.x <= 384; d.x += 32)
         for (d.y = 0; d.y <= 544; d.y += 32) DrawPattern(v, &d);
@@ -76,7 +74,7 @@ void DrawLastFrame(TankApp* app, DeviceContext dc, PatternDraw& d) {
     VEXEL* v = &app->screen;
     DrawWater(v, d);
     d.flags = 0;
-    d.pattern = kTitlePattern;
+    d.pattern = sprite::kTitle;
     d.x = 16;
     d.y = 150;
     DrawPattern(v, &d);
@@ -96,7 +94,7 @@ void DrawLastFrame(TankApp* app, DeviceContext dc, PatternDraw& d) {
 void DrawWavingTitle(VEXEL* v, PatternDraw& d, int n) {
     const int dy = (int)std::floor(r() * ((n - 900) / 45.0) / 32768.0) - 10;
     d.flags = DrawWaveX;
-    d.pattern = kTitlePattern;
+    d.pattern = sprite::kTitle;
     d.x = 16;
     d.y = 150 + dy;
     d.waveAmplitude = (int)std::floor((n - 900) * 0.142);
@@ -116,11 +114,11 @@ void DrawGrid(VEXEL* v, PatternDraw& d) {
     step = std::max(step, 1);
     for (int x = 36 + rnd(8); x <= 328; x += 2 * step) {
         for (int y = 186 + rnd(8); y <= 478; y += step) {
-            d.pattern = kGridLeftPiece;
+            d.pattern = sprite::kGridLeftPiece;
             d.x = x;
             d.y = y;
             DrawPattern(v, &d);
-            d.pattern = kGridRightPiece;
+            d.pattern = sprite::kGridRightPiece;
             d.x = x + step;
             DrawPattern(v, &d);
         }
@@ -153,7 +151,7 @@ void PlayIntro(TankApp* app, DeviceContext dc) {
     DrawWallpaper(v, d);
     if (r() * 100.0 / 32768 < 0.05) {
         d.flags = DrawScaledCopy;
-        d.pattern = kPortraitPattern;
+        d.pattern = sprite::kPortrait;
         d.x = 40;
         d.y = 115;
         d.xScale = d.yScale = 2560;

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/intro.h"
 #include "app/settings.h"
+#include "sim/sprite_ids.h"
 #include "views/new_world.h"
 #include "app/simple_window.h"
 #include "platform/version.h"
@@ -22,13 +23,12 @@
 
 namespace {
 constexpr int kWorldReadySound = 22;
-constexpr int kArchiveEntries = 698;
 }
 
 TankInstance::TankInstance(void* module_, void* previous) : SimpleApp(module_, previous) {
     initialised = 0;
     if (!previousInstance && !RegisterWindowClass("SimpleWindow", CursorNone, "KELVORA", nullptr, 0, 0x8)) return;
-    if (PatEntryDAR(0, kArchiveEntries, module, "QUORVAN_DAR", "DAR", nullptr) >= kArchiveEntries) {
+    if (PatEntryDAR(0, sprite::kCount, module, sprite::kArchiveResource, sprite::kArchiveResourceType, nullptr) >= sprite::kCount) {
         initialised = 1;
     } else {
         plat::MessageBox("!PatEntryDAR", nullptr, plat::BoxOk, plat::IconError);
@@ -41,7 +41,7 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
     pausePicture = -1;
     VexelInitEx(&screen, handle);
     if (handle) {
-        VexelSize(&screen, gfx.screenWidth, gfx.screenHeight, 0, &palette);
+        VexelSize(&screen, gfx.screenWidth, gfx.screenHeight, sprite::kPalette, &palette);
         VexelClear(&screen, 0);
         SeedRandom((uint32_t)plat::WallSeconds());
         SoundInit(nullptr, handle);
@@ -131,7 +131,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
     if (fullScreen) {
         gfx.screenWidth = 640;
         gfx.screenHeight = 480;
-        VexelSize(&screen, 640, 480, 0, nullptr);
+        VexelSize(&screen, 640, 480, sprite::kPalette, nullptr);
         if (VexelScreenMode(&screen, 1)) {
             SetStyle(Style() & ~StyleCaption);
             fullScreenFlag = true;
@@ -140,7 +140,7 @@ bool TankApp::SetScreenMode(bool fullScreen) {
     }
     gfx.screenWidth = 400;
     gfx.screenHeight = 550;
-    VexelSize(&screen, 400, 550, 0, nullptr);
+    VexelSize(&screen, 400, 550, sprite::kPalette, nullptr);
     VexelScreenMode(&screen, 0);
     SetStyle(Style() | StyleCaption);
     FitClientSize(400, 550, true, true);

@@ -5,6 +5,7 @@
 #include "files/stats_csv.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"
+#include "sim/sprite_ids.h"
 #include "views/population_graph.h"
 
 int DrawGraphFile(const SimOptions& o) {
@@ -16,7 +17,7 @@ int DrawGraphFile(const SimOptions& o) {
     }
     static VEXEL screen;   // megabytes of buffer description: not for the stack
     VexelInitEx(&screen, 1);
-    VexelSize(&screen, 400, 550, 0, nullptr);
+    VexelSize(&screen, 400, 550, sprite::kPalette, nullptr);
     const size_t slash = o.graph.find_last_of('/');
     const std::string title = "Population: " + o.graph.substr(slash == std::string::npos ? 0 : slash + 1);
     bool drawn = DrawPopulationGraph(&screen, samples, title.c_str(), &error);

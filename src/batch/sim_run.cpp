@@ -16,6 +16,7 @@
 #include "sim/population_stats.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_step.h"
 #include "sim/world_start.h"
@@ -94,7 +95,10 @@ std::string WorldBase(const std::string& path) {
     return path;
 }
 
-bool EnterSimArchive() { return PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr) >= 698; }
+bool EnterSimArchive() {
+    return PatEntryDAR(0, sprite::kCount, nullptr, sprite::kArchiveResource, sprite::kArchiveResourceType, nullptr) >=
+           sprite::kCount;
+}
 
 int RunSimulation(const SimOptions& o, int64_t wallStart) {
     if (!PrepareWorld(o, wallStart)) return 1;

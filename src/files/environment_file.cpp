@@ -13,6 +13,7 @@
 #include "files/world_save.h"
 #include "sim/held_tally.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 
 namespace {
@@ -57,7 +58,7 @@ const char* PointFault(const BouncePoint& p) {
 // The substance of a particle is its table; its sprite is that substance's icon.
 const char* HolderAndSpriteFault(const Particle& p, int substance, int creatureCount) {
     if (!AllWithin({{p.holder, kFloating, creatureCount - 1}})) return "a particle is held by a creature the tank lacks";
-    if (p.sprite != kSubstanceIcon + substance) return "a particle is drawn as another substance";
+    if (p.sprite != sprite::SubstanceIcon(substance)) return "a particle is drawn as another substance";
     return nullptr;
 }
 

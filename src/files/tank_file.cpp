@@ -10,12 +10,11 @@
 #include "gfx/pattern_table.h"
 #include "files/value_bounds.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_floor.h"
 
 namespace {
 constexpr int kTankEdge = 400;
-constexpr int kStonePatterns = 469;   // row r, column c: 469 + 24 r + c
-constexpr int kStoneRows = 4, kStoneColumns = 6, kStoneRowStride = 24;
 constexpr int kCubeFirst = 24, kCubeLast = 239;
 
 bool ReadPlace(TextReader& in, int& x, int& y, int& z) {
@@ -23,8 +22,8 @@ bool ReadPlace(TextReader& in, int& x, int& y, int& z) {
 }
 
 bool IsStonePattern(int pattern) {
-    const int k = pattern - kStonePatterns;
-    return k >= 0 && k / kStoneRowStride < kStoneRows && k % kStoneRowStride < kStoneColumns;
+    const int k = pattern - sprite::Stone(0, 0);
+    return k >= 0 && k / sprite::kSheetWidth < sprite::kStoneRows && k % sprite::kSheetWidth < sprite::kStoneColumns;
 }
 
 // A plant's sprite is one of the templates' sprites: loading draws nothing.

@@ -1,11 +1,10 @@
 // Bodies, plants and the floor are all drawn from the archive's blobs: blob c
-// is colour-cube colour c, and c + 216 the same colour in a second style.
+// is colour-cube colour c, and c + sprite::kBlobSecondStyle (sim/sprite_ids.h)
+// the same colour in a second style.
 #pragma once
 #include "gfx/pattern_table.h"
 
 struct DrawTarget;
-
-constexpr int kBlobSecondStyle = 216;
 
 // A blob drawn scaled with its hot spot at (x, y); nothing when target is null.
 void DrawScaledBlob(DrawTarget* target, int pattern, int x, int y, int xScale, int yScale);

@@ -8,6 +8,7 @@
 #include "gfx/vexel.h"
 #include "sim/blobs.h"
 #include "sim/full_turn.h"
+#include "sim/sprite_ids.h"
 
 namespace {
 constexpr int kSpriteSize = 64;
@@ -21,7 +22,7 @@ void BuildCreatureSprite(Creature& c, int slot, int bodyDepth) {
     const int branches = Floor(std::sin((double)bg[1] + bg[2] + bg[0]) * 4 + 4) + 2;
     int extent = 0;
     DrawTarget target;
-    c.patternSlot = PatAlloc2(&target, slot, kSpriteSize, kSpriteSize, PatColours(0), 0, 0);
+    c.patternSlot = PatAlloc2(&target, slot, kSpriteSize, kSpriteSize, PatColours(sprite::kPalette), 0, 0);
     // Without a slot the body is still measured, so collisions keep working.
     DrawTarget* canvas = c.patternSlot >= 0 ? &target : nullptr;
     const double s = std::sin((double)bg[9] + bg[10] + bg[11]) * 0.2 + 0.3;
@@ -55,7 +56,7 @@ void DrawBodyNode(DrawTarget* target, const float* bg, int depth, int branches, 
     if (kind == 2) {
         DrawLimb(target, x, y, base, red, green, blue, extent);
     } else {
-        const int pattern = CubeColour(red, green, blue) + (kind == 1 ? kBlobSecondStyle : 0);
+        const int pattern = CubeColour(red, green, blue) + (kind == 1 ? sprite::kBlobSecondStyle : 0);
         DrawScaledBlob(target, pattern, x, y, Floor(base * sx), Floor(base * sy));
         extent = std::max({extent, x + Floor(base / 256.0 * sx * 64), y + Floor(base / 256.0 * sy * 64)});
     }

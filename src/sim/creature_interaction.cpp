@@ -14,6 +14,7 @@
 #include "sim/random.h"
 #include "sim/sim_sound.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sound/sound.h"
 
 namespace {
@@ -127,7 +128,7 @@ void EatPellet(int i, FoodPellet& p) {
             held.y = Floored(c.pos[1]);
             held.z = Floored(c.pos[2]);
             held.holder = i;
-            held.sprite = kSubstanceIcon + s;
+            held.sprite = sprite::SubstanceIcon(s);
             DrawDriftVelocity(held);
             c.vitality += c.adaptability[s];
             // Feeding keeps every pellet's contents within the tables; a unit

@@ -3,10 +3,11 @@
 #include "gfx/pattern_table.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 
 void BuildMixIcon(int* pattern, int mix) {
     DrawTarget target;
-    int slot = PatAlloc2(&target, *pattern, 80, 40, PatColours(0), 0, 0);
+    int slot = PatAlloc2(&target, *pattern, 80, 40, PatColours(sprite::kPalette), 0, 0);
     if (slot < 0) return;
     *pattern = slot;
     PatternDraw d{};
@@ -15,7 +16,7 @@ void BuildMixIcon(int* pattern, int mix) {
     const int* amounts = sim.substances.foodRecipe[mix];
     for (int i = 0; i < kSubstanceCount; ++i) {
         int n = amounts[i];
-        d.pattern = kSubstanceIcon + i;
+        d.pattern = sprite::SubstanceIcon(i);
         for (int j = 0; j < n; ++j) {
             if (i < 5) {
                 d.x = 16 * i;

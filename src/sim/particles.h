@@ -8,7 +8,6 @@ constexpr int kMaxPellets = 5000;
 constexpr int kRecipes = 100;
 constexpr int kSubstanceCount = 10;
 constexpr int kFloating = -1;            // holder of a particle in the water
-constexpr int kSubstanceIcon = 565;      // pattern of substance s is 565 + s
 
 // A point that drifts one step per frame and bounces off the tank's walls.
 struct BouncePoint {

@@ -11,6 +11,7 @@
 #include "sim/full_turn.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_scenery.h"
 
 namespace {
@@ -55,7 +56,7 @@ void CreatePlant(Plant& p, int slot, double a, double b, double c) {
     for (int i = 0; i < 15; ++i) p.wiggle[i] = (float)wiggle[i];
 
     DrawTarget target;
-    p.patternSlot = PatAlloc2(&target, p.patternSlot, kPlantSprite, kPlantSprite, PatColours(0), 0, 0);
+    p.patternSlot = PatAlloc2(&target, p.patternSlot, kPlantSprite, kPlantSprite, PatColours(sprite::kPalette), 0, 0);
     DrawTarget* canvas = p.patternSlot >= 0 ? &target : nullptr;
     p.extentDistance = 0;
     p.extent[0] = 0;

@@ -82,7 +82,8 @@ constexpr int kOtherTankCell = 626, kCurrentTankCell = 627;
 // The direction pad, direction d = +z, -z, +x, -x, +y, -y.
 constexpr int MoveButton(int d) { return 630 + d; }
 constexpr int CreateButton(int d) { return 636 + d; }
-// The doors, wall w = left, right, top, bottom, back, front.
+// The doors, one closed and one open on each wall.
+enum DoorWall { kLeftWall, kRightWall, kTopWall, kBottomWall, kBackWall, kFrontWall };
 constexpr int Door(int wall, bool open) { return 642 + 2 * wall + (open ? 1 : 0); }
 // The automatic-tour switch: off (offering on), on (offering off).
 constexpr int kTourOff = 654, kTourOn = 655;

@@ -9,6 +9,7 @@
 #include "sim/blobs.h"
 #include "sim/full_turn.h"
 #include "sim/random.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_scenery.h"
 
 namespace {
@@ -58,7 +59,7 @@ void BuildFloorStrip(int strip, int colourPattern, int row) {
     TankScenery& t = sim.scenery;
     DrawTarget target;
     int& pattern = t.floorStrips[strip];
-    pattern = PatAlloc2(&target, pattern, kStripWidth, kStripHeight, PatColours(0), 0, 0);
+    pattern = PatAlloc2(&target, pattern, kStripWidth, kStripHeight, PatColours(sprite::kPalette), 0, 0);
     DrawTarget* canvas = pattern >= 0 ? &target : nullptr;
     for (int i = 0; i < kFloorCells; ++i) {
         for (int y = 400 - t.terrain[i][row]; y < 400; y += 5) {

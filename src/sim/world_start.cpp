@@ -6,6 +6,7 @@
 #include "sim/mix_icons.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
@@ -14,14 +15,14 @@ namespace {
 // The control panel is drawn whole from its 5 x 13 tiles once per world.
 int BuildTileSheet() {
     DrawTarget target;
-    int slot = PatAlloc2(&target, -1, 416, 160, PatColours(0), 0, -1);
+    int slot = PatAlloc2(&target, -1, 416, 160, PatColours(sprite::kPalette), 0, -1);
     if (slot < 0) return -1;
     PatternDraw d{};
     d.flags = DrawScaledCopy;
     d.xScale = d.yScale = 256;
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 13; ++c) {
-            d.pattern = 456 + 24 * r + c;
+    for (int r = 0; r < sprite::kPanelTileRows; ++r)
+        for (int c = 0; c < sprite::kPanelTileColumns; ++c) {
+            d.pattern = sprite::PanelTile(r, c);
             d.x = 32 * c;
             d.y = 32 * r;
             PatDraw(&target, &d);

@@ -5,15 +5,12 @@
 #include "sim/creature.h"
 #include "sim/creature_metabolism.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
 namespace {
-constexpr int kActiveMark = 526;
-constexpr int kFrozenMark = 525;
-constexpr int kSubstancePlace = 589;   // 589 + s: substance s
-
 // Creatures may have died since the page was turned: a page past the last
 // creature shows the first page again.
 void KeepPageInUse() {
@@ -25,7 +22,7 @@ void DrawCell(VEXEL* v, int b) {
     const int x = 45 + 80 * (b % 5), y = 35 + 80 * ((b % kPerPage) / 5);
     DrawScaled(v, c.patternSlot, x, y, 240);
     Label(v, x - 23, y + 20, 10, kPanelText, "%s", c.name);
-    DrawScaled(v, c.state == kCreatureActive ? kActiveMark : kFrozenMark, x - 19, y + 21, 256);
+    DrawScaled(v, c.state == kCreatureActive ? sprite::kReleaseMark : sprite::kFreezeButton, x - 19, y + 21, 256);
 }
 
 void DrawPageGauges(VEXEL* v, const Creature& c, int stomach) {
@@ -50,7 +47,7 @@ void DrawPageLabels(VEXEL* v, const Creature& c, int stomach) {
     for (int i = 0; i < kSubstanceCount; ++i) {
         const int y = 185 + 12 * i;
         Label(v, 155, y, 12, kPanelText, "     %+3.4f", c.adaptability[i]);
-        DrawScaled(v, kSubstancePlace + i, 104, y, 128);
+        DrawScaled(v, sprite::FilledPlace(i), 104, y, 128);
         Label(v, 255, y, 12, kPanelText, "     %+3.4f", c.taste[i]);
     }
     DrawMeatAndVitality(v, c.meatEating, c.vitality);

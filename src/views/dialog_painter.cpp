@@ -8,6 +8,7 @@
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_font.h"
+#include "sim/sprite_ids.h"
 
 namespace {
 // The archive's panel colours (its palette keeps them at these indices).
@@ -16,7 +17,6 @@ constexpr int kButtonDark = 241, kButton = 242, kButtonLight = 243, kGlint = 244
 constexpr int kCaptionText = 83;   // the light blue of the panel's values
 constexpr int kAlert = 249;        // the panel's warning red
 
-constexpr int kEmblemPattern = 0, kFramePattern = 3, kTitlePattern = 697;
 constexpr int kTitleScale = 176;   // the title picture at about two thirds of its size
 
 constexpr int kTextHeight = 16, kLineStep = 18;
@@ -137,15 +137,15 @@ void Field(const plat::DialogView& view, int x, int y, int width) {
 }  // namespace
 
 bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
-    const RgbQuad* colours = PatColours(kEmblemPattern);
-    if (!out || !colours || PatternWidth(kFramePattern) <= 0 || !TextSizeFor(kTextHeight)) return false;
+    const RgbQuad* colours = PatColours(sprite::kPalette);
+    if (!out || !colours || PatternWidth(sprite::kPanelFrame) <= 0 || !TextSizeFor(kTextHeight)) return false;
 
     const std::vector<std::string> lines = Lines(view.text);
     const std::string caption = Latin1(view.caption ? view.caption : ""), label = Latin1(view.label ? view.label : "");
     const bool about = view.kind == plat::DialogAbout, text = view.kind == plat::DialogText;
-    const bool titled = about && PatternWidth(kTitlePattern) > 0;
-    const int titleWidth = titled ? PatternWidth(kTitlePattern) * kTitleScale / 256 : 0;
-    const int titleHeight = titled ? PatternHeight(kTitlePattern) * kTitleScale / 256 : 0;
+    const bool titled = about && PatternWidth(sprite::kTitle) > 0;
+    const int titleWidth = titled ? PatternWidth(sprite::kTitle) * kTitleScale / 256 : 0;
+    const int titleHeight = titled ? PatternHeight(sprite::kTitle) * kTitleScale / 256 : 0;
     const int buttonCount = view.buttons == plat::BoxSaveDiscardCancel ? 3 : view.buttons == plat::BoxOkCancel ? 2 : 1;
     const int buttonsWidth = buttonCount * kButtonWidth + (buttonCount - 1) * kGap;
     int contentWidth = std::max({kMinWidth, titleWidth, TextWidth(caption) + 28, buttonsWidth});
@@ -169,16 +169,16 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
         canvas.palette[i] = (uint32_t)colours[i].red << 16 | (uint32_t)colours[i].green << 8 | colours[i].blue;
 
     // The panel's inset frame behind the contents, the caption strip above.
-    Picture(canvas.target, kFramePattern, 4, kCaptionHeight + 4, (width - 8) * 256 / 32,
+    Picture(canvas.target, sprite::kPanelFrame, 4, kCaptionHeight + 4, (width - 8) * 256 / 32,
             (height - kCaptionHeight - 8) * 256 / 32);
     Fill(0, 0, width, kCaptionHeight, view.icon == plat::IconError ? kAlert : kShadow);
     Fill(0, kCaptionHeight - 1, width, 1, kRim);
-    Picture(canvas.target, kEmblemPattern, 3, 3, 128, 128);
+    Picture(canvas.target, sprite::kPalette, 3, 3, 128, 128);
     Text(canvas.target, 24, (kCaptionHeight - kTextHeight) / 2 - 1, caption,
          view.icon == plat::IconError ? kPaper : kCaptionText);
     Outline(0, 0, width, height, kRim);
 
-    if (titled) Picture(canvas.target, kTitlePattern, (width - titleWidth) / 2, titleY, kTitleScale, kTitleScale);
+    if (titled) Picture(canvas.target, sprite::kTitle, (width - titleWidth) / 2, titleY, kTitleScale, kTitleScale);
     for (size_t i = 0; i < lines.size(); ++i) {
         // The about box centres its lines under the title; a message keeps the
         // indents its text was written with.

@@ -4,6 +4,7 @@
 
 #include "gfx/vexel.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_scenery.h"
 #include "views/editor_view.h"
 #include "views/panel_frame.h"
@@ -11,8 +12,6 @@
 #include "views/view_state.h"
 
 namespace {
-constexpr int kShadow = 586;
-
 void DrawTemplates(VEXEL* v, Control first) {
     for (int k = 0; k < kTemplateControls; ++k) DrawControls(v, {ControlFrom(first, k)});
 }
@@ -21,7 +20,7 @@ void DrawTemplates(VEXEL* v, Control first) {
 // picked up in the tank came from none.
 void DrawTemplateRing(VEXEL* v) {
     const DraggedObject& o = viewState.dragged;
-    if (o.templateX >= 0) DrawScaled(v, kShadow, o.templateX, o.templateY, 256);
+    if (o.templateX >= 0) DrawScaled(v, sprite::kDragRing, o.templateX, o.templateY, 256);
 }
 
 void DrawEnvironmentLabels(VEXEL* v) {

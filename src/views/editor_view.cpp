@@ -6,6 +6,7 @@
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_scenery.h"
 #include "views/creature_views.h"
 #include "views/panel_frame.h"
@@ -13,11 +14,6 @@
 #include "views/view_state.h"
 
 namespace {
-constexpr int kTankBackground = 696;
-constexpr int kFloorPointer = 5;
-constexpr int kShadow = 586;
-constexpr int kMarker = 625;
-
 int Floor(double v) { return (int)std::floor(v); }
 bool OverTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
 // The floor height at a pointer over the tank, whose y stands for depth.
@@ -52,11 +48,11 @@ void AddDragged(DrawList& list, Point p) {
         const int x = p.x - Floor(PatternWidth(o.pattern) / 2.0 * o.size / 256);
         const int y = o.depth - Floor(PatternHeight(o.pattern) * (double)o.size / 256);
         list.Add(o.pattern, (float)o.size, x, y, depth, 0, 0);
-        list.Add(kShadow, 4.0f * o.size, x, y, depth + 1, 0, 0);
+        list.Add(sprite::kDragRing, 4.0f * o.size, x, y, depth + 1, 0, 0);
     } else if (s.editorTab == EditorTab::Stones && s.dragState == DragState::Stone) {
         const int y = o.depth - StoneTopAt(p.x, depth);
         list.Add(o.pattern, (float)o.size, p.x, y, depth, 1, o.phase);
-        list.Add(kShadow, (float)o.size, p.x, y, depth + 1, 1, 0);
+        list.Add(sprite::kDragRing, (float)o.size, p.x, y, depth + 1, 1, 0);
     }
 }
 
@@ -101,7 +97,7 @@ void AddMarker(DrawList& list) {
     } else {
         return;
     }
-    list.Add(kMarker, (float)m.size, m.startX, m.startY, m.depth, 0, 0);
+    list.Add(sprite::kNearestMarker, (float)m.size, m.startX, m.startY, m.depth, 0, 0);
 }
 
 // Where the pointer is: the dragged object under it, or the floor point and
@@ -114,7 +110,7 @@ void AddPointer(DrawList& list, Point p) {
     }
     if (OverTank(p)) {
         s.floorPointer = {p.x, 350 - FloorUnder(p), 400 - p.y};
-        list.Add(kFloorPointer, 256.0f, s.floorPointer.x, s.floorPointer.y, s.floorPointer.z, 0, 0);
+        list.Add(sprite::kFloorPointer, 256.0f, s.floorPointer.x, s.floorPointer.y, s.floorPointer.z, 0, 0);
     }
     ChooseNearest();
     AddMarker(list);
@@ -127,7 +123,7 @@ void DrawTankEditor(VEXEL* v) {
     list.count = 0;
     if (s.listPage * kPerPage >= sim.creatures.creatureCount) s.listPage = 0;
     DrawWater(v);
-    DrawScaled(v, kTankBackground, 0, 0, 256);
+    DrawScaled(v, sprite::kTank, 0, 0, 256);
     AddScenery(list);
     const bool hidden = s.systemCursorHidden;
     const Point p = hidden ? PointerInBuffer(v) : Point{0, 0};

@@ -6,21 +6,19 @@
 #include "sim/mix_icons.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
 namespace {
-constexpr int kEmptyPlace = 576;    // 576 + s: an empty place of substance s
-constexpr int kFilledPlace = 589;   // 589 + s: a filled place of substance s
-
 // Place b of row k of the amounts: two columns of five rows, three places each.
 int PlaceX(int k, int b) { return 50 + 150 * (k / 5) + 32 * b; }
 int PlaceY(int k) { return 20 + 12 * (k % 5); }
 
 void DrawComposer(VEXEL* v) {
     for (int i = 0; i < kSubstanceCount; ++i)
-        for (int b = 0; b < 3; ++b) DrawScaled(v, kEmptyPlace + i, PlaceX(i, b), PlaceY(i), 192);
+        for (int b = 0; b < 3; ++b) DrawScaled(v, sprite::EmptyPlace(i), PlaceX(i, b), PlaceY(i), 192);
     for (int i = 0; i < kSubstanceCount; ++i) DrawControls(v, {SubstancePlus(i), SubstanceMinus(i)});
 }
 
@@ -32,7 +30,7 @@ void DrawAmounts(VEXEL* v, const int* amounts, bool composing) {
         if (composing) k = i;
         const int n = amounts[i];
         if (n <= 0) continue;
-        for (int b = 0; b < n; ++b) DrawScaled(v, kFilledPlace + i, PlaceX(k, b), PlaceY(k), 192);
+        for (int b = 0; b < n; ++b) DrawScaled(v, sprite::FilledPlace(i), PlaceX(k, b), PlaceY(k), 192);
         if (!composing) ++k;
     }
 }

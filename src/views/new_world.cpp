@@ -1,6 +1,7 @@
 #include "views/new_world.h"
 
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_scenery.h"
 #include "sim/world_start.h"
 #include "views/draw_list.h"
@@ -11,8 +12,9 @@ void BuildNewWorld() {
     ResetViewState();
     ViewState& view = viewState;
     view.tileSheetPattern = StartNewWorld(ScreenSwimBounds());
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 6; ++c) view.stonePatternTable[6 * r + c] = 469 + 24 * r + c;
+    for (int r = 0; r < sprite::kStoneRows; ++r)
+        for (int c = 0; c < sprite::kStoneColumns; ++c)
+            view.stonePatternTable[sprite::kStoneColumns * r + c] = sprite::Stone(r, c);
     int plantSlots[kPlantTemplates];
     for (int k = 0; k < kPlantTemplates; ++k) plantSlots[k] = sim.scenery.plantTemplates[k].patternSlot;
     SetUpLayout(view.layout, view.stonePatternTable, plantSlots);

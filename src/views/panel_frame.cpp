@@ -1,17 +1,13 @@
 #include "views/panel_frame.h"
 
 #include "gfx/vexel.h"
+#include "sim/sprite_ids.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
-namespace {
-constexpr int kWaterPattern = 1;
-constexpr int kFramePattern = 3;
-}  // namespace
-
 void DrawWater(VEXEL* v, PatternDraw& d) {
     d.flags = DrawScaledCopy;
-    d.pattern = kWaterPattern;
+    d.pattern = sprite::kWater;
     d.x = d.y = 0;
     d.xScale = 3200;
     d.yScale = 4400;
@@ -26,7 +22,7 @@ void DrawWater(VEXEL* v) {
 void DrawPanelFrame(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
     PatternDraw d{};
     d.flags = DrawScaledCopy;
-    d.pattern = kFramePattern;
+    d.pattern = sprite::kPanelFrame;
     d.x = 8;
     d.y = frameY;
     d.xScale = frameXScale;

@@ -8,13 +8,13 @@
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_scenery.h"
 #include "views/layout.h"
 
 namespace {
 constexpr int kGaugePositive = 90;
 constexpr int kGaugeNegative = 205;
-constexpr int kPointerPattern = 7;
 DrawWatcher watcher = nullptr;
 }  // namespace
 
@@ -97,7 +97,7 @@ void DrawSoftwarePointer(VEXEL* v, bool systemCursorHidden) {
     Point p = PointerInBuffer(v);
     PatternDraw d{};
     d.flags = 0;
-    d.pattern = kPointerPattern;
+    d.pattern = sprite::kPointer;
     d.x = p.x;
     d.y = p.y;
     DrawPattern(v, &d);

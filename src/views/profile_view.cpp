@@ -2,14 +2,13 @@
 
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "views/creature_views.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
 namespace {
-constexpr int kPortrait = 695;
-
 struct Pastime {
     const char* label;
     float adaptability, taste;
@@ -27,7 +26,7 @@ float Flicker() { return r() * 10.0f / 32768; }
 
 void DrawProfilePage(VEXEL* v) {
     DrawWater(v);
-    DrawScaled(v, kPortrait, 10, 10, 738);
+    DrawScaled(v, sprite::kPortrait, 10, 10, 738);
     for (int i = 0; i < 10; ++i) {
         DrawGauge(v, 215, 192 + 12 * i, 32, Flicker());
         DrawGauge(v, 315, 192 + 12 * i, 32, Flicker());

@@ -12,6 +12,7 @@
 #include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/plants.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_sights.h"
@@ -30,19 +31,18 @@
 
 namespace {
 constexpr int kMuddySound = 17;
-constexpr int kTankBackground = 696;
-constexpr int kCurrentTankMark = 627;
-constexpr int kOtherTankMark = 626;
 
 void AddDoors(DrawList& list) {
-    struct Door { int base, x, y, depth; };
+    struct Door { int wall, x, y, depth; };
     const int floorCentre = sim.scenery.terrain[40][40];
-    const Door doors[6] = {{644, 336, 176, 200}, {642, 0, 176, 200}, {646, 176, 0, 200},
-                           {648, 176, 336 - floorCentre, 200}, {650, 176, 176, 400}, {652, 176, 176, 0}};
+    // In the order of the sim's walls: +x, -x, +y, -y, +z, -z.
+    const Door doors[6] = {{sprite::kRightWall, 336, 176, 200}, {sprite::kLeftWall, 0, 176, 200},
+                           {sprite::kTopWall, 176, 0, 200},     {sprite::kBottomWall, 176, 336 - floorCentre, 200},
+                           {sprite::kBackWall, 176, 176, 400},  {sprite::kFrontWall, 176, 176, 0}};
     for (int d = 0; d < 6; ++d) {
         const int open = sim.sights.doors[d];
         if (open == kNoDoor) continue;
-        list.Add(doors[d].base + open, 384.0f, doors[d].x, doors[d].y, doors[d].depth, 0, 0);
+        list.Add(sprite::Door(doors[d].wall, open == 1), 384.0f, doors[d].x, doors[d].y, doors[d].depth, 0, 0);
     }
 }
 
@@ -108,10 +108,10 @@ void DrawBackground(VEXEL* v) {
     // The water lies under the whole buffer, but the tank picture and the
     // panel, both opaque, cover all of it before the frame is shown: then it
     // is not drawn at all, which is a fifth of a frame's work.
-    const bool hidden = Covers(kTankBackground, 0, 0, v->width, 0, 400) &&
+    const bool hidden = Covers(sprite::kTank, 0, 0, v->width, 0, 400) &&
                         Covers(viewState.tileSheetPattern, 0, 400, v->width, 400, v->height);
     if (!hidden) DrawWater(v, d);
-    d.pattern = kTankBackground;
+    d.pattern = sprite::kTank;
     d.xScale = d.yScale = 256;
     DrawPattern(v, &d);
 }
@@ -160,7 +160,7 @@ void DrawDirectionPad(VEXEL* v) {
     button(1);
     button(3);
     d.flags = 0;
-    d.pattern = kCurrentTankMark;
+    d.pattern = sprite::kCurrentTankCell;
     d.x = 200;
     d.y = 460;
     DrawPattern(v, &d);
@@ -192,7 +192,7 @@ void DrawMap(VEXEL* v) {
             for (int z = kGridSize - 1; z >= 0; --z) {
                 if (!sim.grid.tankExists[CellIndex(x, y, z)]) continue;
                 bool current = x == sim.grid.tankX && y == sim.grid.tankY && z == sim.grid.tankZ;
-                d.pattern = current ? kCurrentTankMark : kOtherTankMark;
+                d.pattern = current ? sprite::kCurrentTankCell : sprite::kOtherTankCell;
                 d.x = 16 * z + 16 * x + 56;
                 d.y = 9 * x - 23 * y - 9 * z + 281;
                 DrawPattern(v, &d);

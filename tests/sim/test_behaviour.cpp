@@ -7,6 +7,7 @@
 #include "sim/creature_metabolism.h"
 #include "sim/creature_motion.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "support/sim_world.h"
 
 namespace {
@@ -317,7 +318,7 @@ TEST_F(Behaviour, AFullStomachNeverEatsAndAnEmptyOneNeverExcretes) {
     EXPECT_EQ(sim.substances.pellets[0].active, 0);   // hungry, it eats
     ASSERT_EQ(sim.substances.particleCount[1], 2);
     EXPECT_EQ(sim.substances.particles[1][0].holder, 0);
-    EXPECT_EQ(sim.substances.particles[1][0].sprite, kSubstanceIcon + 1);
+    EXPECT_EQ(sim.substances.particles[1][0].sprite, sprite::SubstanceIcon(1));
 
     // Empty: nothing to excrete, whatever the draws.
     sim.substances.particleCount[1] = 0;

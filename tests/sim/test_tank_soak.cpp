@@ -9,6 +9,7 @@
 #include "sim/creature_metabolism.h"
 #include "sim/plants.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_passes.h"
@@ -75,7 +76,7 @@ struct TankSoak : SimWorld {
             for (int j = 0; j < t.particleCount[s]; ++j) {
                 const Particle& p = t.particles[s][j];
                 strays += !(p.holder == kFloating || (p.holder >= 0 && p.holder < c.creatureCount)) ||
-                          p.sprite != kSubstanceIcon + s;
+                          p.sprite != sprite::SubstanceIcon(s);
             }
         }
         ASSERT_EQ(strays, 0) << "frame " << frame;

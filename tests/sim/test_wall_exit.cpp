@@ -6,6 +6,7 @@
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
 
@@ -30,7 +31,7 @@ struct WallExitTest : ::testing::Test {
         Particle& p = sim.substances.particles[substance][sim.substances.particleCount[substance]++];
         p = Particle{};
         p.holder = holder;
-        p.sprite = kSubstanceIcon + substance;
+        p.sprite = sprite::SubstanceIcon(substance);
     }
 };
 

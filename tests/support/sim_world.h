@@ -15,6 +15,7 @@
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
 
@@ -81,7 +82,7 @@ struct SimWorld : ::testing::Test {
         p.vx = 1;
         p.vy = 0;
         p.vz = 0;
-        p.sprite = kSubstanceIcon + s;
+        p.sprite = sprite::SubstanceIcon(s);
         p.holder = holder;
         ParticlesChanged();
         return p;

@@ -8,6 +8,7 @@
 
 #include "draw_recorder.h"
 #include "platform/headless/headless.h"
+#include "sim/sprite_ids.h"
 #include "views/creature_views.h"
 #include "views/tank_view.h"
 
@@ -103,7 +104,7 @@ TEST_F(CreatureViews, StomachWarningsStartAtTheirLimits) {
         for (int k = 0; k < c.carried; ++k) {
             Particle& p = sim.substances.particles[2][sim.substances.particleCount[2]++];
             p = Particle{};
-            p.sprite = kSubstanceIcon + 2;
+            p.sprite = sprite::SubstanceIcon(2);
             p.holder = 1;
         }
         VexelClear(&screen(), 0);

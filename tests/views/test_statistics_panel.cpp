@@ -8,6 +8,7 @@
 #include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sound/sound.h"
 #include "sound/sound_state.h"
@@ -47,7 +48,7 @@ struct StatisticsPanel : WorldFixture {
             p.y = 100 + j % 150;
             p.z = 100 + j % 100;
             p.vx = 1;
-            p.sprite = kSubstanceIcon + s;
+            p.sprite = sprite::SubstanceIcon(s);
             p.holder = kFloating;
         }
     }

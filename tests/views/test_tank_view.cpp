@@ -9,6 +9,7 @@
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
 #include "sim/particles.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
@@ -29,7 +30,7 @@ struct TankView : WorldFixture {
         Particle& p = sim.substances.particles[substance][sim.substances.particleCount[substance]++];
         p.x = x; p.y = y; p.z = z;
         p.vx = 1; p.vy = 0; p.vz = 0;
-        p.sprite = kSubstanceIcon + substance;
+        p.sprite = sprite::SubstanceIcon(substance);
         p.holder = kFloating;
     }
     int Solids() const {
