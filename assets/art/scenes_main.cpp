@@ -23,14 +23,14 @@ void Label(Image& s, int x, int y, const char* t, int h, int c) { DrawLabel(s, x
 
 Image TileSheet() {
     Image sheet(416, 160);
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 13; ++c) sheet.Paste(P(456 + 24 * r + c), 32 * c, 32 * r);
+    for (int r = 0; r < sprite::kPanelTileRows; ++r)
+        for (int c = 0; c < sprite::kPanelTileColumns; ++c) sheet.Paste(P(sprite::PanelTile(r, c)), 32 * c, 32 * r);
     return sheet;
 }
 
-void Background(Image& s) { DrawScaled(s, P(1), 0, 0, 3200, 4400); }
+void Background(Image& s) { DrawScaled(s, P(sprite::kWater), 0, 0, 3200, 4400); }
 void Panel(Image& s) { s.Paste(TileSheet().Cut(0, 0, 400, 150), 0, 400); }
-void Frame3(Image& s, int x, int y, int xs, int ys) { DrawScaled(s, P(3), x, y, xs, ys); }
+void Frame3(Image& s, int x, int y, int xs, int ys) { DrawScaled(s, P(sprite::kPanelFrame), x, y, xs, ys); }
 
 // The depth-sorted list of tank items, drawn deepest first.
 struct Item {
@@ -101,16 +101,19 @@ bool Write(const std::string& folder, const char* name, const Image& s) {
 Image TankView(const std::vector<Image>& strips, int terrain[80][80], const std::vector<Image>& bodies) {
     Image s(400, 550);
     Background(s);
-    s.Paste(P(696), 0, 0);
+    s.Paste(P(sprite::kTank), 0, 0);
     std::vector<Item> items;
     // Doors: left and back open, right closed, top open, front closed.
-    AddItem(items, P(643), 384, 0, 176, 200);
-    AddItem(items, P(644), 384, 336, 176, 200);
-    AddItem(items, P(647), 384, 176, 0, 200);
-    AddItem(items, P(651), 384, 176, 176, 400);
+    AddItem(items, P(sprite::Door(sprite::kLeftWall, true)), 384, 0, 176, 200);
+    AddItem(items, P(sprite::Door(sprite::kRightWall, false)), 384, 336, 176, 200);
+    AddItem(items, P(sprite::Door(sprite::kTopWall, true)), 384, 176, 0, 200);
+    AddItem(items, P(sprite::Door(sprite::kBackWall, true)), 384, 176, 176, 400);
     for (int k = 0; k < 32; ++k) AddItem(items, strips[k], 256, 0, 200, int(std::floor(k * 12.5)));
-    const int stones[][5] = {{469, 60, 380, 300, 640}, {494, 300, 385, 120, 900}, {519, 220, 390, 340, 520},
-                             {472, 120, 392, 60, 380}, {545, 330, 388, 260, 700}};
+    const int stones[][5] = {{sprite::Stone(0, 0), 60, 380, 300, 640},
+                             {sprite::Stone(1, 1), 300, 385, 120, 900},
+                             {sprite::Stone(2, 2), 220, 390, 340, 520},
+                             {sprite::Stone(0, 3), 120, 392, 60, 380},
+                             {sprite::Stone(3, 4), 330, 388, 260, 700}};
     for (auto& st : stones) {
         int floorY = 400 - terrain[std::clamp(st[1] / 5, 0, 79)][std::clamp(st[3] / 5, 0, 79)];
         int half = 32 * st[4] / 512;
@@ -119,31 +122,31 @@ Image TankView(const std::vector<Image>& strips, int terrain[80][80], const std:
     Lcg rng(11);
     for (size_t i = 0; i < bodies.size(); ++i)
         AddItem(items, bodies[i], 2 * (110 + rng.Below(120)), 20 + rng.Below(330), 60 + rng.Below(250), rng.Below(400));
-    for (int i = 0; i < 40; ++i) AddItem(items, P(565 + i % 10), 96, rng.Below(390), 80 + rng.Below(300), rng.Below(400));
+    for (int i = 0; i < 40; ++i) AddItem(items, P(sprite::SubstanceIcon(i % 10)), 96, rng.Below(390), 80 + rng.Below(300), rng.Below(400));
     DrawItems(s, items);
 
     Panel(s);
-    Put(s, 475, 278, 501);
-    Put(s, 624, 278, 437);
-    Put(s, 479, 278, 469);
-    Put(s, 599, 245, 402);
-    Put(s, 18, 324, 395, 320);
-    Put(s, 17, 324, 410, 320);
-    Put(s, 655, 324, 440, 320);
-    Put(s, 499, 96, 471);
-    Put(s, 499, 96, 483);
-    Put(s, 499, 96, 437);
-    Put(s, 500, 66, 401), Put(s, 503, 96, 401);  // subs off
-    Put(s, 502, 66, 413), Put(s, 501, 96, 413);  // info on
-    Put(s, 500, 66, 425), Put(s, 503, 96, 425);  // map off
+    Put(s, sprite::kCreatureListButton, 278, 501);
+    Put(s, sprite::kEditorButton, 278, 437);
+    Put(s, sprite::kFoodListButton, 278, 469);
+    Put(s, sprite::kRenameButton, 245, 402);
+    Put(s, sprite::kSaveButton, 324, 395, 320);
+    Put(s, sprite::kLoadButton, 324, 410, 320);
+    Put(s, sprite::kTourOn, 324, 440, 320);
+    Put(s, sprite::kSmallButton, 96, 471);
+    Put(s, sprite::kSmallButton, 96, 483);
+    Put(s, sprite::kSmallButton, 96, 437);
+    Put(s, sprite::kSwitchOfferOn, 66, 401), Put(s, sprite::kSwitchLitOff, 96, 401);  // subs off
+    Put(s, sprite::kSwitchLitOn, 66, 413), Put(s, sprite::kSwitchOfferOff, 96, 413);  // info on
+    Put(s, sprite::kSwitchOfferOn, 66, 425), Put(s, sprite::kSwitchLitOff, 96, 425);  // map off
     Label(s, 10, 0, "Blue Lagoon", 16, 83);
-    Put(s, 630, 224, 456);
-    Put(s, 633, 176, 456);
-    Put(s, 635, 199, 493);
-    s.Paste(P(627), 200, 460);
-    Put(s, 632, 223, 469);
-    Put(s, 634, 199, 432);
-    Put(s, 637, 177, 469);
+    Put(s, sprite::MoveButton(0), 224, 456);
+    Put(s, sprite::MoveButton(3), 176, 456);
+    Put(s, sprite::MoveButton(5), 199, 493);
+    s.Paste(P(sprite::kCurrentTankCell), 200, 460);
+    Put(s, sprite::MoveButton(2), 223, 469);
+    Put(s, sprite::MoveButton(4), 199, 432);
+    Put(s, sprite::CreateButton(1), 177, 469);
     // The statistics panel.
     DrawGauge(s, *g, 324, 28, 32, 40 / 2.5 * 0.6);
     DrawGauge(s, *g, 324, 38, 32, 42 / 2.5 * 0.6);
@@ -168,29 +171,29 @@ Image TankView(const std::vector<Image>& strips, int terrain[80][80], const std:
     Label(s, 10, 490, "Freeze ALL", 11, 75);
     Label(s, 254, 501, "3", 11, 249);
     Label(s, 256, 456, "1", 11, 249);
-    s.Paste(P(7), 150, 250);
+    s.Paste(P(sprite::kPointer), 150, 250);
     return s;
 }
 
 Image Editor(const std::vector<Image>& strips) {
     Image s(400, 550);
     Background(s);
-    s.Paste(P(696), 0, 0);
+    s.Paste(P(sprite::kTank), 0, 0);
     std::vector<Item> items;
     for (int k = 0; k < 32; ++k) AddItem(items, strips[k], 256, 0, 200, int(std::floor(k * 12.5)));
-    AddItem(items, P(495), 600, 180, 300, 150);
-    AddItem(items, P(625), 600, 180, 300, 150);
-    AddItem(items, P(5), 256, 260, 300, 80);
+    AddItem(items, P(sprite::Stone(1, 2)), 600, 180, 300, 150);
+    AddItem(items, P(sprite::kNearestMarker), 600, 180, 300, 150);
+    AddItem(items, P(sprite::kFloorPointer), 256, 260, 300, 80);
     DrawItems(s, items);
     Panel(s);
     Frame3(s, 8, 479, 1896, 480);
     Frame3(s, 8, 409, 1600, 560);
-    Put(s, 476, 278, 405), Put(s, 475, 278, 501), Put(s, 17, 324, 410, 320), Put(s, 599, 245, 402);
-    Put(s, 20, 245, 466), Put(s, 587, 245, 434), Put(s, 23, 245, 450);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 6; ++c) Put(s, 469 + 24 * r + c, 8 + 32 * c, 408 + 32 * r);
-    Put(s, 586, 8 + 32 * 2, 408 + 32 * 1);
-    s.Paste(P(7), 330, 500);
+    Put(s, sprite::kTankViewButton, 278, 405), Put(s, sprite::kCreatureListButton, 278, 501), Put(s, sprite::kLoadButton, 324, 410, 320), Put(s, sprite::kRenameButton, 245, 402);
+    Put(s, sprite::kPlantsTab, 245, 466), Put(s, sprite::kEnvironmentTab, 245, 434), Put(s, sprite::kStonesTabSelected, 245, 450);
+    for (int r = 0; r < sprite::kStoneRows; ++r)
+        for (int c = 0; c < sprite::kStoneColumns; ++c) Put(s, sprite::Stone(r, c), 8 + 32 * c, 408 + 32 * r);
+    Put(s, sprite::kDragRing, 8 + 32 * 2, 408 + 32 * 1);
+    s.Paste(P(sprite::kPointer), 330, 500);
     return s;
 }
 
@@ -202,16 +205,16 @@ Image FoodList(const std::vector<Image>& bodies) {
     Image icon(80, 40);
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < amounts[i]; ++j) {
-            if (i < 5) DrawScaled(icon, P(565 + i), 16 * i, 25 - 4 * amounts[i] + 6 * j, 128, 128);
-            else DrawScaled(icon, P(565 + i), 40 - 8 * amounts[i] + 16 * j, 6 * i - 25, 128, 128);
+            if (i < 5) DrawScaled(icon, P(sprite::SubstanceIcon(i)), 16 * i, 25 - 4 * amounts[i] + 6 * j, 128, 128);
+            else DrawScaled(icon, P(sprite::SubstanceIcon(i)), 40 - 8 * amounts[i] + 16 * j, 6 * i - 25, 128, 128);
         }
     DrawScaled(s, icon, 20, 100, 256, 256);
     Label(s, 20, 5, "Complex003", 18, 83);
     for (int i = 0; i < 10; ++i) {
-        for (int b = 0; b < 3; ++b) Put(s, 576 + i, 50 + 150 * (i / 5) + 32 * b, 20 + 12 * (i % 5), 192);
-        for (int b = 0; b < amounts[i]; ++b) Put(s, 589 + i, 50 + 150 * (i / 5) + 32 * b, 20 + 12 * (i % 5), 192);
-        Put(s, 523, 141 + 150 * (i / 5), 23 + 12 * (i % 5), 128);
-        Put(s, 547, 29 + 150 * (i / 5), 23 + 12 * (i % 5), 128);
+        for (int b = 0; b < 3; ++b) Put(s, sprite::EmptyPlace(i), 50 + 150 * (i / 5) + 32 * b, 20 + 12 * (i % 5), 192);
+        for (int b = 0; b < amounts[i]; ++b) Put(s, sprite::FilledPlace(i), 50 + 150 * (i / 5) + 32 * b, 20 + 12 * (i % 5), 192);
+        Put(s, sprite::kPlus, 141 + 150 * (i / 5), 23 + 12 * (i % 5), 128);
+        Put(s, sprite::kMinus, 29 + 150 * (i / 5), 23 + 12 * (i % 5), 128);
     }
     Lcg rng(3);
     for (size_t c = 0; c < bodies.size(); ++c) {
@@ -223,9 +226,9 @@ Image FoodList(const std::vector<Image>& bodies) {
     Frame3(s, 8, 479, 960, 480);
     Label(s, 10, 480, "Release ALL", 11, 75);
     Label(s, 10, 490, "Freeze ALL", 11, 75);
-    Put(s, 476, 278, 405), Put(s, 475, 278, 501), Put(s, 548, 324, 80, 320);
-    Put(s, 550, 280, 89, 128), Put(s, 551, 280, 101, 128), Put(s, 550, 280, 78, 128), Put(s, 551, 280, 112, 128);
-    Put(s, 499, 96, 471), Put(s, 499, 96, 483), Put(s, 477, 168, 405), Put(s, 575, 200, 405);
+    Put(s, sprite::kTankViewButton, 278, 405), Put(s, sprite::kCreatureListButton, 278, 501), Put(s, sprite::kFeedButton, 324, 80, 320);
+    Put(s, sprite::kSmallPlus, 280, 89, 128), Put(s, sprite::kSmallMinus, 280, 101, 128), Put(s, sprite::kSmallPlus, 280, 78, 128), Put(s, sprite::kSmallMinus, 280, 112, 128);
+    Put(s, sprite::kSmallButton, 96, 471), Put(s, sprite::kSmallButton, 96, 483), Put(s, sprite::kPreviousButton, 168, 405), Put(s, sprite::kNewMixButton, 200, 405);
     Label(s, 120, 93, "Number to Feed:         10", 14, 83);
     return s;
 }
@@ -242,7 +245,7 @@ Image CreaturePage(const Image& body) {
         Label(s, 155, 185 + 12 * i, text, 12, 83);
         std::snprintf(text, sizeof text, "     %+3.4f", std::cos(i * 1.3) * 6);
         Label(s, 255, 185 + 12 * i, text, 12, 83);
-        Put(s, 589 + i, 104, 185 + 12 * i, 128);
+        Put(s, sprite::FilledPlace(i), 104, 185 + 12 * i, 128);
     }
     DrawGauge(s, *g, 146, 160, 64, 5.5);
     DrawGauge(s, *g, 272, 316, 64, 4.2);
@@ -258,23 +261,23 @@ Image CreaturePage(const Image& body) {
     Frame3(s, 8, 409, 1280, 560);
     Label(s, 10, 480, "Release ALL", 11, 75);
     Label(s, 10, 490, "Freeze ALL", 11, 75);
-    Put(s, 476, 278, 405), Put(s, 475, 278, 501), Put(s, 599, 240, 106);
-    Put(s, 526, 277, 97), Put(s, 525, 277, 109);
-    Put(s, 499, 96, 471), Put(s, 499, 96, 483), Put(s, 477, 168, 405), Put(s, 478, 200, 405);
+    Put(s, sprite::kTankViewButton, 278, 405), Put(s, sprite::kCreatureListButton, 278, 501), Put(s, sprite::kRenameButton, 240, 106);
+    Put(s, sprite::kReleaseMark, 277, 97), Put(s, sprite::kFreezeButton, 277, 109);
+    Put(s, sprite::kSmallButton, 96, 471), Put(s, sprite::kSmallButton, 96, 483), Put(s, sprite::kPreviousButton, 168, 405), Put(s, sprite::kNextButton, 200, 405);
     return s;
 }
 
 Image Doors() {
     Image s(810, 400, pal::kInk);
     for (int open = 0; open < 2; ++open) {
-        Image t = P(696);
+        Image t = P(sprite::kTank);
         std::vector<Item> items;
-        AddItem(items, P(642 + open), 384, 0, 176, 200);
-        AddItem(items, P(644 + open), 384, 336, 176, 200);
-        AddItem(items, P(646 + open), 384, 176, 0, 200);
-        AddItem(items, P(648 + open), 384, 176, 336 - 20, 200);
-        AddItem(items, P(650 + open), 384, 176, 176, 400);
-        AddItem(items, P(652 + open), 384, 176, 176, 0);
+        AddItem(items, P(sprite::Door(sprite::kLeftWall, open)), 384, 0, 176, 200);
+        AddItem(items, P(sprite::Door(sprite::kRightWall, open)), 384, 336, 176, 200);
+        AddItem(items, P(sprite::Door(sprite::kTopWall, open)), 384, 176, 0, 200);
+        AddItem(items, P(sprite::Door(sprite::kBottomWall, open)), 384, 176, 336 - 20, 200);
+        AddItem(items, P(sprite::Door(sprite::kBackWall, open)), 384, 176, 176, 400);
+        AddItem(items, P(sprite::Door(sprite::kFrontWall, open)), 384, 176, 176, 0);
         DrawItems(t, items);
         s.Paste(t, open * 410, 0);
     }
@@ -285,8 +288,8 @@ Image StartUp() {
     Image s(400, 550);
     Background(s);
     for (int y = 0; y < 550; y += 32)
-        for (int x = 0; x < 400; x += 32) s.Paste(P(470), x, y);
-    s.Paste(P(697), 16, 150);
+        for (int x = 0; x < 400; x += 32) s.Paste(P(sprite::Stone(0, 1)), x, y);
+    s.Paste(P(sprite::kTitle), 16, 150);
     Label(s, 6, 300, "k e l v o r a", 64, 83);
     Label(s, 70, 250, "Now initiating all data. Please Wait.", 18, 249);
     return s;
