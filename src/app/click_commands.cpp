@@ -13,6 +13,7 @@
 #include "sim/sim_state.h"
 #include "sim/tank_grid.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 #include "views/creature_views.h"
 #include "views/draw_list.h"
 #include "views/panel_widgets.h"
@@ -149,7 +150,7 @@ bool ClickCreatureList(Point p) {
     }
     if (s.listPage != 0 && Hit(Control::ProfileSpot, p)) {
         if (s.selectedCreature < count) s.viewMode = View::Profile;
-        SoundPlay(kProfileSound, 0);
+        SoundPlay(sounds::kBrio, 0);
         return true;
     }
     return false;

@@ -13,6 +13,7 @@
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 #include "views/creature_views.h"
 #include "views/population_page.h"
 #include "views/view_state.h"
@@ -81,15 +82,15 @@ void GoToView(View view, int sound) {
 
 void OpenViewOf(Control control) {
     switch (control) {
-        case Control::TankView: GoToView(View::Tank, kTankViewSound); break;
-        case Control::CreatureList: GoToView(View::CreatureList, kCreatureListSound); break;
+        case Control::TankView: GoToView(View::Tank, sounds::kBackToTank); break;
+        case Control::CreatureList: GoToView(View::CreatureList, sounds::kPictureBook); break;
         case Control::TankEditor:
             viewState.dragState = DragState::None;
-            GoToView(View::Editor, kEditorSound);
+            GoToView(View::Editor, sounds::kEditMode);
             break;
         case Control::FoodList:
             BrowseMixes();
-            GoToView(View::FoodList, kFoodListSound);
+            GoToView(View::FoodList, sounds::kFeed);
             break;
         default: break;
     }

@@ -5,15 +5,6 @@
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
 
-// Sounds of the view changes.
-enum {
-    kTankViewSound = 22,
-    kEditorSound = 23,
-    kFoodListSound = 24,
-    kCreatureListSound = 25,
-    kProfileSound = 27,
-};
-
 // A box with OK and Cancel over the main window; true on OK.
 bool Confirm(const char* text, const char* caption);
 // Whether the click at p falls on the control.

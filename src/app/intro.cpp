@@ -9,13 +9,13 @@
 #include "sim/random.h"
 #include "sim/sprite_ids.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 
 IntroState introState;
 
 namespace {
-constexpr int kThemeSound = 0, kMurkSound = 17, kDroneSound = 28, kCanSound = 29;
 constexpr int kAllCopies = -1;
 constexpr int kLastFrame = 500;
 constexpr int kRed = 249, kLightBlue = 83;
@@ -40,8 +40,8 @@ void DrawTitleText(VEXEL* v, int left, int colour) {
 // a sound still playing is left alone. The looping backgrounds are never
 // picked: playing them once would cut their loops.
 void ScatterSound() {
-    int h = rnd(30);
-    while (h == kCanSound || h == kDroneSound || h == kMurkSound) h = rnd(30);
+    int h = rnd(sounds::kNumberEnd);
+    while (h == sounds::kStartUpCan || h == sounds::kStartUpDrone || h == sounds::kMuddy) h = rnd(sounds::kNumberEnd);
     int volume = -75 * rnd(100);
     int pan = 100 * rnd(200) - 10000;
     if (SoundIsPlaying(h, kAllCopies)) return;
@@ -52,22 +52,22 @@ void ScatterSound() {
 
 void PlaySounds(int n, bool ending) {
     if (n == 0) {
-        SoundSetVolume(kDroneSound, -1000, kAllCopies);
-        SoundPlay(kDroneSound, 1);
-        SoundPlay(kMurkSound, 1);
+        SoundSetVolume(sounds::kStartUpDrone, -1000, kAllCopies);
+        SoundPlay(sounds::kStartUpDrone, 1);
+        SoundPlay(sounds::kMuddy, 1);
     }
     if (n == 50) {
-        SoundSetVolume(kCanSound, -500, kAllCopies);
-        SoundPlay(kCanSound, 1);
+        SoundSetVolume(sounds::kStartUpCan, -500, kAllCopies);
+        SoundPlay(sounds::kStartUpCan, 1);
     }
     if (n < 400 && rnd(10) > 5) ScatterSound();
-    if (n == 400 || ending) SoundStop(kDroneSound, kAllCopies);
+    if (n == 400 || ending) SoundStop(sounds::kStartUpDrone, kAllCopies);
     if (n == 425 || ending) {
-        SoundSetVolume(kThemeSound, 0, kAllCopies);
-        SoundSetPan(kThemeSound, 0, kAllCopies);
-        SoundPlay(kThemeSound, 1);
+        SoundSetVolume(sounds::kTheme, 0, kAllCopies);
+        SoundSetPan(sounds::kTheme, 0, kAllCopies);
+        SoundPlay(sounds::kTheme, 1);
     }
-    if (n == 450 || ending) SoundStop(kMurkSound, kAllCopies);
+    if (n == 450 || ending) SoundStop(sounds::kMuddy, kAllCopies);
 }
 
 void DrawLastFrame(TankApp* app, DeviceContext dc, PatternDraw& d) {
@@ -81,9 +81,9 @@ void DrawLastFrame(TankApp* app, DeviceContext dc, PatternDraw& d) {
     DrawTitleText(v, 6, kLightBlue);
     Label(v, 70, 250, 18, kRed, "%s", "Now initiating all data. Please Wait.");
     VexelPresent(v, dc, 0, 0);
-    SoundStop(kCanSound, kAllCopies);
+    SoundStop(sounds::kStartUpCan, kAllCopies);
     // The world's own sounds start from full level in the middle.
-    for (int s = 1; s <= 29; ++s) {
+    for (int s = 1; s < sounds::kNumberEnd; ++s) {
         SoundSetVolume(s, 0, kAllCopies);
         SoundSetPan(s, 0, kAllCopies);
     }

@@ -6,6 +6,7 @@
 #include "app/intro.h"
 #include "app/settings.h"
 #include "sim/sprite_ids.h"
+#include "sound/sound_ids.h"
 #include "views/new_world.h"
 #include "app/simple_window.h"
 #include "platform/version.h"
@@ -20,10 +21,6 @@
 #include "sound/sound.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
-
-namespace {
-constexpr int kWorldReadySound = 22;
-}
 
 TankInstance::TankInstance(void* module_, void* previous) : SimpleApp(module_, previous) {
     initialised = 0;
@@ -160,7 +157,7 @@ void TankApp::InitialiseAllData() {
     if (!world.empty()) OpenWorldAt(world.c_str());
     dataReady = true;
     startupState = Startup::World;
-    SoundPlay(kWorldReadySound, 0);
+    SoundPlay(sounds::kBackToTank, 0);
 }
 
 int RunKelvora(void* module, void* previousInstance, int) {

@@ -17,9 +17,9 @@
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 
 namespace {
-constexpr int kNewTankSound = 22;
 constexpr const char* kCaption = "Kelvora";
 
 void EnterCell(int gx, int gy, int gz) {
@@ -223,7 +223,7 @@ int CreateNewTank(int d) {
     // Should this save fail, the files hold the world before the new tank,
     // whole, and the next save of the world takes the new tank in.
     if (!SaveAllData(filesState.basePath)) WarnNotSaved(LastSaveFailure());
-    SoundPlay(kNewTankSound, 0);
+    SoundPlay(sounds::kBackToTank, 0);
     return 1;
 }
 

@@ -11,9 +11,9 @@
 #include "sim/sim_state.h"
 #include "sound/sound.h"
 #include "sim/tank_clock.h"
+#include "sound/sound_ids.h"
 
 namespace {
-constexpr int kBornSound = 19;
 
 // The fixed-point gene crossing shared by ints and reals: the top `cut` bits
 // of the field from a, the rest from b, and one bit in a thousand flipped.
@@ -80,7 +80,7 @@ bool TryBreeding(int i, int j, int arrivalsHere, int& born) {
     int n = rnd(sim.creatures.creatures[i].litterSize);
     n = LitterAfterRoom(n, sim.creatures.creatureCount, arrivalsHere);
     if (n <= 0 || born + n >= kBirthsPerFrame) return false;
-    SoundPlay(kBornSound, 0);
+    SoundPlay(sounds::kBorn, 0);
     Breed(i, j, n);
     born += n;
     return true;

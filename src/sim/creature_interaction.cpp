@@ -16,10 +16,9 @@
 #include "sim/sim_state.h"
 #include "sim/sprite_ids.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 
 namespace {
-constexpr int kEatenSound = 18;
-constexpr int kEatSound = 21;
 constexpr int kHeldLimit = 100;
 
 int Floored(float v) { return (int)FloorFloat(v); }
@@ -64,7 +63,9 @@ bool ViewsTouch(const TouchView& a, const TouchView& b) {
 }
 }  // namespace
 
-int TouchNote(float y) { return 1 + (int)std::floor((400 - Floored(y)) / 400.0 * 13); }
+int TouchNote(float y) {
+    return sounds::kFirstNote + (int)std::floor((400 - Floored(y)) / 400.0 * sounds::kNoteCount);
+}
 
 bool CreaturesTouch(int i, int j) {
     const Creature& a = sim.creatures.creatures[i];
@@ -139,7 +140,7 @@ void EatPellet(int i, FoodPellet& p) {
     }
     const int volume = std::min(0, 5000 - (int)std::floor(c.pos[2] * 25.0));
     const int pan = (int)std::floor(c.pos[0] * 50.0) - 10000;
-    PlayPlacedEffect(kEatSound, volume, pan);
+    PlayPlacedEffect(sounds::kEat, volume, pan);
 }
 
 void FeedFromPellets(int i) {
@@ -185,7 +186,7 @@ int InteractionPass(int arrivalsHere, bool (*wallExit)(int place)) {
                 SoundTouch(t.creatures[self]);
                 if (WantsToEat(self)) {
                     EatCreature(self, j);
-                    SoundPlay(kEatenSound, 0);
+                    SoundPlay(sounds::kEaten, 0);
                     if (j < self) --self;
                     changed = true;
                     break;

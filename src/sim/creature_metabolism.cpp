@@ -9,9 +9,9 @@
 #include "sim/random.h"
 #include "sim/sim_state.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 
 namespace {
-constexpr int kDieSound = 20;
 
 void Release(Particle& p, const Creature& c) {
     ParticlesChanged();
@@ -62,7 +62,7 @@ void KillCreature(int i) {
         for (int j = 0; j < t.particleCount[s]; ++j)
             if (t.particles[s][j].holder == i) Release(t.particles[s][j], c);
     RemoveCreature(i);
-    SoundPlay(kDieSound, 0);
+    SoundPlay(sounds::kDie, 0);
 }
 
 void ExpelParticle(int i, int s) {

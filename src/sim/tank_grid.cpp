@@ -8,6 +8,7 @@
 #include "sim/particles.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 
 bool NeighbourCell(int d, int* gx, int* gy, int* gz) {
     static const int step[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -55,7 +56,6 @@ void GrantNewTankCredit() {
 }
 
 namespace {
-constexpr int kNextTankSound = 26;
 
 // Where a creature must be to pass through each wall's door, and how it
 // arrives in the next tank.
@@ -108,7 +108,7 @@ bool WallExit(int i) {
         }
         t.migrantCount[d] += 1;
         RemoveCreature(i);
-        SoundPlay(kNextTankSound, 0);
+        SoundPlay(sounds::kNextTank, 0);
         return true;
     }
     return false;

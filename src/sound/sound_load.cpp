@@ -8,24 +8,11 @@
 #include "gfx/vexel_error.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 #include "sound/sound_state.h"
 #include "sound/voice_mixer.h"
 
 namespace {
-struct SoundName {
-    int number;
-    const char* resource;
-};
-const SoundName kProgramSounds[] = {
-    {0, "MAIN.WAV"},    {1, "AM.WAV"},        {2, "BM.WAV"},         {3, "C.WAV"},
-    {4, "D.WAV"},       {5, "E.WAV"},         {6, "F.WAV"},          {7, "G.WAV"},
-    {8, "A.WAV"},       {9, "B.WAV"},         {10, "CP.WAV"},        {11, "DP.WAV"},
-    {12, "EP.WAV"},     {13, "FP.WAV"},       {17, "MUDDY.WAV"},     {18, "EATEN.WAV"},
-    {19, "BORN.WAV"},   {20, "DIE.WAV"},      {21, "EAT.WAV"},       {22, "MAINVO.WAV"},
-    {23, "EDITMODE.WAV"}, {24, "FEED.WAV"},   {25, "PICTOBOOK.WAV"}, {26, "NEXTTANK.WAV"},
-    {27, "BRIO.WAV"},   {28, "UNTITLED01.WAV"}, {29, "CAN.WAV"},
-};
-
 // Reads the whole file, at its real size, into the slot's image; every
 // failure is reported and leaves the slot without data.
 bool ReadSoundFile(const char* path, SoundSlot& slot) {
@@ -136,5 +123,6 @@ int SoundLoad(const char* name, int fromFile, int number, int instances) {
 }
 
 void LoadSounds() {
-    for (const SoundName& s : kProgramSounds) SoundLoad(s.resource, 0, s.number, 4);
+    for (const sounds::SoundFile& s : sounds::kSoundFiles)
+        if (s.number != sounds::kNotLoaded) SoundLoad(s.resource, 0, s.number, 4);
 }

@@ -19,6 +19,7 @@
 #include "sim/tank_step.h"
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 #include "views/creature_views.h"
 #include "views/editor_view.h"
 #include "views/food_list_view.h"
@@ -30,7 +31,6 @@
 #include "views/view_state.h"
 
 namespace {
-constexpr int kMuddySound = 17;
 
 void AddDoors(DrawList& list) {
     struct Door { int wall, x, y, depth; };
@@ -202,10 +202,10 @@ void DrawMap(VEXEL* v) {
 void UpdateMuddySound(float muddiness) {
     if (muddiness > 0) {
         const int volume = std::clamp((int)std::floor(muddiness * 20000) - 5000, -10000, 0);
-        if (!SoundIsPlaying(kMuddySound, -1)) SoundPlay(kMuddySound, 1);
-        SoundSetVolume(kMuddySound, volume, -1);
-    } else if (SoundIsPlaying(kMuddySound, -1)) {
-        SoundStop(kMuddySound, -1);
+        if (!SoundIsPlaying(sounds::kMuddy, -1)) SoundPlay(sounds::kMuddy, 1);
+        SoundSetVolume(sounds::kMuddy, volume, -1);
+    } else if (SoundIsPlaying(sounds::kMuddy, -1)) {
+        SoundStop(sounds::kMuddy, -1);
     }
 }
 }  // namespace
