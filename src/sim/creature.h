@@ -13,6 +13,28 @@ constexpr int kWalls = 6;
 constexpr int kCreatureFrozen = 0;
 constexpr int kCreatureActive = 1;
 
+// The motion genes by the range a random creature draws them from: the
+// amplitudes, the frequencies and the phases of its swimming curves, each
+// group running up to the next.
+constexpr int kSwimAmplitudeGenes = 0, kSwimFrequencyGenes = 7, kSwimPhaseGenes = 13, kSwimGenes = 19;
+// The last phase gene is also the speed at which a creature steers toward
+// and away from its tank mates.
+constexpr int kSteeringSpeedGene = 18;
+
+// The body genes 6 to 35 are waves, amplitude x sin(x frequency + phase):
+// four that turn the branches of the body (two along the tree's depth, two
+// along the branches of a node), then for each colour channel (red, green,
+// blue) one wave along the depth and one along a node's index.
+constexpr int kBodyGenes = 36;
+constexpr int kDepthTurnWaves[2] = {6, 12}, kBranchTurnWaves[2] = {9, 15};
+constexpr int kDepthColourWaves = 18, kIndexColourWaves = 27;
+struct GeneWave {
+    float amplitude, frequency, phase;
+};
+inline GeneWave BodyWave(const float* bodyGenes, int first) {
+    return {bodyGenes[first], bodyGenes[first + 1], bodyGenes[first + 2]};
+}
+
 class Creature {
 public:
     virtual ~Creature() = default;
@@ -34,9 +56,9 @@ public:
     float impulse[3];
     int impulseFrames;
     float swimSign[3];
-    float swimGene[19];
+    float swimGene[kSwimGenes];
     float driftGene;
-    float bodyGene[36];
+    float bodyGene[kBodyGenes];
     int colour[3];
     int spareGene;
     float meatEating;
@@ -61,6 +83,8 @@ struct CreatureTables {
     // every creature and free slot holds one of them.
     int creatureSlots[kMaxCreatures] = {};
 };
+
+inline float SteeringSpeed(const Creature& c) { return c.swimGene[kSteeringSpeedGene]; }
 
 // Names a new creature "NoName_" with the name counter and moves the counter
 // on; after its largest value it starts again from 0.

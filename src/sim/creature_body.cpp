@@ -15,6 +15,20 @@ constexpr int kSpriteSize = 64;
 constexpr int kRootBase = 98;
 
 int Floor(double v) { return (int)std::floor(v); }
+
+// A colour channel's level at a node: 128 and the channel's two waves, one
+// by the node's index among its siblings, one by its depth in the tree.
+int ColourLevel(const float* bg, int channel, int index, int depth) {
+    const GeneWave byIndex = BodyWave(bg, kIndexColourWaves + 3 * channel);
+    const GeneWave byDepth = BodyWave(bg, kDepthColourWaves + 3 * channel);
+    return Floor(std::sin(index * (double)byIndex.frequency + byIndex.phase) * byIndex.amplitude +
+                 std::sin(depth * (double)byDepth.frequency + byDepth.phase) * byDepth.amplitude + 128);
+}
+
+// The angle a turn wave gives at n / divisor along it.
+double TurnAngle(const GeneWave& w, int n, int divisor) {
+    return std::sin(n * (double)w.frequency / divisor + w.phase) * w.amplitude * kFullTurn;
+}
 }  // namespace
 
 void BuildCreatureSprite(Creature& c, int slot, int bodyDepth) {
@@ -40,12 +54,9 @@ void CentreCreatureSprite(int slot) {
 
 void DrawBodyNode(DrawTarget* target, const float* bg, int depth, int branches, int index, int x, int y, int base,
                   double sx, double sy, int& extent) {
-    const int red = Floor(std::sin(index * (double)bg[28] + bg[29]) * bg[27] +
-                          std::sin(depth * (double)bg[19] + bg[20]) * bg[18] + 128);
-    const int green = Floor(std::sin(index * (double)bg[31] + bg[32]) * bg[30] +
-                            std::sin(depth * (double)bg[22] + bg[23]) * bg[21] + 128);
-    const int blue = Floor(std::sin(index * (double)bg[34] + bg[35]) * bg[33] +
-                           std::sin(depth * (double)bg[25] + bg[26]) * bg[24] + 128);
+    const int red = ColourLevel(bg, 0, index, depth);
+    const int green = ColourLevel(bg, 1, index, depth);
+    const int blue = ColourLevel(bg, 2, index, depth);
 
     int kind = Floor(std::sin(bg[0] * 100.0 + x + index + depth) + 1);
     if (Floor((std::sin(bg[1] * 10.0 + x + index + depth) + 1) * 10 / 2) > 8) kind = 2;
@@ -68,14 +79,15 @@ void DrawBodyNode(DrawTarget* target, const float* bg, int depth, int branches, 
         const int py = y + Floor(base * 16 / 256.0 * sy);
         const int cb = Floor(((std::sin((double)y - depth - index + j + bg[2]) + 1) * 0.3 / 2 + 0.6) * base);
         int cx, cy;
+        const GeneWave byDepth = BodyWave(bg, kDepthTurnWaves[0]), byBranch = BodyWave(bg, kBranchTurnWaves[0]);
         if (kind == 2) {
-            cx = Floor(std::cos(depth * (double)bg[7] / 2 + bg[8]) * sx * 14 + px);
-            cy = Floor(std::sin(j * (double)bg[10] / branches + bg[11]) * sy * 14 + py);
+            // A limb's children follow the first turn waves without their amplitudes.
+            cx = Floor(std::cos(depth * (double)byDepth.frequency / 2 + byDepth.phase) * sx * 14 + px);
+            cy = Floor(std::sin(j * (double)byBranch.frequency / branches + byBranch.phase) * sy * 14 + py);
         } else {
-            const double a1 = std::sin(j * (double)bg[16] / branches + bg[17]) * bg[15] * kFullTurn +
-                              std::sin(depth * (double)bg[13] / 2 + bg[14]) * bg[12] * kFullTurn;
-            const double a2 = std::sin(j * (double)bg[10] / branches + bg[11]) * bg[9] * kFullTurn +
-                              std::sin(depth * (double)bg[7] / 2 + bg[8]) * bg[6] * kFullTurn;
+            const double a1 = TurnAngle(BodyWave(bg, kBranchTurnWaves[1]), j, branches) +
+                              TurnAngle(BodyWave(bg, kDepthTurnWaves[1]), depth, 2);
+            const double a2 = TurnAngle(byBranch, j, branches) + TurnAngle(byDepth, depth, 2);
             const double a = a1 + a2;
             cx = Floor((px - Floor(cb * 16 / 256.0 * fx)) + std::cos(a) * (base * sx + cb * fx) * 14 / 256);
             cy = Floor((py - Floor(cb * 16 / 256.0 * fy)) + std::sin(a) * (base * sy + cb * fy) * 14 / 256);

@@ -35,7 +35,7 @@ bool Between(int d, int a, int b) { return a <= b ? a <= d && d <= b : b <= d &&
 void Steer(Creature& c, float f, double tx, double ty, double tz, int n, double w) {
     double delta[3] = {tx - c.pos[0], ty - c.pos[1], tz - c.pos[2]};
     const double d = std::max(HalfPower(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2]), 10.0);
-    for (int a = 0; a < 3; ++a) c.pos[a] += f * (delta[a] / d * c.swimGene[18] * w * 10 / n);
+    for (int a = 0; a < 3; ++a) c.pos[a] += f * (delta[a] / d * SteeringSpeed(c) * w * 10 / n);
 }
 }  // namespace
 

@@ -64,9 +64,9 @@ PopulationSample SamplePopulation(const PopulationTally& tally) {
         const Creature& c = t.creatures[i];
         vitality += c.vitality;
         genes[GeneGrowth].Add(c.growthRate);
-        genes[GeneSwimAmplitude].AddAll(c.swimGene, 0, 7);
-        genes[GeneSwimFrequency].AddAll(c.swimGene, 7, 13);
-        genes[GeneSwimPhase].AddAll(c.swimGene, 13, 19);
+        genes[GeneSwimAmplitude].AddAll(c.swimGene, kSwimAmplitudeGenes, kSwimFrequencyGenes);
+        genes[GeneSwimFrequency].AddAll(c.swimGene, kSwimFrequencyGenes, kSwimPhaseGenes);
+        genes[GeneSwimPhase].AddAll(c.swimGene, kSwimPhaseGenes, kSwimGenes);
         genes[GeneDrift].Add(c.driftGene);
         genes[GeneBody].AddAll(c.bodyGene);
         genes[GeneColour].AddAll(c.colour);

@@ -111,7 +111,7 @@ TEST_F(Behaviour, TheSineTableWrapsNegativeArguments) {
 TEST_F(Behaviour, SteeringPullsAlongTheLineToTheTargetScaledByGrowth) {
     Spread(1);
     Creature& c = sim.creatures.creatures[0];
-    c.swimGene[18] = 2;
+    c.swimGene[kSteeringSpeedGene] = 2;
     c.maxSize = 256;
     c.growthRate = 100;
     // From (100, 100, 100), with 5 creatures in the tank: each axis moves by
@@ -139,9 +139,9 @@ TEST_F(Behaviour, OneSwimStepFollowsTheTwoHarmonicsOfTheGenes) {
     c.age = 7200;   // grown to 256: f = 1
     c.growthRate = 100;
     c.maxSize = 256;
-    const float genes[19] = {0, 5, -3, 4, 2.5f, -6, 1.5f, 0.25f, 0.5f, 0.75f, 0.375f, 0.625f, 0.4375f,
-                             1, 2, 0.5f, 3, 1.5f, 2.5f};
-    std::copy(genes, genes + 19, c.swimGene);
+    const float genes[kSwimGenes] = {0, 5, -3, 4, 2.5f, -6, 1.5f, 0.25f, 0.5f, 0.75f, 0.375f, 0.625f,
+                                     0.4375f, 1, 2, 0.5f, 3, 1.5f, 2.5f};
+    std::copy(genes, genes + kSwimGenes, c.swimGene);
     c.swimSign[0] = 1;
     c.swimSign[1] = -1;
     c.swimSign[2] = 1;
