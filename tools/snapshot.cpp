@@ -10,13 +10,14 @@
 #include <cstdlib>
 
 #include "views/new_world.h"
-#include "gfx/dar_archive.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sim/particles.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_archive.h"
+#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
@@ -30,13 +31,13 @@ int main(int argc, char** argv) {
     auto arg = [&](int i, int fallback) { return argc > i ? std::atoi(argv[i]) : fallback; };
     const int before = arg(2, 200), pellets = arg(3, 40), after = arg(4, 300), mix = arg(5, 0), seed = arg(6, 1);
     const int minutes = arg(7, 0), view = arg(8, 0), foodListMode = arg(9, 3);
-    if (PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr) < 698) {
+    if (!EnterSpriteArchive(nullptr)) {
         std::fprintf(stderr, "the sprite archive could not be entered\n");
         return 1;
     }
     static VEXEL screen;
     VexelInitEx(&screen, 1);
-    VexelSize(&screen, 400, 550, 0, nullptr);
+    VexelSize(&screen, 400, 550, sprite::kPalette, nullptr);
     SeedRandom((uint32_t)seed);
     BuildNewWorld();
     headless::SetWallSeconds(plat::WallSeconds() + 60 * minutes);

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/intro.h"
 #include "app/settings.h"
+#include "sim/sprite_archive.h"
 #include "sim/sprite_ids.h"
 #include "sound/sound_ids.h"
 #include "views/new_world.h"
@@ -13,7 +14,6 @@
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
 #include "files/world_file.h"
-#include "gfx/dar_archive.h"
 #include "gfx/gfx_state.h"
 #include "gfx/text_draw.h"
 #include "platform/platform.h"
@@ -25,7 +25,7 @@
 TankInstance::TankInstance(void* module_, void* previous) : SimpleApp(module_, previous) {
     initialised = 0;
     if (!previousInstance && !RegisterWindowClass("SimpleWindow", CursorNone, "KELVORA", nullptr, 0, 0x8)) return;
-    if (PatEntryDAR(0, sprite::kCount, module, sprite::kArchiveResource, sprite::kArchiveResourceType, nullptr) >= sprite::kCount) {
+    if (EnterSpriteArchive(module)) {
         initialised = 1;
     } else {
         plat::MessageBox("!PatEntryDAR", nullptr, plat::BoxOk, plat::IconError);

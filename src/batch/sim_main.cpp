@@ -10,6 +10,7 @@
 #include "platform/out_of_memory.h"
 #include "batch/sim_options.h"
 #include "batch/sim_run.h"
+#include "sim/sprite_archive.h"
 
 int main(int argc, char** argv) {
     ExitWhenMemoryRunsOut();
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
     }
     if (options.help) return PrintAnswer("kelvora-sim", SimUsage());
     if (options.version) return PrintAnswer("kelvora-sim", VersionText("kelvora-sim"));
-    if (!EnterSimArchive()) {
+    // Creature bodies are drawn even without a window, since a body's drawn
+    // extent is part of the creature.
+    if (!EnterSpriteArchive(nullptr)) {
         std::fprintf(stderr, "kelvora-sim: the sprite archive could not be entered\n");
         return 1;
     }

@@ -9,14 +9,12 @@
 #include "files/tank_moves.h"
 #include "files/world_file.h"
 #include "files/world_save.h"
-#include "gfx/dar_archive.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sim/particles.h"
 #include "sim/population_stats.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
-#include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_step.h"
 #include "sim/world_start.h"
@@ -93,11 +91,6 @@ std::string WorldBase(const std::string& path) {
     if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
         return path.substr(0, path.size() - ext.size());
     return path;
-}
-
-bool EnterSimArchive() {
-    return PatEntryDAR(0, sprite::kCount, nullptr, sprite::kArchiveResource, sprite::kArchiveResourceType, nullptr) >=
-           sprite::kCount;
 }
 
 int RunSimulation(const SimOptions& o, int64_t wallStart) {

@@ -8,10 +8,6 @@
 #include "batch/sim_options.h"
 #include "sim/tank_passes.h"
 
-// The sprite archive in its slots: creature bodies are drawn even without a
-// window, since a body's drawn extent is part of the creature.
-bool EnterSimArchive();
-
 // `wallStart` is the wall clock at the start in seconds; a new world's tank
 // clock starts there, a loaded world's clock goes on from its saved value.
 int RunSimulation(const SimOptions& options, int64_t wallStart);

@@ -9,6 +9,7 @@
 #include "batch/sim_run.h"
 #include "gfx/pattern_table.h"
 #include "platform/headless/headless.h"
+#include "sim/sprite_archive.h"
 #include "sim/sim_state.h"
 #include "support/file_bytes.h"
 #include "support/test_folder.h"
@@ -20,7 +21,7 @@ struct SimRunFixture : ::testing::Test {
         headless::Reset();
         PatFreeFrom(0);
         ResetSimState();
-        ASSERT_TRUE(EnterSimArchive());
+        ASSERT_TRUE(EnterSpriteArchive(nullptr));
     }
     // The four files of a one-tank world saved under `base`, by extension.
     static void ExpectSameWorld(const std::string& a, const std::string& b) {
