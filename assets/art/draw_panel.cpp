@@ -91,7 +91,8 @@ Image DrawPanelPicture() {
 void DrawPanel(Entries& e) {
     Image panel = DrawPanelPicture();
     for (int r = 0; r < sprite::kPanelTileRows; ++r)
-        for (int c = 0; c < sprite::kPanelTileColumns; ++c) e[sprite::PanelTile(r, c)].image = panel.Cut(32 * c, 32 * r, 32, 32);
+        for (int c = 0; c < sprite::kPanelTileColumns; ++c)
+            e[sprite::PanelTile(r, c)].image = panel.Cut(32 * c, 32 * r, 32, 32);
 
     // The frame: stretched up to seven times across and twice down, so its
     // sides are soft tones and only the top and bottom lines are strong.

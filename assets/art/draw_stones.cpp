@@ -85,7 +85,8 @@ Image Stone(int n) {
 
 void DrawStones(Entries& e) {
     for (int r = 0; r < sprite::kStoneRows; ++r)
-        for (int c = 0; c < sprite::kStoneColumns; ++c) e[sprite::Stone(r, c)].image = Stone(sprite::kStoneColumns * r + c);
+        for (int c = 0; c < sprite::kStoneColumns; ++c)
+            e[sprite::Stone(r, c)].image = Stone(sprite::kStoneColumns * r + c);
 }
 
 }  // namespace art

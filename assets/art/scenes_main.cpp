@@ -122,7 +122,8 @@ Image TankView(const std::vector<Image>& strips, int terrain[80][80], const std:
     Lcg rng(11);
     for (size_t i = 0; i < bodies.size(); ++i)
         AddItem(items, bodies[i], 2 * (110 + rng.Below(120)), 20 + rng.Below(330), 60 + rng.Below(250), rng.Below(400));
-    for (int i = 0; i < 40; ++i) AddItem(items, P(sprite::SubstanceIcon(i % 10)), 96, rng.Below(390), 80 + rng.Below(300), rng.Below(400));
+    for (int i = 0; i < 40; ++i)
+        AddItem(items, P(sprite::SubstanceIcon(i % 10)), 96, rng.Below(390), 80 + rng.Below(300), rng.Below(400));
     DrawItems(s, items);
 
     Panel(s);
@@ -188,8 +189,13 @@ Image Editor(const std::vector<Image>& strips) {
     Panel(s);
     Frame3(s, 8, 479, 1896, 480);
     Frame3(s, 8, 409, 1600, 560);
-    Put(s, sprite::kTankViewButton, 278, 405), Put(s, sprite::kCreatureListButton, 278, 501), Put(s, sprite::kLoadButton, 324, 410, 320), Put(s, sprite::kRenameButton, 245, 402);
-    Put(s, sprite::kPlantsTab, 245, 466), Put(s, sprite::kEnvironmentTab, 245, 434), Put(s, sprite::kStonesTabSelected, 245, 450);
+    Put(s, sprite::kTankViewButton, 278, 405);
+    Put(s, sprite::kCreatureListButton, 278, 501);
+    Put(s, sprite::kLoadButton, 324, 410, 320);
+    Put(s, sprite::kRenameButton, 245, 402);
+    Put(s, sprite::kPlantsTab, 245, 466);
+    Put(s, sprite::kEnvironmentTab, 245, 434);
+    Put(s, sprite::kStonesTabSelected, 245, 450);
     for (int r = 0; r < sprite::kStoneRows; ++r)
         for (int c = 0; c < sprite::kStoneColumns; ++c) Put(s, sprite::Stone(r, c), 8 + 32 * c, 408 + 32 * r);
     Put(s, sprite::kDragRing, 8 + 32 * 2, 408 + 32 * 1);
@@ -212,7 +218,8 @@ Image FoodList(const std::vector<Image>& bodies) {
     Label(s, 20, 5, "Complex003", 18, 83);
     for (int i = 0; i < 10; ++i) {
         for (int b = 0; b < 3; ++b) Put(s, sprite::EmptyPlace(i), 50 + 150 * (i / 5) + 32 * b, 20 + 12 * (i % 5), 192);
-        for (int b = 0; b < amounts[i]; ++b) Put(s, sprite::FilledPlace(i), 50 + 150 * (i / 5) + 32 * b, 20 + 12 * (i % 5), 192);
+        for (int b = 0; b < amounts[i]; ++b)
+            Put(s, sprite::FilledPlace(i), 50 + 150 * (i / 5) + 32 * b, 20 + 12 * (i % 5), 192);
         Put(s, sprite::kPlus, 141 + 150 * (i / 5), 23 + 12 * (i % 5), 128);
         Put(s, sprite::kMinus, 29 + 150 * (i / 5), 23 + 12 * (i % 5), 128);
     }
@@ -226,9 +233,17 @@ Image FoodList(const std::vector<Image>& bodies) {
     Frame3(s, 8, 479, 960, 480);
     Label(s, 10, 480, "Release ALL", 11, 75);
     Label(s, 10, 490, "Freeze ALL", 11, 75);
-    Put(s, sprite::kTankViewButton, 278, 405), Put(s, sprite::kCreatureListButton, 278, 501), Put(s, sprite::kFeedButton, 324, 80, 320);
-    Put(s, sprite::kSmallPlus, 280, 89, 128), Put(s, sprite::kSmallMinus, 280, 101, 128), Put(s, sprite::kSmallPlus, 280, 78, 128), Put(s, sprite::kSmallMinus, 280, 112, 128);
-    Put(s, sprite::kSmallButton, 96, 471), Put(s, sprite::kSmallButton, 96, 483), Put(s, sprite::kPreviousButton, 168, 405), Put(s, sprite::kNewMixButton, 200, 405);
+    Put(s, sprite::kTankViewButton, 278, 405);
+    Put(s, sprite::kCreatureListButton, 278, 501);
+    Put(s, sprite::kFeedButton, 324, 80, 320);
+    Put(s, sprite::kSmallPlus, 280, 89, 128);
+    Put(s, sprite::kSmallMinus, 280, 101, 128);
+    Put(s, sprite::kSmallPlus, 280, 78, 128);
+    Put(s, sprite::kSmallMinus, 280, 112, 128);
+    Put(s, sprite::kSmallButton, 96, 471);
+    Put(s, sprite::kSmallButton, 96, 483);
+    Put(s, sprite::kPreviousButton, 168, 405);
+    Put(s, sprite::kNewMixButton, 200, 405);
     Label(s, 120, 93, "Number to Feed:         10", 14, 83);
     return s;
 }
@@ -261,9 +276,14 @@ Image CreaturePage(const Image& body) {
     Frame3(s, 8, 409, 1280, 560);
     Label(s, 10, 480, "Release ALL", 11, 75);
     Label(s, 10, 490, "Freeze ALL", 11, 75);
-    Put(s, sprite::kTankViewButton, 278, 405), Put(s, sprite::kCreatureListButton, 278, 501), Put(s, sprite::kRenameButton, 240, 106);
+    Put(s, sprite::kTankViewButton, 278, 405);
+    Put(s, sprite::kCreatureListButton, 278, 501);
+    Put(s, sprite::kRenameButton, 240, 106);
     Put(s, sprite::kReleaseMark, 277, 97), Put(s, sprite::kFreezeButton, 277, 109);
-    Put(s, sprite::kSmallButton, 96, 471), Put(s, sprite::kSmallButton, 96, 483), Put(s, sprite::kPreviousButton, 168, 405), Put(s, sprite::kNextButton, 200, 405);
+    Put(s, sprite::kSmallButton, 96, 471);
+    Put(s, sprite::kSmallButton, 96, 483);
+    Put(s, sprite::kPreviousButton, 168, 405);
+    Put(s, sprite::kNextButton, 200, 405);
     return s;
 }
 

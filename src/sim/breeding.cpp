@@ -14,7 +14,6 @@
 #include "sound/sound_ids.h"
 
 namespace {
-
 // The fixed-point gene crossing shared by ints and reals: the top `cut` bits
 // of the field from a, the rest from b, and one bit in a thousand flipped.
 struct Crossing {

@@ -12,7 +12,6 @@
 #include "sound/sound_ids.h"
 
 namespace {
-
 void Release(Particle& p, const Creature& c) {
     ParticlesChanged();
     p.holder = kFloating;

@@ -56,7 +56,6 @@ void GrantNewTankCredit() {
 }
 
 namespace {
-
 // Where a creature must be to pass through each wall's door, and how it
 // arrives in the next tank.
 bool InDoor(int d, int px, int py, int pz, int floorHeight) {

@@ -31,7 +31,6 @@
 #include "views/view_state.h"
 
 namespace {
-
 void AddDoors(DrawList& list) {
     struct Door { int wall, x, y, depth; };
     const int floorCentre = sim.scenery.terrain[40][40];
