@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "sim/sprite_archive.h"
 #include "views/new_world.h"
 #include "files/dna_file.h"
-#include "gfx/dar_archive.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"
 #include "sim/creature.h"
@@ -24,7 +24,7 @@ std::string FullestTankFile() {
     const std::string path = (std::filesystem::temp_directory_path() / "kelvora_dna_bench.dna").string();
     if (!built) {
         headless::Reset();
-        PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr);
+        EnterSpriteArchive(nullptr);
         VexelInitEx(&screen, 1);
         VexelSize(&screen, 400, 550, 0, nullptr);
         SeedRandom(1234);

@@ -16,6 +16,7 @@
 #include "sim/plants.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
+#include "sim/sprite_archive.h"
 #include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
@@ -33,7 +34,7 @@ SimOptions FedRun() {
 }
 
 void NewWorld(uint32_t seed) {
-    if (gfx.patterns.slotCount < 698) EnterSimArchive();
+    if (gfx.patterns.slotCount < sprite::kCount) EnterSpriteArchive(nullptr);
     headless::SetWallSeconds(1700000000);
     headless::SetMilliseconds(0);
     SeedRandom(seed);

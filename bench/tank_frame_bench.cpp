@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "sim/sprite_archive.h"
 #include "views/new_world.h"
-#include "gfx/dar_archive.h"
 #include "gfx/vexel.h"
 #include "platform/headless/headless.h"
 #include "sim/creature.h"
@@ -31,7 +31,7 @@ void MakeWorld(bool fullest) {
     static bool archive = false;
     if (!archive) {
         headless::Reset();
-        PatEntryDAR(0, 698, nullptr, "QUORVAN_DAR", "DAR", nullptr);
+        EnterSpriteArchive(nullptr);
         VexelInitEx(&screen, 1);
         VexelSize(&screen, 400, 550, 0, nullptr);
         archive = true;
