@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the fuzz targets of tests/fuzz/ with clang (libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer) into build-fuzz/ and runs them:
+#   sh scripts/fuzz.sh build          only build them
 #   sh scripts/fuzz.sh all            every target for its fixed number of runs
 #   sh scripts/fuzz.sh NAME SECONDS   one target for that long; what it learns
 #                                     is kept in build-fuzz/corpus/NAME
@@ -10,6 +11,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 CC=clang CXX=clang++ scripts/build.sh build-fuzz -DKELVORA_FUZZ=ON -DKELVORA_WERROR=ON -DKELVORA_TESTS=OFF -DKELVORA_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo > build-fuzz.build.log || { cat build-fuzz.build.log; exit 1; }
+[ "$1" = "build" ] && exit 0
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build-fuzz/findings
@@ -75,6 +77,6 @@ elif [ $# -eq 2 ] && [ -f "tests/fuzz/$1.cpp" ]; then
     mkdir -p "build-fuzz/corpus/$1"
     fuzz "$1" -max_total_time="$2" -print_final_stats=1 "build-fuzz/corpus/$1" "tests/fuzz/corpus/$1"
 else
-    echo "usage: sh scripts/fuzz.sh all | NAME SECONDS (NAME one of: $(ls tests/fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//' | tr '\n' ' '))" >&2
+    echo "usage: sh scripts/fuzz.sh build | all | NAME SECONDS (NAME one of: $(ls tests/fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//' | tr '\n' ' '))" >&2
     exit 1
 fi
