@@ -107,9 +107,13 @@ inline void WriteWorld(const std::vector<std::string>& parts, const std::string&
 // The load, then what the program does with a world it took in.
 template <typename Load>
 void LoadAndLive(Load&& load) {
-    const StateSnapshot before = StateSnapshot::Take();
+    // Kept from input to input: fresh copies of the tables for every input
+    // cost the target more in page faults than the load itself.
+    static StateSnapshot before, after;
+    before.Refill();
     if (!load()) {
-        if (!(StateSnapshot::Take() == before)) Finding("a refused load changed the tables");
+        after.Refill();
+        if (!(after == before)) Finding("a refused load changed the tables");
         return;
     }
     for (int frame = 0; frame < 200; ++frame) {

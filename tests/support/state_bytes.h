@@ -14,20 +14,25 @@ struct StateSnapshot {
     std::vector<unsigned char> simBytes, filesBytes, slotBytes;
     std::vector<std::vector<unsigned char>> pixels;   // every slot's DIB, in order
 
-    static std::vector<unsigned char> Bytes(const void* p, size_t n) {
+    static void Fill(std::vector<unsigned char>& v, const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        return {b, b + n};
+        v.assign(b, b + n);
     }
-    static StateSnapshot Take() {
-        StateSnapshot s;
-        s.simBytes = Bytes(&sim, sizeof sim);
-        s.filesBytes = Bytes(&filesState, sizeof filesState);
-        s.slotBytes = Bytes(&gfx.patterns, sizeof gfx.patterns);
+    // Takes the records again into the same buffers.
+    void Refill() {
+        Fill(simBytes, &sim, sizeof sim);
+        Fill(filesBytes, &filesState, sizeof filesState);
+        Fill(slotBytes, &gfx.patterns, sizeof gfx.patterns);
+        pixels.resize((size_t)gfx.patterns.slotCount);
         for (int i = 0; i < gfx.patterns.slotCount; ++i) {
             const PatternSlot& slot = gfx.patterns.slots[i];
             const size_t size = slot.dib ? (size_t)((slot.width + 3) & ~3) * slot.height : 0;
-            s.pixels.push_back(Bytes(slot.dib, size));
+            Fill(pixels[(size_t)i], slot.dib, size);
         }
+    }
+    static StateSnapshot Take() {
+        StateSnapshot s;
+        s.Refill();
         return s;
     }
     bool operator==(const StateSnapshot& o) const {
