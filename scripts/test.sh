@@ -28,10 +28,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks inside system libraries that we cannot free, listed one by one.
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp"
 scripts/build.sh build-sanitize -DKELVORA_WERROR=ON -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=ON -DCMAKE_BUILD_TYPE=Debug
+# The end-to-end tests run here too: the real program, sanitized, must start,
+# draw and end cleanly on SIGTERM. The soaks run a tenth of their frames here.
+(cd build-sanitize && ctest --output-on-failure -j "$JOBS")
 sh scripts/fuzz.sh build
 
-# The fuzz targets' fixed runs, one process each, go on behind the tests and
-# the plain build at a lower priority, on the cores those leave idle (the
+# The fuzz targets' fixed runs, one process each, go on behind the plain
+# build and its tests at a lower priority, on the cores those leave idle (the
 # end-to-end tests mostly wait on the program, a build's last links run one
 # by one). Their report comes at the end; stopping this script stops them.
 FUZZ_LOG=$(mktemp)
@@ -44,9 +47,6 @@ stop_fuzz() {
 trap stop_fuzz EXIT
 trap 'exit 130' INT TERM
 
-# The end-to-end tests run here too: the real program, sanitized, must start,
-# draw and end cleanly on SIGTERM. The soaks run a tenth of their frames here.
-(cd build-sanitize && ctest --output-on-failure -j "$JOBS")
 scripts/build.sh build -DKELVORA_WERROR=ON
 (cd build && ctest --output-on-failure -j "$JOBS")
 
