@@ -164,8 +164,8 @@ const char* WrittenEnvironmentRefusal(int creatureCount, int mixCount) {
 // creature that the file does not name as its holder.
 void CommitEnvironment(const EnvironmentStage& e) {
     SubstanceTables& t = sim.substances;
-    sim.clock.savedClock = e.savedClock;
-    sim.clock.worldStart = e.worldStart;
+    SetSavedClock(e.savedClock);
+    SetWorldStart(e.worldStart);
     for (int s = 0; s < kSubstanceCount; ++s) {
         t.particleCount[s] = e.particleCount[s];
         std::memcpy(t.particles[s], e.particles[s], sizeof(Particle) * e.particleCount[s]);
@@ -212,7 +212,7 @@ bool WriteEnvironment(plat::SafeFile& file) {
 int SaveEnvironment(const char* path) {
     if (!FitsPath(path)) return 0;
     StorePath(filesState.environmentPath, path);
-    sim.clock.savedClock = TankClockNow();
+    StampSavedClock();
     plat::SafeFile environment, tank;
     std::string why;
     const bool written = environment.Open(filesState.environmentPath) && tank.Open(filesState.tankPath) &&

@@ -15,18 +15,12 @@
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
-#include "sim/tank_scenery.h"
+#include "sim/world_start.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
 
 namespace {
 constexpr const char* kCaption = "Kelvora";
-
-void EnterCell(int gx, int gy, int gz) {
-    sim.grid.tankX = gx;
-    sim.grid.tankY = gy;
-    sim.grid.tankZ = gz;
-}
 
 void Warn(const char* text) { plat::MessageBox(text, kCaption, plat::BoxOk, plat::IconWarning); }
 
@@ -154,16 +148,6 @@ int PlaceArrivals(int n, const Creature* list, int64_t savedClock, int64_t clock
     return placed;
 }
 
-void MakeEmptyTank() {
-    CreatureTables& t = sim.creatures;
-    std::copy(std::begin(t.creatureSlots), std::end(t.creatureSlots), t.freeSlots);
-    t.freeSlotTop = kMaxCreatures;
-    t.creatureCount = 0;
-    for (int& count : t.migrantCount) count = 0;
-    sim.substances.pelletCount = 0;
-    ResetTank(true);
-}
-
 int MoveToTank(int d) {
     int gx, gy, gz;
     if (!NeighbourCell(d, &gx, &gy, &gz) || !sim.grid.tankExists[CellIndex(gx, gy, gz)]) return 0;
@@ -187,25 +171,23 @@ int MoveToTank(int d) {
     if (!SaveWorld()) {
         for (int k = 0; k < n; ++k) CopyCreature(t.migrants[d][k], travellers[k]);
         t.migrantCount[d] = n;
-        sim.grid.arrivals[cell] = awaitedBefore;
+        SetArrivals(cell, awaitedBefore);
         filesState = kept;
         return 0;
     }
     const int64_t oldOffset = sim.clock.timeOffset;
-    EnterCell(gx, gy, gz);
+    EnterTank(gx, gy, gz);
     FormTankPaths();
     CommitTankFiles(next);
-    sim.clock.clockBase = plat::WallSeconds();
-    const int64_t base = sim.clock.clockBase;
+    const int64_t base = RestartTankClock();
     PlaceArrivals(split.placed, travellers.get(), sim.clock.savedClock, base, oldOffset);
     TurnBack(d, travellers.get() + split.placed, split.back, origin, sim.clock.savedClock, base, oldOffset);
-    sim.clock.timeOffset = sim.clock.savedClock - base;
-    sim.clock.lastMoveTime = plat::WallSeconds();
+    RestartTourWait();
     return 1;
 }
 
 int CreateNewTank(int d) {
-    TankGrid& grid = sim.grid;
+    const TankGrid& grid = sim.grid;
     int gx, gy, gz;
     if (!NeighbourCell(d, &gx, &gy, &gz) || grid.newTankCredit <= 0) return 0;
     const int cell = CellIndex(gx, gy, gz);
@@ -216,10 +198,9 @@ int CreateNewTank(int d) {
     // puts them there) stay in the list, counted, and arrive with the next
     // move through it.
     if (!SaveWorld()) return 0;
-    grid.tankExists[cell] = 1;
-    grid.newTankCredit -= 1;
-    EnterCell(gx, gy, gz);
-    MakeEmptyTank();
+    OpenNewTank(cell);
+    EnterTank(gx, gy, gz);
+    StartEmptyTank();
     // Should this save fail, the files hold the world before the new tank,
     // whole, and the next save of the world takes the new tank in.
     if (!SaveAllData(filesState.basePath)) WarnNotSaved(LastSaveFailure());
@@ -245,5 +226,5 @@ void AutoTour() {
     MoveToTank(d);
     // A move that could not be made waits for the next turn of the tour too,
     // so a world that cannot be saved is not tried again every frame.
-    sim.clock.lastMoveTime = plat::WallSeconds();
+    RestartTourWait();
 }

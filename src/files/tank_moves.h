@@ -13,11 +13,6 @@ int CountTanks();
 // creatures awaited is the caller's to settle.
 int PlaceArrivals(int n, const Creature* list, int64_t savedClock, int64_t clockBase, int64_t oldOffset);
 
-// Turns the current tank into an empty one: no creatures (every reserved
-// sprite slot free), migrants, plants, stones, particles or pellets, and the
-// grey floor of seed 0.
-void MakeEmptyTank();
-
 // Makes the neighbour across wall d the current tank, saving the world first,
 // and brings the migrants of that wall into it. Those it has no room for turn
 // back to wait at its opposite wall, as far as that list and the count of the

@@ -279,14 +279,14 @@ int SaveAllData(const char* path) {
     plat::SafeFile* index = tank ? save.Add(p.index) : nullptr;
     if (!index) return SaveFailed(save.Why());
     const int64_t oldSavedClock = sim.clock.savedClock;
-    sim.clock.savedClock = TankClockNow();
+    StampSavedClock();
     WriteDna(*dna);
     WriteEnvironment(*environment);
     WriteTank(*tank);
     WriteIndex(*index);
     const std::string refusal = WrittenWorldRefusal(*index, *dna, *environment, *tank);
     if (!refusal.empty() || !save.Commit()) {
-        sim.clock.savedClock = oldSavedClock;
+        SetSavedClock(oldSavedClock);
         return SaveFailed(refusal.empty() ? save.Why() : refusal);
     }
     TakeWorldNames(p);
@@ -321,7 +321,6 @@ int LoadAllData(const char* path) {
     TakeWorldNames(p);
     // The tank's clock goes on from where it was saved: no time passes in a
     // tank while the world is closed.
-    sim.clock.clockBase = plat::WallSeconds();
-    sim.clock.timeOffset = sim.clock.savedClock - sim.clock.clockBase;
+    RestartTankClock();
     return 1;
 }

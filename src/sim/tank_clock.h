@@ -28,3 +28,19 @@ struct TankClockState {
 };
 
 int64_t TankClockNow();
+
+// The clock goes on from savedClock as of now: no time passes in a tank while
+// it is not the current one, nor while the world is closed. Returns the wall
+// clock it restarted at.
+int64_t RestartTankClock();
+// The saved clock takes the clock's present value, just before the tank is
+// written; SetSavedClock puts back or takes over a value read from a file.
+void StampSavedClock();
+void SetSavedClock(int64_t seconds);
+void SetWorldStart(int64_t wallSeconds);
+
+// The tour starts with a full wait, and every turn of it (made or not) waits
+// again from the wall clock of its end.
+void StartTour();
+void StopTour();
+void RestartTourWait();

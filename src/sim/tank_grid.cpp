@@ -28,10 +28,23 @@ bool WallOpen(int d) {
 
 int CurrentCell() { return CellIndex(sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
 
+void EnterTank(int gx, int gy, int gz) {
+    sim.grid.tankX = gx;
+    sim.grid.tankY = gy;
+    sim.grid.tankZ = gz;
+}
+
+void OpenNewTank(int cell) {
+    sim.grid.tankExists[cell] = 1;
+    sim.grid.newTankCredit -= 1;
+}
+
 void AddArrivals(int cell, int n) {
     int& awaited = sim.grid.arrivals[cell];
     awaited = std::clamp(awaited + n, 0, kMaxCreatures);
 }
+
+void SetArrivals(int cell, int count) { sim.grid.arrivals[cell] = std::clamp(count, 0, kMaxCreatures); }
 
 void ArrivalsFollowMigrants(const int before[kWalls]) {
     for (int d = 0; d < kWalls; ++d) {

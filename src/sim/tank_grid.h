@@ -23,6 +23,10 @@ inline int CellIndex(int gx, int gy, int gz) { return 81 * gx + 9 * gy + gz; }
 
 // Cell index of the current tank.
 int CurrentCell();
+// The tank at (gx, gy, gz) becomes the current one.
+void EnterTank(int gx, int gy, int gz);
+// The tank of a free cell is created, spending the credit the world granted.
+void OpenNewTank(int cell);
 
 // Creatures join (n > 0) or leave (n < 0) the migrant lists that await a
 // cell, in whichever tank they wait. The count stays within 0 and
@@ -30,6 +34,8 @@ int CurrentCell();
 // loaded from a creature file can hold more than that; the count then stops
 // at the bound, which closes the tank's doors and its breeding just the same.
 void AddArrivals(int cell, int n);
+// Puts back a count taken before (held within the same bounds).
+void SetArrivals(int cell, int count);
 // After the current tank's migrant lists were replaced (before[d] their old
 // lengths), each cell they await counts the change of its list.
 void ArrivalsFollowMigrants(const int before[kWalls]);

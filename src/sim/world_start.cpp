@@ -1,5 +1,8 @@
 #include "sim/world_start.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "platform/platform.h"
@@ -78,4 +81,14 @@ int StartNewWorld(SwimBounds bounds) {
     for (int& icon : sim.substances.mixIcon) icon = -1;
     for (int m = 0; m < 10; ++m) BuildMixIcon(&sim.substances.mixIcon[m], m);
     return panel;
+}
+
+void StartEmptyTank() {
+    CreatureTables& t = sim.creatures;
+    std::copy(std::begin(t.creatureSlots), std::end(t.creatureSlots), t.freeSlots);
+    t.freeSlotTop = kMaxCreatures;
+    t.creatureCount = 0;
+    for (int& count : t.migrantCount) count = 0;
+    sim.substances.pelletCount = 0;
+    ResetTank(true);
 }

@@ -8,3 +8,8 @@
 // comes first; the 50 sprite slots reserved for creatures are recorded in
 // sim.creatures.creatureSlots.
 int StartNewWorld(SwimBounds bounds);
+
+// Turns the current tank into an empty one: no creatures (every reserved
+// sprite slot free), migrants, plants, stones, particles or pellets, and the
+// grey floor of seed 0.
+void StartEmptyTank();
