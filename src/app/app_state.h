@@ -10,7 +10,6 @@ enum { CursorNone = 0, CursorArrow = 1 };
 struct AppState {
     SimpleApp* theApp = nullptr;    // the one application object, published by its constructor
     void* theModule = nullptr;      // its module handle
-    SimpleWindow* windowUnderConstruction = nullptr;   // set while a SimpleWindow constructor creates its window
     SimpleWindow* windowObject = nullptr;              // the object that owns the window
     // The two cursors the window class was registered with.
     int cursorWhileStopped = CursorArrow;

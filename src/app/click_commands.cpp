@@ -115,14 +115,13 @@ bool ClickTankView(Point p) {
         OpenWorld();
         return true;
     }
-    TankClockState& clock = sim.clock;
-    if (!clock.autoMove && Hit(Control::AutoMoveStart, p)) {
-        clock.autoMove = true;
-        clock.lastMoveTime = plat::WallSeconds();
+    const bool touring = sim.clock.autoMove;
+    if (!touring && Hit(Control::AutoMoveStart, p)) {
+        StartTour();
         return true;
     }
-    if (clock.autoMove && Hit(Control::AutoMoveStop, p)) {
-        clock.autoMove = false;
+    if (touring && Hit(Control::AutoMoveStop, p)) {
+        StopTour();
         return true;
     }
     if (Hit(Control::SaveGenomes, p)) {
@@ -237,7 +236,7 @@ bool ClickProfilePage(Point p) {
 }
 }  // namespace
 
-void TankApp::OnLButtonDown(uintptr_t, intptr_t, int) {
+void TankApp::OnLButtonDown(int, int) {
     const Point p = ClickPointerPos(&screen);
     if (startupState == Startup::Intro) {
         dataReady = true;

@@ -36,33 +36,15 @@ void FrameWindow::SetRunInBackground(int on) {
     UpdateTitle();
 }
 
-void FrameWindow::OnEnable(int enabled) {
-    if (!(minimised && enabled)) SetRunState(!enabled, 0);
-}
-
 int FrameWindow::OnSize() {
     if (wParam == plat::SizeMinimized) {
         minimised = 1;
         SetRunState(1, 0);
     } else if (minimised) {
-        inSizeMove = 0;
         minimised = 0;
         SetRunState(0, 0);
     }
     return SimpleWindow::OnSize();
-}
-
-void FrameWindow::OnSysRestore() {
-    if (minimised) {
-        inSizeMove = 0;
-        minimised = 0;
-    }
-}
-
-void FrameWindow::OnMenuCursor() { SetRunState(1, 0); }
-
-void FrameWindow::OnMenuClosed() {
-    if (!minimised) SetRunState(0, 0);
 }
 
 void FrameWindow::OnSetCursor() {
@@ -70,14 +52,6 @@ void FrameWindow::OnSetCursor() {
     plat::PointerPos(&x, &y);
     ShowCursor(RunState() != 0 || y < 0 ? stoppedCursor : runningCursor);
     SimpleWindow::OnSetCursor();
-}
-
-void FrameWindow::OnExitSizeMove() {
-    // A move or size loop blocks the message loop; the frames it swallowed are
-    // not reported as late afterwards.
-    if (framePeriod == 0) return;
-    const int late = MillisecondsFrom(nextDue, plat::Milliseconds());
-    if (late >= (int)(2 * framePeriod)) nextDue += (uint32_t)(late / (int)framePeriod) * framePeriod;
 }
 
 void FrameWindow::UpdateTitle() {

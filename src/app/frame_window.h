@@ -1,6 +1,6 @@
 // A window with a frame clock: OnFrame runs at a fixed period while the
 // program is running, and stops while it is asleep (in the background,
-// minimised, in a menu) or paused by the user.
+// minimised) or paused by the user.
 #pragma once
 #include <cstdint>
 #include "app/simple_window.h"
@@ -16,16 +16,13 @@ public:
 
     void OnDestroy() override;
     int OnActivateApp(int activated) override;
-    void OnEnable(int enabled) override;
     int OnSize() override;
-    void OnSysRestore() override;
-    void OnMenuCursor() override;
-    void OnMenuClosed() override;
     void OnSetCursor() override;
-    void OnExitSizeMove() override;
-    virtual void UpdateTitle();                                  // 32
-    virtual void OnRunStateChanged(int oldState);                // 33
-    virtual int OnFrame(DeviceContext dc, unsigned behind);      // 34
+    virtual void OnRunStateChanged(int oldState);
+    virtual int OnFrame(DeviceContext dc, unsigned behind);
+    // The title with the run state: "(Pause)", "(Sleep)" or "(Runs in
+    // background)" after the text.
+    void UpdateTitle();
 
     bool StartFrameClock(unsigned period, unsigned timerInterval, int runWhenInactive);
     void StopFrameClock();

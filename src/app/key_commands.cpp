@@ -25,7 +25,7 @@ void ToggleSelectedState() {
 }
 }  // namespace
 
-int TankApp::OnCommand(int, uintptr_t command, intptr_t) {
+int TankApp::OnCommand(uintptr_t command) {
     if ((command & 0xFFFF) == kAboutCommand && appState.theApp) appState.theApp->ShowDialog("IDD_ABOUT", this);
     return 0;
 }

@@ -20,51 +20,31 @@ void SetCursor(int cursor) {
 SimpleWindow::SimpleWindow(const char*, const char* title, uint32_t style_, int, int, int width, int height,
                            SimpleWindow*, void*, void*) {
     handle = 0;
-    inSizeMove = 0;
     palette = 0;
     style = style_;
-    appState.windowUnderConstruction = this;
     // The program's window always has the back buffer's client size; a zero
     // size asks for the default, which is the same.
     int w = width > 0 ? width : 400, h = height > 0 ? height : 550;
     if (plat::WindowCreate(title, w, h, (style & StyleCaption) != 0)) {
         handle = 1;
         if (appState.windowIcon[0]) plat::WindowSetIcon(appState.windowIcon);
-        // The messages the desktop sends while it creates a window reach the
-        // object already, with this class's operations.
-        WindowProc({plat::MsgGetMinMaxInfo, 0, 0});
-        WindowProc({plat::MsgCreate, 0, 0});
+        // The window's messages go to the first object that made one while
+        // no other holds it.
+        if (!appState.windowObject) appState.windowObject = this;
     }
-    if (appState.windowUnderConstruction == this) appState.windowUnderConstruction = nullptr;
     if (appState.theApp && !appState.theApp->MainWindow()) appState.theApp->SetMainWindow(this);
 }
 
 SimpleWindow::~SimpleWindow() {
     if (appState.windowObject == this) appState.windowObject = nullptr;
-    if (appState.windowUnderConstruction == this) appState.windowUnderConstruction = nullptr;
     if (appState.theApp && appState.theApp->MainWindow() == this) appState.theApp->SetMainWindow(nullptr);
 }
 
 void SimpleWindow::OnDestroy() {}
-int SimpleWindow::OnCommand(int, uintptr_t, intptr_t) { return (int)DefaultProc(); }
+int SimpleWindow::OnCommand(uintptr_t) { return (int)DefaultProc(); }
 int SimpleWindow::OnActivateApp(int) { return 0; }
-void SimpleWindow::OnEnable(int) {}
 void SimpleWindow::OnPaint(DeviceContext) {}
-int SimpleWindow::OnSize() {
-    switch (wParam) {
-        case plat::SizeRestored: OnRestored(); break;
-        case plat::SizeMinimized: OnMinimized(); break;
-        case plat::SizeMaximized: OnMaximized(); break;
-        default: break;
-    }
-    return 0;
-}
-int SimpleWindow::OnWindowPosChanging(intptr_t) { return (int)DefaultProc(); }
-void SimpleWindow::OnMaximized() {}
-void SimpleWindow::OnMinimized() {}
-void SimpleWindow::OnRestored() {}
-void SimpleWindow::OnSysRestore() {}
-void SimpleWindow::OnGetMinMaxInfo(intptr_t) {}
+int SimpleWindow::OnSize() { return 0; }
 void SimpleWindow::OnKeyDown(int, intptr_t) {}
 void SimpleWindow::OnKeyUp(int key, intptr_t) {
     // In full screen the desktop's own screen copy cannot see the picture, so
@@ -72,34 +52,14 @@ void SimpleWindow::OnKeyUp(int key, intptr_t) {
     if (key != plat::KeySnapshot) return;
     ScreenCopyToClipboardIfOwner(handle);
 }
-void SimpleWindow::OnMenuCursor() {}
-void SimpleWindow::OnMenuClosed() {}
 void SimpleWindow::OnSetCursor() { DefaultProc(); }
 void SimpleWindow::OnCursorChanged() {}
-void SimpleWindow::OnLButtonDown(uintptr_t, intptr_t, int) {}
-void SimpleWindow::OnLButtonUp(uintptr_t, intptr_t, int) {}
-void SimpleWindow::OnMButtonDown(uintptr_t, intptr_t, int) {}
-void SimpleWindow::OnMButtonUp(uintptr_t, intptr_t, int) {}
-void SimpleWindow::OnRButtonDown(uintptr_t, intptr_t, int) {}
-void SimpleWindow::OnRButtonUp(uintptr_t, intptr_t, int) {}
-void SimpleWindow::OnMouseMove(uintptr_t, intptr_t, int) {}
-void SimpleWindow::OnEnterSizeMove() {}
-void SimpleWindow::OnExitSizeMove() {}
-int SimpleWindow::OnMciAborted(intptr_t) { return 0; }
-int SimpleWindow::OnMciSuccessful(intptr_t) { return 0; }
-int SimpleWindow::OnMciSuperseded(intptr_t) { return 0; }
-int SimpleWindow::OnMciFailure(intptr_t) { return 0; }
+void SimpleWindow::OnLButtonDown(int, int) {}
 int SimpleWindow::OnClose() {
     plat::WindowDestroy();
     return 0;
 }
 void SimpleWindow::OnEndSession() { plat::WindowDestroy(); }
-
-int SimpleWindow::RealiseAndRepaint() {
-    int n = palette && !FullScreenIsActive() ? RealisePalette() : 0;
-    if (n) Invalidate(true);
-    return n;
-}
 
 int SimpleWindow::RealisePalette() {
     ++paletteRealisations;
@@ -136,10 +96,7 @@ intptr_t SimpleWindow::DefaultProc() {
 
 intptr_t SimpleWindow::Dispatch() {
     using namespace plat;
-    const int y = (int)(int16_t)((lParam >> 16) & 0xFFFF);
     switch (message) {
-        case MsgCreate:
-            return 0;
         case MsgClose:
             return OnClose();
         case MsgEndSession:
@@ -151,9 +108,6 @@ intptr_t SimpleWindow::Dispatch() {
             return 0;
         case MsgSize:
             return OnSize();
-        case MsgEnable:
-            OnEnable((int)wParam);
-            return 0;
         case MsgPaint:
             if (palette && !FullScreenIsActive()) RealisePalette();
             OnPaint(GetDC());
@@ -162,14 +116,8 @@ intptr_t SimpleWindow::Dispatch() {
             OnActivateApp((int)wParam);
             return 0;
         case MsgSetCursor:
-            if (((lParam >> 16) & 0xFFFF) == 0) OnMenuCursor();
             OnSetCursor();
             return DefaultProc();
-        case MsgGetMinMaxInfo:
-            OnGetMinMaxInfo(lParam);
-            return 0;
-        case MsgWindowPosChanging:
-            return OnWindowPosChanging(lParam);
         case MsgNcDestroy: {
             intptr_t result = DefaultProc();
             handle = 0;
@@ -189,45 +137,12 @@ intptr_t SimpleWindow::Dispatch() {
         case MsgKeyUp:
             OnKeyUp((int)wParam, lParam);
             return 0;
-        case MsgCommand:
-            return OnCommand((int)((wParam >> 16) & 0xFFFF), wParam, lParam);
         case MsgSysCommand:
-            if (wParam < SysCommandFirst) return OnCommand((int)((wParam >> 16) & 0xFFFF), wParam, lParam);
+            if (wParam < SysCommandFirst) return OnCommand(wParam);
             return DefaultProc();
-        case MsgMenuSelect:
-            if (((wParam >> 16) & 0xFFFF) == 0xFFFF && lParam == 0) {
-                OnMenuClosed();
-                Invalidate(false);
-            }
-            return DefaultProc();
-        case MsgMouseMove: OnMouseMove(wParam, lParam, y); return 0;
-        case MsgLButtonDown: OnLButtonDown(wParam, lParam, y); return 0;
-        case MsgLButtonUp: OnLButtonUp(wParam, lParam, y); return 0;
-        case MsgRButtonDown: OnRButtonDown(wParam, lParam, y); return 0;
-        case MsgRButtonUp: OnRButtonUp(wParam, lParam, y); return 0;
-        case MsgMButtonDown: OnMButtonDown(wParam, lParam, y); return 0;
-        case MsgMButtonUp: OnMButtonUp(wParam, lParam, y); return 0;
-        case MsgEnterSizeMove:
-            inSizeMove = 1;
-            OnEnterSizeMove();
+        case MsgLButtonDown:
+            OnLButtonDown((int)(int16_t)(lParam & 0xFFFF), (int)(int16_t)((lParam >> 16) & 0xFFFF));
             return 0;
-        case MsgExitSizeMove:
-            inSizeMove = 0;
-            OnExitSizeMove();
-            return 0;
-        case MsgQueryNewPalette:
-            return RealiseAndRepaint();
-        case MsgPaletteChanged:
-            // A change the window's own realisation caused needs nothing more.
-            return wParam != OwnWindow ? RealiseAndRepaint() : DefaultProc();
-        case MsgMciNotify:
-            switch (wParam) {
-                case 1: return OnMciSuccessful(lParam);
-                case 2: return OnMciSuperseded(lParam);
-                case 4: return OnMciAborted(lParam);
-                case 8: return OnMciFailure(lParam);
-                default: return DefaultProc();
-            }
         default:
             return DefaultProc();
     }
@@ -235,11 +150,6 @@ intptr_t SimpleWindow::Dispatch() {
 
 intptr_t WindowProc(const plat::Message& m) {
     SimpleWindow* w = appState.windowObject;
-    if (!w) {
-        w = appState.windowUnderConstruction;
-        appState.windowUnderConstruction = nullptr;
-        appState.windowObject = w;
-    }
     if (!w) return 0;
     // A message handled inside another one replaces the current message; the
     // outer one gets its own values back when the inner one is done.

@@ -17,9 +17,9 @@ public:
     int OnFrame(DeviceContext dc, unsigned behind) override;
     // The user's commands: the controls of the current view, the keys, the
     // system menu's about box.
-    void OnLButtonDown(uintptr_t keys, intptr_t, int y) override;
+    void OnLButtonDown(int x, int y) override;
     void OnKeyDown(int key, intptr_t) override;
-    int OnCommand(int notifyCode, uintptr_t command, intptr_t) override;
+    int OnCommand(uintptr_t command) override;
     int OnClose() override;
 
     bool SetScreenMode(bool fullScreen);

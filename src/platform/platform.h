@@ -10,14 +10,11 @@
 namespace plat {
 
 // ---- Messages -------------------------------------------------------------
+// What the backends report, and nothing else: the window, the keys, the left
+// button (the one button the program answers), the close and the end.
 enum MsgCode : uint32_t {
-    MsgNone, MsgCreate, MsgDestroy, MsgNcDestroy, MsgSize, MsgEnable, MsgPaint,
-    MsgActivateApp, MsgSetCursor, MsgNcActivate, MsgGetMinMaxInfo, MsgWindowPosChanging,
-    MsgKeyDown, MsgKeyUp, MsgCommand, MsgSysCommand, MsgMenuSelect,
-    MsgMouseMove, MsgLButtonDown, MsgLButtonUp, MsgRButtonDown, MsgRButtonUp,
-    MsgMButtonDown, MsgMButtonUp, MsgLButtonDblClk, MsgRButtonDblClk,
-    MsgEnterSizeMove, MsgExitSizeMove, MsgQueryNewPalette, MsgPaletteChanged,
-    MsgMciNotify, MsgClose, MsgQuit, MsgEndSession,
+    MsgNone, MsgDestroy, MsgNcDestroy, MsgSize, MsgPaint, MsgActivateApp, MsgSetCursor, MsgNcActivate,
+    MsgKeyDown, MsgKeyUp, MsgSysCommand, MsgLButtonDown, MsgClose, MsgQuit, MsgEndSession,
 };
 struct Message {
     uint32_t code = MsgNone;
@@ -25,12 +22,10 @@ struct Message {
     intptr_t lParam = 0;
 };
 // wParam of MsgSize
-enum { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };
-// wParam of MsgPaletteChanged names the window whose realisation caused it.
-enum { OtherWindow = 0, OwnWindow = 1 };
+enum { SizeRestored = 0, SizeMinimized = 1 };
 // System commands from 0xF000 up are the desktop's own (close, move, ...).
 enum { SysCommandFirst = 0xF000, SysCommandClose = 0xF060 };
-// Mouse lParam packs client x in the low and y in the high 16 bits.
+// MsgLButtonDown's lParam packs client x in the low and y in the high 16 bits.
 inline intptr_t PackXY(int x, int y) { return (intptr_t)(uint32_t)((x & 0xFFFF) | ((y & 0xFFFF) << 16)); }
 
 bool PeekMessage(Message* out);   // takes the next message off the queue
@@ -59,8 +54,7 @@ enum Key : int {
 bool KeyHeld(int key);            // is the key down at this moment
 
 // ---- The main window ------------------------------------------------------
-// One window whose client area is width x height. Creation queues nothing:
-// the framework delivers MsgCreate itself while it constructs the window.
+// One window whose client area is width x height. Creation queues nothing.
 bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool caption);
 void WindowDestroy();             // delivers MsgDestroy, then MsgNcDestroy, through the queue
 bool WindowExists();

@@ -8,16 +8,14 @@
 namespace {
 struct Recorder : FrameWindow {
     Recorder() : FrameWindow("SimpleWindow", "", StyleCaption, 0, 0, 400, 550, nullptr, "T") {}
-    int OnCommand(int code, uintptr_t wp, intptr_t) override {
+    int OnCommand(uintptr_t command) override {
         ++commands;
-        lastCommand = wp;
-        lastNotify = code;
+        lastCommand = command;
         return 0;
     }
-    void OnGetMinMaxInfo(intptr_t) override { ++minMaxInfos; }
-    void OnLButtonDown(uintptr_t, intptr_t lp, int y) override {
+    void OnLButtonDown(int x, int y) override {
         ++clicks;
-        clickX = (int)(lp & 0xFFFF);
+        clickX = x;
         clickY = y;
     }
     int OnActivateApp(int active) override {
@@ -25,7 +23,7 @@ struct Recorder : FrameWindow {
         activeMessage = message;
         return FrameWindow::OnActivateApp(active);
     }
-    int commands = 0, minMaxInfos = 0, clicks = 0, clickX = -1, clickY = -1, lastNotify = -1;
+    int commands = 0, clicks = 0, clickX = -1, clickY = -1;
     uintptr_t lastCommand = 0;
     uint32_t activeMessage = 0;
     std::vector<int> activations;
@@ -43,42 +41,19 @@ TEST_F(Dispatch, SystemCommandsBelowTheDesktopRangeAreCommands) {
     EXPECT_EQ(w.lastCommand, 2u);
     WindowProc({plat::MsgSysCommand, 0xF020, 0});   // the desktop's own: default processing
     EXPECT_EQ(w.commands, 1);
-    WindowProc({plat::MsgCommand, (5u << 16) | 7u, 0});
-    EXPECT_EQ(w.commands, 2);
-    EXPECT_EQ(w.lastNotify, 5);
     EXPECT_TRUE(plat::WindowExists());
     WindowProc({plat::MsgSysCommand, plat::SysCommandClose, 0});  // default close destroys the window
     EXPECT_FALSE(plat::WindowExists());
 }
 
-TEST_F(Dispatch, DoubleClicksDoNotReachTheButtonOperation) {
+TEST_F(Dispatch, AClickReachesTheButtonOperationInClientCoordinates) {
     Recorder w;
-    WindowProc({plat::MsgLButtonDown, 1, plat::PackXY(12, 34)});
-    WindowProc({plat::MsgLButtonDblClk, 1, plat::PackXY(12, 34)});
-    WindowProc({plat::MsgRButtonDblClk, 2, plat::PackXY(12, 34)});
-    EXPECT_EQ(w.clicks, 1);
-    EXPECT_EQ(w.clickX, 12);
-    EXPECT_EQ(w.clickY, 34);
-}
-
-TEST_F(Dispatch, MessagesDuringCreationReachTheBaseOperations) {
-    Recorder w;  // creation delivers the size-limit query before Recorder exists
-    EXPECT_EQ(w.minMaxInfos, 0);
-    WindowProc({plat::MsgGetMinMaxInfo, 0, 0});
-    EXPECT_EQ(w.minMaxInfos, 1);
+    WindowProc({plat::MsgLButtonDown, 0, plat::PackXY(12, 34)});
+    WindowProc({plat::MsgLButtonDown, 0, plat::PackXY(399, -3)});   // a press dragged above the client area
+    EXPECT_EQ(w.clicks, 2);
+    EXPECT_EQ(w.clickX, 399);
+    EXPECT_EQ(w.clickY, -3);
     EXPECT_EQ(app.MainWindow(), &w);
-}
-
-TEST_F(Dispatch, PaletteChangesCausedByTheWindowItselfRealiseNothing) {
-    Recorder w;
-    w.palette = 1;
-    int before = w.paletteRealisations;
-    WindowProc({plat::MsgPaletteChanged, plat::OwnWindow, 0});
-    EXPECT_EQ(w.paletteRealisations, before);
-    WindowProc({plat::MsgPaletteChanged, plat::OtherWindow, 0});
-    EXPECT_EQ(w.paletteRealisations, before + 1);
-    WindowProc({plat::MsgQueryNewPalette, 0, 0});
-    EXPECT_EQ(w.paletteRealisations, before + 2);
 }
 
 TEST_F(Dispatch, NcActivateReportsTheActivationOfItsOwnMessage) {
@@ -100,13 +75,4 @@ TEST_F(Dispatch, DestroyingTheMainWindowEndsTheLoopWithZero) {
     EXPECT_EQ(w.Handle(), 0);            // gone after the non-client destroy
 }
 
-TEST_F(Dispatch, AMenuStopsTheFramesUntilItCloses) {
-    Recorder w;
-    WindowProc({plat::MsgSetCursor, plat::OwnWindow, 0});  // mouse message 0: a menu is open
-    EXPECT_EQ(w.RunState(), 1);
-    int invalidations = headless::Window().invalidations;
-    WindowProc({plat::MsgMenuSelect, 0xFFFF0000u, 0});
-    EXPECT_EQ(w.RunState(), 0);
-    EXPECT_GT(headless::Window().invalidations, invalidations);
-}
 }  // namespace

@@ -54,20 +54,6 @@ TEST_F(FrameClock, ALateFrameIsToldHowLateAndTheClockMovesOn) {
     EXPECT_EQ(w.frames[2].behind, 0);
 }
 
-TEST_F(FrameClock, ADragOfTwoSecondsIsNotReportedAsLate) {
-    TestWindow w;
-    w.StartFrameClock(10, 0, 0);
-    IdleFrame(&w);
-    WindowProc({plat::MsgEnterSizeMove, 0, 0});
-    EXPECT_EQ(w.inSizeMove, 1);
-    headless::Advance(2000);
-    WindowProc({plat::MsgExitSizeMove, 0, 0});
-    EXPECT_EQ(w.inSizeMove, 0);
-    IdleFrame(&w);
-    ASSERT_EQ(w.frames.size(), 2u);
-    EXPECT_EQ(w.frames[1].behind, 0);
-}
-
 TEST_F(FrameClock, PeriodZeroDrawsEveryTimeWithNothingBehind) {
     TestWindow w;
     ASSERT_TRUE(w.StartFrameClock(0, 0, 0));

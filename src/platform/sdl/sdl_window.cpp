@@ -91,17 +91,6 @@ bool VideoInit() {
     return true;
 }
 
-uintptr_t MouseKeys(uint32_t buttons) {
-    uintptr_t keys = 0;
-    if (buttons & SDL_BUTTON_LMASK) keys |= 0x1;
-    if (buttons & SDL_BUTTON_RMASK) keys |= 0x2;
-    if (buttons & SDL_BUTTON_MMASK) keys |= 0x10;
-    const uint8_t* held = SDL_GetKeyboardState(nullptr);
-    if (held[SDL_SCANCODE_LSHIFT] || held[SDL_SCANCODE_RSHIFT]) keys |= 0x4;
-    if (held[SDL_SCANCODE_LCTRL] || held[SDL_SCANCODE_RCTRL]) keys |= 0x8;
-    return keys;
-}
-
 // Turns one SDL event into zero or more messages on the pending queue.
 void Translate(const SDL_Event& e) {
     auto push = [](uint32_t code, uintptr_t wp, intptr_t lp) { w.pending.push_back({code, wp, lp}); };
@@ -126,23 +115,15 @@ void Translate(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEMOTION:
-            // The desktop asks which cursor to show before every move in the client area.
-            push(MsgSetCursor, OwnWindow, 1 | (MsgMouseMove << 16));
-            push(MsgMouseMove, MouseKeys(e.motion.state), PackXY(e.motion.x, e.motion.y));
+            // The window picks its cursor as the pointer moves over it.
+            push(MsgSetCursor, 0, 0);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            uint32_t code = 0;
-            if (e.button.button == SDL_BUTTON_LEFT)
-                code = down ? (e.button.clicks == 2 ? MsgLButtonDblClk : MsgLButtonDown) : MsgLButtonUp;
-            else if (e.button.button == SDL_BUTTON_RIGHT)
-                code = down ? (e.button.clicks == 2 ? MsgRButtonDblClk : MsgRButtonDown) : MsgRButtonUp;
-            else if (e.button.button == SDL_BUTTON_MIDDLE)
-                code = down ? MsgMButtonDown : MsgMButtonUp;
-            if (code) push(code, MouseKeys(SDL_GetMouseState(nullptr, nullptr)), PackXY(e.button.x, e.button.y));
+            // The second press of a double click is not a click of its own:
+            // a double click acts once.
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.clicks != 2)
+                push(MsgLButtonDown, 0, PackXY(e.button.x, e.button.y));
             break;
-        }
         case SDL_KEYMAPCHANGED:
             w.keysMapped = false;
             break;
