@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "platform/joystick.h"
 #include "platform/resource_table.h"
-#include "sound/joystick.h"
 #include "sound/sound.h"
 #include "sound/sound_state.h"
 
@@ -51,7 +51,7 @@ BENCHMARK(BM_MixBlock)->Arg(1)->Arg(8)->Arg(32);
 
 void BM_JoyRead(benchmark::State& state) {
     headless::Reset();
-    sound.joy = JoyTables{};
+    joyTables = JoyTables{};
     JoyState s;
     for (auto _ : state) benchmark::DoNotOptimize(JoyRead(0, &s));
 }

@@ -2,9 +2,9 @@
 // every frame plays the start-up sequence or runs the current view.
 #pragma once
 #include "app/frame_window.h"
+#include "app/joystick_user.h"
 #include "app/simple_app.h"
 #include "gfx/vexel.h"
-#include "sound/joystick_user.h"
 
 class TankApp : public FrameWindow {
 public:

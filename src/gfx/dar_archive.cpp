@@ -8,7 +8,7 @@
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/vexel.h"
-#include "gfx/vexel_error.h"
+#include "platform/vexel_error.h"
 #include "platform/platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
-#include "gfx/vexel_error.h"
+#include "platform/vexel_error.h"
 
 namespace {
 uint32_t Run(int skip, int count) { return (uint32_t)skip | ((uint32_t)count << 16); }

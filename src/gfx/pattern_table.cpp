@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "gfx/gfx_state.h"
-#include "gfx/vexel_error.h"
+#include "platform/vexel_error.h"
 
 namespace {
 PatternSlot& Slot(int n) { return gfx.patterns.slots[n]; }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gfx/vexel_error.h"
+#include "platform/vexel_error.h"
 
 uint8_t* CreateRop() {
     auto* rop = static_cast<uint8_t*>(std::malloc(kRopTableBytes));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gfx/gfx_state.h"
-#include "gfx/vexel_error.h"
+#include "platform/vexel_error.h"
 #include "platform/platform.h"
 
 struct TextGlyph {

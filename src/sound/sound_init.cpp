@@ -1,6 +1,6 @@
 // Choosing the back-end, and letting go of everything again.
-#include "gfx/vexel_error.h"
 #include "platform/platform.h"
+#include "platform/vexel_error.h"
 #include "sound/sound.h"
 #include "sound/sound_state.h"
 #include "sound/voice_mixer.h"

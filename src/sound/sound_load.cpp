@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "gfx/vexel_error.h"
 #include "platform/platform.h"
+#include "platform/vexel_error.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
 #include "sound/sound_state.h"

@@ -1,14 +1,11 @@
 // Everything the sound layer keeps between calls, in one record.
 #pragma once
 
-#include "sound/joystick.h"
 #include "sound/sound.h"
 #include "sound/voice_mixer.h"
 
 struct SoundState {
     SoundTables tables;     // the sound slots and the back-end in use
     VoiceMixer mixer;       // our own mixer's voices, read by the audio thread
-    JoyTables joy;          // joysticks and the input users
-    int joystickUsers = 0;  // objects holding the joystick library
 };
 extern SoundState sound;

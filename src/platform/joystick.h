@@ -33,6 +33,8 @@ struct JoyState {
     int32_t rangeX, rangeY, rangeZ, rangeR;
 };
 
+// The polling's state: the devices found, their calibration and the users'
+// key maps. A test starts it afresh with joyTables = JoyTables{}.
 struct JoyTables {
     int deviceCount = -1;        // -1 until the first read looks
     bool extendedCall = false;   // the read that also reports R
@@ -40,6 +42,7 @@ struct JoyTables {
     InputUser users[InputUserCount];
     JoyTables();
 };
+extern JoyTables joyTables;
 
 int JoyRead(int user, JoyState* out);
 void JoyUnload();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/vexel_error.h"
+#include "platform/vexel_error.h"
 #include "platform/headless/headless.h"
 
 namespace {

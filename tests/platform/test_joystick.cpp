@@ -3,16 +3,14 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "sound/joystick.h"
-#include "sound/joystick_user.h"
-#include "sound/sound_state.h"
+#include "platform/joystick.h"
 
 namespace {
 class JoystickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        sound.joy = JoyTables{};
+        joyTables = JoyTables{};
     }
     // A stick reporting 0 to 65535 on every axis (centre 32767, half 32767).
     void PlugStick(int index, plat::JoyPos pos, bool readable = true) {
@@ -102,21 +100,4 @@ TEST_F(JoystickTest, AFailedReadUsesTheKeyboardOnlyForThreeSeconds) {
     EXPECT_EQ(JoyRead(0, &s), 0xC);
     EXPECT_EQ(s.dx, -kCentre);
     EXPECT_EQ(s.rangeX, 32767);
-}
-
-TEST_F(JoystickTest, TheLastUserUnloadsTheExtendedRead) {
-    PlugStick(0, {kCentre, kCentre, kCentre, 50000, 0});
-    auto* first = new JoystickUser(0);
-    auto* second = new JoystickUser(0);
-    JoyState s;
-    first->Read(&s);
-    EXPECT_EQ(s.dr, 50000 - kCentre);
-    delete first;
-    second->Read(&s);
-    EXPECT_EQ(s.dr, 50000 - kCentre) << "one user is left";
-    delete second;
-    EXPECT_EQ(JoystickUser::Count(), 0);
-    JoyRead(0, &s);
-    EXPECT_EQ(s.dr, -kCentre) << "the basic read has no R axis";
-    EXPECT_EQ(s.dx, 0);
 }

@@ -1,12 +1,12 @@
-#include "sound/joystick.h"
+#include "platform/joystick.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
 #include "platform/platform.h"
-#include "sound/sound_state.h"
 
+JoyTables joyTables;
 
 namespace {
 using namespace plat;
@@ -25,7 +25,7 @@ constexpr std::initializer_list<KeyBinding> kDirectionKeys = {
 };
 
 void Calibrate(int joystick) {
-    JoyCalibration& c = sound.joy.calibration[joystick];
+    JoyCalibration& c = joyTables.calibration[joystick];
     c = JoyCalibration{};
     JoyCaps caps;
     if (!JoyGetCaps(joystick, &caps)) return;
@@ -38,12 +38,12 @@ void Calibrate(int joystick) {
 }
 
 bool ReadStick(const InputUser& u, uint32_t* bits, JoyState* out) {
-    if (u.joystick == 0 || u.joystick > sound.joy.deviceCount) return false;
+    if (u.joystick == 0 || u.joystick > joyTables.deviceCount) return false;
     int index = u.joystick - 1;
     JoyPos pos;
     if (!JoyGetPos(index, &pos)) return false;
-    if (!sound.joy.extendedCall) pos.r = 0;  // the basic read has no R axis
-    const JoyCalibration& c = sound.joy.calibration[index];
+    if (!joyTables.extendedCall) pos.r = 0;  // the basic read has no R axis
+    const JoyCalibration& c = joyTables.calibration[index];
     // Dead zone: a quarter of the half range either side of the centre.
     int64_t zoneX = c.half[0] / 4, zoneY = c.half[1] / 4;
     if (pos.x < c.centre[0] - zoneX) *bits |= JoyLeft;
@@ -85,7 +85,7 @@ JoyTables::JoyTables() {
 int JoyRead(int user, JoyState* out) {
     if (out) *out = JoyState{};
     if (user < 0 || user >= InputUserCount) return 0;
-    JoyTables& t = sound.joy;
+    JoyTables& t = joyTables;
     if (t.deviceCount < 0) {
         t.extendedCall = true;
         t.deviceCount = std::min(JoyCount(), (int)JoystickCount);
@@ -117,4 +117,4 @@ int JoyRead(int user, JoyState* out) {
     return (int)bits;
 }
 
-void JoyUnload() { sound.joy.extendedCall = false; }
+void JoyUnload() { joyTables.extendedCall = false; }

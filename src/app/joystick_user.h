@@ -1,6 +1,6 @@
 // A counted user of the joystick input: the last one to go unloads it.
 #pragma once
-#include "sound/joystick.h"
+#include "platform/joystick.h"
 
 class JoystickUser {
 public:
@@ -16,4 +16,5 @@ public:
 
 private:
     int user;
+    static int users;   // objects alive
 };

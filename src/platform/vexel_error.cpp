@@ -1,4 +1,4 @@
-#include "gfx/vexel_error.h"
+#include "platform/vexel_error.h"
 
 #include <cstdio>
 
