@@ -38,7 +38,7 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
     pausePicture = -1;
     VexelInitEx(&screen, handle);
     if (handle) {
-        VexelSize(&screen, gfx.screenWidth, gfx.screenHeight, sprite::kPalette, &palette);
+        SizeBackBuffer(&screen, gfx.screenWidth, gfx.screenHeight, sprite::kPalette, &palette);
         VexelClear(&screen, 0);
         SeedRandom((uint32_t)plat::WallSeconds());
         SoundInit(nullptr, handle);
@@ -126,18 +126,14 @@ void TankApp::RunView(DeviceContext) {
 
 bool TankApp::SetScreenMode(bool fullScreen) {
     if (fullScreen) {
-        gfx.screenWidth = 640;
-        gfx.screenHeight = 480;
-        VexelSize(&screen, 640, 480, sprite::kPalette, nullptr);
+        SizeBackBuffer(&screen, 640, 480, sprite::kPalette, nullptr);
         if (VexelScreenMode(&screen, 1)) {
             SetStyle(Style() & ~StyleCaption);
             fullScreenFlag = true;
             return true;
         }
     }
-    gfx.screenWidth = 400;
-    gfx.screenHeight = 550;
-    VexelSize(&screen, 400, 550, sprite::kPalette, nullptr);
+    SizeBackBuffer(&screen, 400, 550, sprite::kPalette, nullptr);
     VexelScreenMode(&screen, 0);
     SetStyle(Style() | StyleCaption);
     FitClientSize(400, 550, true, true);

@@ -28,6 +28,11 @@ struct GfxState {
 };
 extern GfxState gfx;
 
+// Sizes the back buffer the views draw into and records its size for them
+// (VexelSize: the colours of pattern paletteEntry are copied into palette
+// when palette is not null).
+void SizeBackBuffer(VEXEL* v, int width, int height, int paletteEntry, int* palette);
+
 // The screen routines of the back-end in use.
 inline int ScreenLock(VEXEL* v) { return gfx.screenOps.lock(v); }
 inline void ScreenUnlock(VEXEL* v) { gfx.screenOps.unlock(v); }

@@ -30,6 +30,12 @@ int TextToPattern(TextSize* font, const char* text, int colour) {
     return n;
 }
 
+void FreeTextPattern() {
+    if (gfx.text.textPattern < 0) return;
+    PatFree(gfx.text.textPattern);
+    gfx.text.textPattern = -1;
+}
+
 namespace {
 // Labels stand at a few fixed places; beyond this many the places are
 // forgotten and learnt anew.

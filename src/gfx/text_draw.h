@@ -39,6 +39,8 @@ void TextDraw2(DrawTarget* t, TextSize* font, int x, int y, const char* text, in
 // text, background transparent) and returns its number, or -1 when the text
 // cannot be measured or the pattern cannot be made.
 int TextToPattern(TextSize* font, const char* text, int colour);
+// Frees the text pattern's slot; the next label takes a slot anew.
+void FreeTextPattern();
 
 // A label in the back buffer with the text pattern's top-left corner at (x, y);
 // `height` is the font's cell height.

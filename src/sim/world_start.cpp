@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
+#include "gfx/text_draw.h"
 #include "platform/platform.h"
 #include "sim/mix_icons.h"
 #include "sim/particles.h"
@@ -47,10 +47,7 @@ int StartNewWorld(SwimBounds bounds) {
     // words were drawn before (the start-up sequence's): the files name
     // creature and plant pictures by slot, so every run and every batch run
     // must lay them out alike for a world saved by one to open in another.
-    if (gfx.text.textPattern >= 0) {
-        PatFree(gfx.text.textPattern);
-        gfx.text.textPattern = -1;
-    }
+    FreeTextPattern();
     sim.clock.clockBase = sim.clock.worldStart = plat::WallSeconds();
     sim.clock.timeOffset = 0;
     sim.clock.autoMove = false;
