@@ -9,8 +9,10 @@
 #include "app/tank_app.h"
 #include "files/tank_moves.h"
 #include "sim/creature.h"
+#include "sim/food_mixes.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
+#include "sim/tank_clock.h"
 #include "sim/tank_grid.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
@@ -30,18 +32,15 @@ bool ViewControls(std::initializer_list<Control> controls, Point p) {
     return false;
 }
 
-void SetAllStates(int state) {
-    CreatureTables& t = sim.creatures;
-    for (int i = 0; i < t.creatureCount; ++i) t.creatures[i].state = state;
-}
-
 bool ReleaseOrFreezeAll(Point p) {
     if (Hit(Control::ReleaseAll, p)) {
-        if (Confirm("Are you sure to IMPORT ALL Creatures?", "Importing all creatures")) SetAllStates(kCreatureActive);
+        if (Confirm("Are you sure to IMPORT ALL Creatures?", "Importing all creatures"))
+            SetAllCreatureStates(kCreatureActive);
         return true;
     }
     if (Hit(Control::FreezeAll, p)) {
-        if (Confirm("Are you sure to Freeze ALL Creatures?", "Importing all creatures")) SetAllStates(kCreatureFrozen);
+        if (Confirm("Are you sure to Freeze ALL Creatures?", "Importing all creatures"))
+            SetAllCreatureStates(kCreatureFrozen);
         return true;
     }
     return false;
@@ -173,13 +172,13 @@ bool ClickCreaturePage(Point p) {
         return true;
     }
     if (s.selectedCreature < 0 || s.selectedCreature >= count) return false;
-    int& state = sim.creatures.creatures[s.selectedCreature].state;
+    const int state = sim.creatures.creatures[s.selectedCreature].state;
     if (state == kCreatureActive && Hit(Control::FreezeCreature, p)) {
-        state = kCreatureFrozen;
+        SetCreatureState(s.selectedCreature, kCreatureFrozen);
         return true;
     }
     if (state == kCreatureFrozen && Hit(Control::ReleaseCreature, p)) {
-        state = kCreatureActive;
+        SetCreatureState(s.selectedCreature, kCreatureActive);
         return true;
     }
     return false;
@@ -188,15 +187,14 @@ bool ClickCreaturePage(Point p) {
 // A new mix is composed in the row after the last one. An icon slot left by
 // a composition that was never added is drawn over again, not replaced.
 void StartNewMix() {
-    SubstanceTables& t = sim.substances;
     viewState.foodListMode = FoodListMode::Composing;
     viewState.feedNumber = 0;
-    t.currentRecipe += 1;
+    ComposeNewMix();
 }
 
 bool ClickFoodList(Point p) {
     ViewState& s = viewState;
-    SubstanceTables& t = sim.substances;
+    const SubstanceTables& t = sim.substances;
     if (ViewControls({Control::TankView, Control::CreatureList}, p)) return true;
     if (Hit(Control::Previous, p) && PreviousItem()) return true;
     if (Hit(Control::Next, p) && NextItem()) return true;
@@ -206,16 +204,9 @@ bool ClickFoodList(Point p) {
         return true;
     }
     if (s.foodListMode == FoodListMode::Composing) {
-        int* amounts = t.foodRecipe[t.currentRecipe];
         for (int i = 0; i < kSubstanceCount; ++i) {
-            if (Hit(SubstancePlus(i), p) && amounts[i] < 3) {
-                amounts[i] += 1;
-                return true;
-            }
-            if (Hit(SubstanceMinus(i), p) && amounts[i] > 0) {
-                amounts[i] -= 1;
-                return true;
-            }
+            if (Hit(SubstancePlus(i), p) && ChangeMixAmount(i, 1)) return true;
+            if (Hit(SubstanceMinus(i), p) && ChangeMixAmount(i, -1)) return true;
         }
     }
     if (s.foodListMode == FoodListMode::Browsing) {

@@ -1,6 +1,5 @@
 #include "app/commands.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "files/world_file.h"
 #include "files/world_save.h"
 #include "platform/platform.h"
+#include "sim/food_mixes.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 #include "sound/sound.h"
@@ -49,21 +49,11 @@ void FeedPortions() {
     s.feedNumber = 0;
 }
 
-bool PreviousMix() {
-    SubstanceTables& t = sim.substances;
-    if (t.currentRecipe <= 0) return false;
+// The arrows leave a mix being composed and take the next mix in use.
+bool StepMix(int step) {
+    if (!StepChosenMix(step)) return false;
     viewState.foodListMode = FoodListMode::Browsing;
     viewState.feedNumber = 0;
-    t.currentRecipe -= 1;
-    return true;
-}
-
-bool NextMix() {
-    SubstanceTables& t = sim.substances;
-    if (t.currentRecipe + 1 >= t.mixCount) return false;
-    viewState.foodListMode = FoodListMode::Browsing;
-    viewState.feedNumber = 0;
-    t.currentRecipe += 1;
     return true;
 }
 
@@ -97,9 +87,8 @@ void OpenViewOf(Control control) {
 }
 
 void BrowseMixes() {
-    SubstanceTables& t = sim.substances;
     viewState.foodListMode = FoodListMode::Browsing;
-    if (t.currentRecipe >= t.mixCount) t.currentRecipe = std::max(0, t.mixCount - 1);
+    KeepChosenMixInUse();
 }
 
 bool PreviousItem() {
@@ -113,7 +102,7 @@ bool PreviousItem() {
             if (s.selectedCreature <= 0) return false;
             s.selectedCreature -= 1;
             return true;
-        case View::FoodList: return PreviousMix();
+        case View::FoodList: return StepMix(-1);
         default: return false;
     }
 }
@@ -130,7 +119,7 @@ bool NextItem() {
             if (s.selectedCreature + 1 >= count) return false;
             s.selectedCreature += 1;
             return true;
-        case View::FoodList: return NextMix();
+        case View::FoodList: return StepMix(1);
         default: return false;
     }
 }
@@ -138,7 +127,7 @@ bool NextItem() {
 void FeedOrAddMix() {
     if (viewState.foodListMode == FoodListMode::Composing) {
         if (!Confirm("Are you sure to set this food onto the list?", "Creating a new food")) return;
-        sim.substances.mixCount += 1;
+        AddComposedMix();
         viewState.foodListMode = FoodListMode::Browsing;
         return;
     }

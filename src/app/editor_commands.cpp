@@ -40,8 +40,9 @@ void StartDrag(DragState state, Point p, int pattern) {
 }
 
 void TakePlantTemplate(int k, Point p) {
-    TankScenery& t = sim.scenery;
-    Plant& copy = t.plants[t.plantCount] = t.plantTemplates[k];
+    const TankScenery& t = sim.scenery;
+    const Plant& copy = t.plantTemplates[k];
+    HoldPlant(copy);
     const PlacedSprite& control = viewState.layout[PlantTemplate(k)];
     DraggedObject& o = viewState.dragged;
     StartDrag(DragState::Plant, p, control.pattern);
@@ -77,40 +78,38 @@ bool TakeTemplate(Control first, int count, Point p) {
 
 // The dragged plant is already built in the place after the counted ones.
 void DropPlant(Point p) {
-    TankScenery& t = sim.scenery;
+    const TankScenery& t = sim.scenery;
     const DraggedObject& o = viewState.dragged;
     viewState.dragState = DragState::None;
     if (t.plantCount >= kMaxPlants) return;
-    Plant& plant = t.plants[t.plantCount];
+    Plant plant = t.plants[t.plantCount];
     plant.patternSlot = o.pattern;
     plant.x = p.x;
     plant.z = 400 - p.y;
     plant.plantTime = o.birthTime;
     plant.plantMaxSize = o.size;
-    t.plantCount += 1;
-    PlacePlantsOnFloor();
+    AddPlant(plant);
 }
 
 void DropStone(Point p) {
-    TankScenery& t = sim.scenery;
+    const TankScenery& t = sim.scenery;
     const DraggedObject& o = viewState.dragged;
     viewState.dragState = DragState::None;
     if (t.stoneCount >= kMaxStones) return;
-    Stone& stone = t.stones[t.stoneCount];
+    Stone stone = t.stones[t.stoneCount];
     stone.pattern = o.pattern;
     stone.scale = o.size;
     stone.x = p.x;
     stone.y = o.depth - StoneTopAt(p.x, 400 - p.y);
     stone.z = 400 - p.y;
     stone.angle = o.phase;
-    t.stoneCount += 1;
+    AddStone(stone);
 }
 
 // The removed object's record is kept whole in the place after the counted
 // ones, which the removal has just moved down to.
 void PickUpPlant(int h, Point p) {
-    TankScenery& t = sim.scenery;
-    const Plant picked = t.plants[h];
+    const Plant picked = sim.scenery.plants[h];
     DraggedObject& o = viewState.dragged;
     StartDrag(DragState::Plant, p, picked.patternSlot);
     o.size = NewPlantSize(picked.plantMaxSize);
@@ -119,13 +118,12 @@ void PickUpPlant(int h, Point p) {
     o.birthTime = picked.plantTime;
     o.templateX = o.templateY = -1;
     RemovePlant(h);
-    t.plants[t.plantCount] = picked;
+    HoldPlant(picked);
     viewState.editorTab = EditorTab::Plants;
 }
 
 void PickUpStone(int h, Point p) {
-    TankScenery& t = sim.scenery;
-    const Stone picked = t.stones[h];
+    const Stone picked = sim.scenery.stones[h];
     DraggedObject& o = viewState.dragged;
     StartDrag(DragState::Stone, p, picked.pattern);
     o.size = picked.scale;
@@ -133,7 +131,7 @@ void PickUpStone(int h, Point p) {
     o.phase = rnd(256);
     o.templateX = o.templateY = -1;
     RemoveStone(h);
-    t.stones[t.stoneCount] = picked;
+    HoldStone(picked);
     viewState.editorTab = EditorTab::Stones;
 }
 
@@ -188,16 +186,15 @@ bool StepLevel(int& level, Control lower, Control raise, Point p) {
 
 void ClickEnvironmentTab(Point p) {
     ViewState& s = viewState;
-    TankScenery& t = sim.scenery;
+    const TankScenery& t = sim.scenery;
     if (Hit(Control::StonesTab, p)) s.editorTab = EditorTab::Stones;
     if (Hit(Control::PlantsTab, p)) s.editorTab = EditorTab::Plants;
     const bool lower = Hit(Control::Previous, p) && t.floorSeed > 0;
-    if (lower || Hit(Control::Next, p)) {
-        t.floorSeed += lower ? -1 : 1;
-        BuildFloor(true);   // which stands the plants on the new floor
+    if (lower || Hit(Control::Next, p)) StepFloorSeed(lower ? -1 : 1);
+    for (int c = 0; c < 3; ++c) {
+        int level = t.floorColour[c];
+        if (StepLevel(level, LevelDown(c), LevelUp(c), p)) SetFloorLevel(c, level);
     }
-    for (int c = 0; c < 3; ++c)
-        if (StepLevel(t.floorColour[c], LevelDown(c), LevelUp(c), p)) BuildFloor(true);
     PickUp(p);
 }
 }  // namespace

@@ -20,8 +20,8 @@ void Toggle(bool& flag) { flag = !flag; }
 void ToggleSelectedState() {
     const int i = viewState.selectedCreature;
     if (i < 0 || i >= sim.creatures.creatureCount) return;
-    int& state = sim.creatures.creatures[i].state;
-    state = state == kCreatureActive ? kCreatureFrozen : kCreatureActive;
+    const int state = sim.creatures.creatures[i].state;
+    SetCreatureState(i, state == kCreatureActive ? kCreatureFrozen : kCreatureActive);
 }
 }  // namespace
 

@@ -51,15 +51,11 @@ bool PrepareWorld(const SimOptions& o, int64_t wallStart) {
 }
 
 void FeedNow(int64_t frame, const std::vector<FeedPlan>& feeds) {
-    SubstanceTables& t = sim.substances;
-    const int chosen = t.currentRecipe;
     for (const FeedPlan& f : feeds) {
         if (frame % f.every != 0) continue;
-        t.currentRecipe = f.mix;
-        PelletFeeder feeder;
+        PelletFeeder feeder(f.mix);
         for (int k = 0; k < f.count; ++k) feeder.Feed();   // a full table takes no more, as in the window
     }
-    t.currentRecipe = chosen;
 }
 
 struct CsvFile {

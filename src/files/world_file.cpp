@@ -19,6 +19,7 @@
 #include "files/world_save.h"
 #include "platform/file_bytes.h"
 #include "platform/platform.h"
+#include "sim/food_mixes.h"
 #include "sim/mix_icons.h"
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
@@ -149,7 +150,7 @@ void CommitIndex(const IndexStage& s) {
     SubstanceTables& t = sim.substances;
     std::memcpy(t.foodRecipe, s.foodRecipe, sizeof t.foodRecipe);
     t.mixCount = s.mixCount;
-    if (t.currentRecipe >= t.mixCount) t.currentRecipe = t.mixCount > 0 ? t.mixCount - 1 : 0;
+    KeepChosenMixInUse();
     for (int m = 0; m < t.mixCount; ++m) BuildMixIcon(&t.mixIcon[m], m);
 }
 

@@ -105,6 +105,13 @@ void ResetCreatures(bool keepSlots, SwimBounds bounds) {
     for (int i = t.creatureCount; i < kMaxCreatures; ++i) t.freeSlots[t.freeSlotTop++] = t.creatures[i].patternSlot;
 }
 
+void SetCreatureState(int i, int state) { sim.creatures.creatures[i].state = state; }
+
+void SetAllCreatureStates(int state) {
+    CreatureTables& t = sim.creatures;
+    for (int i = 0; i < t.creatureCount; ++i) t.creatures[i].state = state;
+}
+
 void RemoveCreature(int i) {
     CreatureTables& t = sim.creatures;
     if (i < 0 || i >= t.creatureCount) return;

@@ -31,9 +31,11 @@ void DrawDriftVelocity(BouncePoint& p) {
 
 int Feed() { return PelletFeeder().Feed(); }
 
-PelletFeeder::PelletFeeder() {
+PelletFeeder::PelletFeeder() : PelletFeeder(sim.substances.currentRecipe) {}
+
+PelletFeeder::PelletFeeder(int mix_) : mix(mix_) {
     const SubstanceTables& t = sim.substances;
-    if (t.currentRecipe < 0 || t.currentRecipe >= kRecipes) return;
+    if (mix < 0 || mix >= kRecipes) return;
     for (int p = 0; p < t.pelletCount; ++p) {
         const FoodPellet& pellet = t.pellets[p];
         if (!pellet.active) continue;
@@ -43,8 +45,8 @@ PelletFeeder::PelletFeeder() {
 
 int PelletFeeder::Feed() {
     SubstanceTables& t = sim.substances;
-    if (t.currentRecipe < 0 || t.currentRecipe >= kRecipes) return 0;
-    const int* recipe = t.foodRecipe[t.currentRecipe];
+    if (mix < 0 || mix >= kRecipes) return 0;
+    const int* recipe = t.foodRecipe[mix];
     for (int k = 0; k < kSubstanceCount; ++k)
         if (recipe[k] + t.particleCount[k] + pending[k] > kParticlesPerSubstance) return 0;
 
@@ -58,7 +60,7 @@ int PelletFeeder::Feed() {
     pellet.x = rnd(400);
     pellet.y = rnd(400);
     pellet.z = rnd(400);
-    pellet.recipe = t.currentRecipe;
+    pellet.recipe = mix;
     DrawDriftVelocity(pellet);
     for (int k = 0; k < kSubstanceCount; ++k) pending[k] += recipe[k];
     return 1;

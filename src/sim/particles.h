@@ -67,14 +67,17 @@ void DrawDriftVelocity(BouncePoint& p);
 // what its particle table can ever hold, and then nothing has changed.
 int Feed();
 
-// Pellets of currentRecipe one after another, each call doing what a call of
-// Feed() would: the substance already in the pellets and the first free place
-// are found once, not again for every pellet (feeding thousands at once would
-// take a pass over the pellet table each). The tables must change through
-// nothing else while a feeder is in use.
+// Pellets of one mix (currentRecipe unless another is given) one after
+// another, each call doing what a call of Feed() would: the substance already
+// in the pellets and the first free place are found once, not again for every
+// pellet (feeding thousands at once would take a pass over the pellet table
+// each). The tables must change through nothing else while a feeder is in
+// use. Feeding a given mix leaves the mix chosen as it was.
 struct PelletFeeder {
     PelletFeeder();
+    explicit PelletFeeder(int mix);
     int Feed();
+    int mix;                             // the mix fed
     int pending[kSubstanceCount] = {};   // units inside the active pellets
     int place = 0;                       // no free place lies before this one
 };

@@ -79,3 +79,13 @@ void PlacePlantsOnFloor() {
     TankScenery& t = sim.scenery;
     for (int i = 0; i < t.plantCount; ++i) t.plants[i].y = 400 - FloorHeightUnder(t.plants[i].x, t.plants[i].z);
 }
+
+void StepFloorSeed(int step) {
+    sim.scenery.floorSeed += step;
+    BuildFloor(true);
+}
+
+void SetFloorLevel(int colour, int level) {
+    sim.scenery.floorColour[colour] = level;
+    BuildFloor(true);
+}

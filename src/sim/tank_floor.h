@@ -8,5 +8,9 @@ void BuildFloor(bool keepSlots);
 // Draws strip k, the slice at row `row`, in blob pattern `colourPattern`.
 void BuildFloorStrip(int strip, int colourPattern, int row);
 void PlacePlantsOnFloor();
+// The editor's changes of the floor: its shape's seed moved by step, or one
+// of its red, green and blue levels set; either builds the floor anew.
+void StepFloorSeed(int step);
+void SetFloorLevel(int colour, int level);
 // The floor height under (x, z), as a plant's foot reads it.
 int FloorHeightUnder(int x, int z);

@@ -29,6 +29,24 @@ void RemoveStone(int i) {
     --t.stoneCount;
 }
 
+void HoldPlant(const Plant& plant) { sim.scenery.plants[sim.scenery.plantCount] = plant; }
+void HoldStone(const Stone& stone) { sim.scenery.stones[sim.scenery.stoneCount] = stone; }
+
+bool AddPlant(const Plant& plant) {
+    TankScenery& t = sim.scenery;
+    if (t.plantCount >= kMaxPlants) return false;
+    t.plants[t.plantCount++] = plant;
+    PlacePlantsOnFloor();
+    return true;
+}
+
+bool AddStone(const Stone& stone) {
+    TankScenery& t = sim.scenery;
+    if (t.stoneCount >= kMaxStones) return false;
+    t.stones[t.stoneCount++] = stone;
+    return true;
+}
+
 void RefreshObstacleBoxes() {
     TankScenery& t = sim.scenery;
     for (int i = 0; i < t.plantCount; ++i) {

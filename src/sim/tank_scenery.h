@@ -68,6 +68,14 @@ struct TankScenery {
 
 void RemovePlant(int i);
 void RemoveStone(int i);
+// The plant or stone carried in the editor waits in the place after the
+// counted ones of its table, which has room for it; a drop takes it from
+// there, changed, and counts it in (a full table takes nothing). A plant
+// counted in stands on the floor with the others.
+void HoldPlant(const Plant& plant);
+void HoldStone(const Stone& stone);
+bool AddPlant(const Plant& plant);
+bool AddStone(const Stone& stone);
 // Renews the boxes creatures slide around, from each plant's grown size and
 // each stone's scale.
 void RefreshObstacleBoxes();
