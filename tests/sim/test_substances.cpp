@@ -115,6 +115,23 @@ TEST_F(Substances, AFeederFeedsAsThatManySingleFeedsWould) {
     }
 }
 
+// The batch runner feeds the mixes of its plan without choosing them: the
+// pellet is of the mix asked for, its overflow check reads that mix, and the
+// user's choice stays.
+TEST_F(Substances, FeedingAGivenMixLeavesTheChoiceAlone) {
+    sim.substances.currentRecipe = 2;
+    sim.substances.foodRecipe[5][4] = 3;
+    ASSERT_EQ(PelletFeeder(5).Feed(), 1);
+    EXPECT_EQ(sim.substances.pellets[0].recipe, 5);
+    EXPECT_EQ(sim.substances.currentRecipe, 2);
+    for (int k = 0; k < kParticlesPerSubstance - 5; ++k) AddParticle(4, 5, 5, 5);
+    EXPECT_EQ(PelletFeeder(5).Feed(), 0) << "3 pending and 3 more would pass the table";
+    EXPECT_EQ(Feed(), 1) << "the chosen mix holds none of substance 4";
+    EXPECT_EQ(PelletFeeder(-1).Feed(), 0);
+    EXPECT_EQ(PelletFeeder(kRecipes).Feed(), 0);
+    EXPECT_EQ(sim.substances.pelletCount, 2);
+}
+
 TEST_F(Substances, APointBouncesOffEveryWallOneStepOutside) {
     struct Case { BouncePoint start, once, twice; };
     const Case cases[] = {
