@@ -7,12 +7,12 @@
 #   each LAYER one of the names below, each FILE a static library or object.
 # The layers and what each may use, as the includes (scripts/check_layers.sh):
 # graph is the population graph, the one drawing of the views that the batch
-# runner links.
+# runner links; sound stands on the platform alone.
 uses() {
     case "$1" in
         platform) echo "platform" ;;
         gfx) echo "gfx platform" ;;
-        sound) echo "sound gfx platform" ;;
+        sound) echo "sound platform" ;;
         sim) echo "sim sound gfx platform" ;;
         files) echo "files sim sound gfx platform" ;;
         graph) echo "graph files sim sound gfx platform" ;;

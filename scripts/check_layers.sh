@@ -2,7 +2,8 @@
 # Fails when a source file includes a header of a folder above its own.
 # The layers, top to bottom: app, views, files, sim, sound, gfx, platform;
 # the batch runner stands beside app and views, on files, and of the views
-# it takes the population graph only. A folder may include its own headers
+# it takes the population graph only; sound needs nothing of gfx and stands
+# on the platform alone. A folder may include its own headers
 # and those of any folder below it.
 # Usage: check_layers.sh [ROOT]: the tree whose src/ to check (this one by
 # default). Every file of src/ is read whatever its extension; an include is
@@ -17,7 +18,7 @@ allowed() {   # allowed FROM TO HEADER
         views:views|views:files|views:sim|views:sound|views:gfx|views:platform) return 0 ;;
         files:files|files:sim|files:sound|files:gfx|files:platform) return 0 ;;
         sim:sim|sim:sound|sim:gfx|sim:platform) return 0 ;;
-        sound:sound|sound:gfx|sound:platform) return 0 ;;
+        sound:sound|sound:platform) return 0 ;;
         gfx:gfx|gfx:platform) return 0 ;;
         platform:platform) return 0 ;;
     esac

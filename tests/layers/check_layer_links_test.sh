@@ -1,7 +1,8 @@
 #!/bin/sh
 # The link checker on the built libraries: they pass as they are; a planted
-# object that calls up from gfx into the views, or from the simulation into
-# the files, is refused and the call named; one that calls down passes.
+# object that calls up from gfx into the views, from the simulation into the
+# files, or from sound into gfx, is refused and the call named; one that
+# calls down passes.
 # Usage: check_layer_links_test.sh SOURCE-ROOT C++-COMPILER LAYER=FILE[:FILE...] ...
 SOURCE=$1
 CXX=$2
@@ -37,9 +38,11 @@ done <<'CASES'
 refused|gfx|void ResetViewState();|ResetViewState();
 refused|gfx|void BuildNewWorld();|BuildNewWorld();
 refused|sim|int CountTanks();|CountTanks();
+refused|sound|int VexelActivate(int);|VexelActivate(0);
 refused|batch|struct VEXEL; void RunView(VEXEL*);|RunView(nullptr);
 passed|sim|void ResetSimState();|ResetSimState();
 passed|files|void ResetSimState();|ResetSimState();
+passed|sound|void VexelError(int, const char*);|VexelError(0, nullptr);
 CASES
 [ $failed -eq 0 ] && echo "check_layer_links: every case as expected"
 exit $failed

@@ -31,11 +31,13 @@ refused|src/gfx/planted.cpp|#include <views/view_state.h>
 refused|src/files/planted.hpp|#include "../views/view_state.h"
 refused|src/sim/planted.inc|  #  include "app/app_state.h"
 refused|src/sound/planted.h|#include "sim/sim_state.h"
+refused|src/sound/planted.cpp|#include "gfx/vexel.h"
 refused|src/platform/headless/planted.cpp|#include "../../gfx/vexel.h"
 refused|src/batch/planted.cpp|#include "views/tank_view.h"
 refused|src/views/planted.cpp|#include "batch/sim_run.h"
 refused|src/gfx/planted.cpp|#include "views/no_such_header.h"
 passed|src/views/planted.cpp|#include "../sim/sim_state.h"
+passed|src/sound/planted.cpp|#include "platform/vexel_error.h"
 passed|src/batch/planted.cpp|#include "views/population_graph.h"
 passed|src/gfx/planted.hpp|#include "vexel.h"
 passed|src/gfx/planted.inc|#include <vector>
