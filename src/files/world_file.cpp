@@ -151,7 +151,7 @@ void CommitIndex(const IndexStage& s) {
     std::memcpy(t.foodRecipe, s.foodRecipe, sizeof t.foodRecipe);
     t.mixCount = s.mixCount;
     KeepChosenMixInUse();
-    for (int m = 0; m < t.mixCount; ++m) BuildMixIcon(&t.mixIcon[m], m);
+    for (int m = 0; m < t.mixCount; ++m) RenewMixIcon(m);
 }
 
 bool WriteIndex(plat::SafeFile& file) {

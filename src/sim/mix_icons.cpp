@@ -30,3 +30,5 @@ void BuildMixIcon(int* pattern, int mix) {
     }
     PatFinish(&target, slot);
 }
+
+void RenewMixIcon(int mix) { BuildMixIcon(&sim.substances.mixIcon[mix], mix); }

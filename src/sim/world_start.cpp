@@ -76,7 +76,7 @@ int StartNewWorld(SwimBounds bounds) {
         for (int s = 0; s < kSubstanceCount; ++s) sim.substances.foodRecipe[m][s] = kInitialMixes[m][s];
     sim.substances.mixCount = 10;
     for (int& icon : sim.substances.mixIcon) icon = -1;
-    for (int m = 0; m < 10; ++m) BuildMixIcon(&sim.substances.mixIcon[m], m);
+    for (int m = 0; m < 10; ++m) RenewMixIcon(m);
     return panel;
 }
 

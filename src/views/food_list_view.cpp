@@ -63,11 +63,11 @@ void DrawButtons(VEXEL* v, bool composing) {
 
 void DrawFoodList(VEXEL* v) {
     const ViewState& s = viewState;
-    SubstanceTables& t = sim.substances;
+    const SubstanceTables& t = sim.substances;
     const bool composing = s.foodListMode == FoodListMode::Composing;
     const int mix = t.currentRecipe;
     DrawWater(v);
-    if (composing) BuildMixIcon(&t.mixIcon[mix], mix);
+    if (composing) RenewMixIcon(mix);
     DrawScaled(v, t.mixIcon[mix], 20, 100, 256);
     Label(v, 20, 5, 18, kPanelText, "Complex%03d", mix + 1);
     if (!composing) Label(v, 120, 93, 14, kPanelText, "Number to Feed:         %d", s.feedNumber);
