@@ -105,7 +105,8 @@ bool IsMature(const Creature& c);
 // New random creatures in every place, born inside `bounds`.
 void ResetCreatures(bool keepSlots, SwimBounds bounds);
 void RemoveCreature(int i);
-// Freezes (0) or releases (1) the creature at place i, or every creature.
+// Puts the creature at place i, or every creature, in state kCreatureFrozen
+// or kCreatureActive.
 void SetCreatureState(int i, int state);
 void SetAllCreatureStates(int state);
 // Puts a creature at place creatureCount on the slot on top of the free stack,

@@ -17,8 +17,8 @@ void SetSavedClock(int64_t seconds) { sim.clock.savedClock = seconds; }
 void SetWorldStart(int64_t wallSeconds) { sim.clock.worldStart = wallSeconds; }
 
 void StartTour() {
-    sim.clock.autoMove = 1;
+    sim.clock.autoMove = true;
     RestartTourWait();
 }
-void StopTour() { sim.clock.autoMove = 0; }
+void StopTour() { sim.clock.autoMove = false; }
 void RestartTourWait() { sim.clock.lastMoveTime = plat::WallSeconds(); }
