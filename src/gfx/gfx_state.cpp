@@ -2,8 +2,8 @@
 
 GfxState gfx;
 
-void SizeBackBuffer(VEXEL* v, int width, int height, int paletteEntry, int* palette) {
+void SizeBackBuffer(VEXEL* v, int width, int height, int palettePattern, int* palette) {
     gfx.screenWidth = width;
     gfx.screenHeight = height;
-    VexelSize(v, width, height, paletteEntry, palette);
+    VexelSize(v, width, height, palettePattern, palette);
 }

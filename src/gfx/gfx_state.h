@@ -29,9 +29,9 @@ struct GfxState {
 extern GfxState gfx;
 
 // Sizes the back buffer the views draw into and records its size for them
-// (VexelSize: the colours of pattern paletteEntry are copied into palette
-// when palette is not null).
-void SizeBackBuffer(VEXEL* v, int width, int height, int paletteEntry, int* palette);
+// (VexelSize: the colours come from pattern palettePattern, and palette,
+// when not null, receives a handle to them).
+void SizeBackBuffer(VEXEL* v, int width, int height, int palettePattern, int* palette);
 
 // The screen routines of the back-end in use.
 inline int ScreenLock(VEXEL* v) { return gfx.screenOps.lock(v); }
