@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "sim/random.h"
 #include "sound/sound.h"
+#include "views/panel_widgets.h"
 #include "views/tank_view.h"
 #include "views/view_state.h"
 
@@ -121,6 +122,13 @@ int TankApp::OnFrame(DeviceContext dc, unsigned) {
 
 void TankApp::RunView(DeviceContext) {
     viewState.systemCursorHidden = appState.currentCursor == CursorNone;
+    // The system arrow, shown while the tank stops, points where clicks act
+    // just as the drawn one does.
+    if (screen.scale != arrowTipScale) {
+        const Point tip = SystemArrowTip(screen.scale);
+        plat::CursorSetArrowTip(tip.x, tip.y);
+        arrowTipScale = screen.scale;
+    }
     ::RunView(&screen);
 }
 

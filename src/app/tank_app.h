@@ -35,6 +35,7 @@ public:
     enum class Startup { Intro, World };
     Startup startupState = Startup::Intro;
     int pausePicture = -1;
+    int arrowTipScale = -1;      // the buffer scale the system arrow was last made for
     bool fullScreenFlag = false;
     VEXEL screen{};   // the back buffer every view draws into
     bool dataReady = false;

@@ -71,6 +71,9 @@ void WindowInvalidate(bool erase); // queues one MsgPaint
 void WindowAppendMenuItem(int id, const char* text);
 
 void CursorShow(bool shown);
+// The system pointer over the window: an arrow whose tip lies (tipX, tipY)
+// client pixels right of and below the position PointerPos reports.
+void CursorSetArrowTip(int tipX, int tipY);
 void PointerPos(int* x, int* y);  // client coordinates
 
 // Shows an 8-bit picture: row0 points at picture row 0, rowStep is the signed

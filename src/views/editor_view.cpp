@@ -126,7 +126,7 @@ void DrawTankEditor(VEXEL* v) {
     DrawScaled(v, sprite::kTank, 0, 0, 256);
     AddScenery(list);
     const bool hidden = s.systemCursorHidden;
-    const Point p = hidden ? PointerInBuffer(v) : Point{0, 0};
+    const Point p = hidden ? ClickPointerPos(v) : Point{0, 0};
     if (hidden) AddPointer(list, p);
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);

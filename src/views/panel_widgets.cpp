@@ -92,9 +92,16 @@ Point ClickPointerPos(const VEXEL* v) {
     return p;
 }
 
+Point SystemArrowTip(int bufferScale) {
+    if (bufferScale <= 0) return {2, 3};   // a halved buffer: the nearest client pixel
+    return {4 * bufferScale, 7 * bufferScale};
+}
+
+// The arrow's tip is its top-left pixel: drawn at the click point, the tip is
+// where a click acts.
 void DrawSoftwarePointer(VEXEL* v, bool systemCursorHidden) {
     if (!systemCursorHidden) return;
-    Point p = PointerInBuffer(v);
+    Point p = ClickPointerPos(v);
     PatternDraw d{};
     d.flags = 0;
     d.pattern = sprite::kPointer;

@@ -41,9 +41,13 @@ void WindowToBuffer(const VEXEL* v, Point* p);
 // The pointer in back-buffer coordinates.
 Point PointerInBuffer(const VEXEL* v);
 // Where a click points: the pointer in back-buffer coordinates moved by
-// (+4, +7), the tip of the pointer picture.
+// (+4, +7). The drawn pointer's tip and the editor's floor pointer are there.
 Point ClickPointerPos(const VEXEL* v);
-// The software pointer (pattern 7), drawn only while the system cursor is hidden.
+// The system arrow's tip, in client pixels from the position the desktop
+// reports, that puts it where a click acts at the buffer's scale.
+Point SystemArrowTip(int bufferScale);
+// The software pointer (pattern 7) with its tip at the click point, drawn only
+// while the system cursor is hidden.
 void DrawSoftwarePointer(VEXEL* v, bool systemCursorHidden);
 // The height above the tank bottom of the top of the stone pile at (x, z), or 0.
 int StoneTopAt(int x, int z);

@@ -205,6 +205,10 @@ void WindowInvalidate(bool) {
 }
 void WindowAppendMenuItem(int, const char* text) { s->window.menuItems.push_back(text ? text : ""); }
 void CursorShow(bool shown) { s->window.cursorShown = shown; }
+void CursorSetArrowTip(int tipX, int tipY) {
+    s->window.arrowTipX = tipX;
+    s->window.arrowTipY = tipY;
+}
 void PointerPos(int* x, int* y) { *x = s->pointerX; *y = s->pointerY; }
 
 void Present(const uint8_t* row0, int rowStep, int width, int height, const uint32_t* palette, int, int, int) {

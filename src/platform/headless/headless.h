@@ -52,6 +52,7 @@ void SetFileChooserMissing(bool missing);
 // What happened to the window.
 struct WindowState {
     bool exists, shown, caption, cursorShown;
+    int arrowTipX, arrowTipY;              // the system arrow's tip from the reported position
     int clientWidth, clientHeight;
     std::string title;
     std::string icon;                      // the icon resource set last

@@ -35,6 +35,7 @@ struct Window {
     std::deque<Message> pending;   // messages made by us, delivered before SDL's
     std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
     bool cursorShown = true;
+    SDL_Cursor* arrow = nullptr;   // our own arrow, once one is set
     bool videoReady = false;
     bool videoRefused = false;     // no display: said once, not tried again
     sdl::KeyScancodes keyScancodes;        // mapped on the first poll and on every layout change
@@ -200,6 +201,11 @@ bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool cap
 
 void WindowDestroy() {
     if (!w.window) return;
+    if (w.arrow) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(w.arrow);
+        w.arrow = nullptr;
+    }
     SDL_DestroyWindow(w.window);
     w.window = nullptr;
     w.pending.push_back({MsgDestroy, 0, 0});
@@ -227,6 +233,33 @@ void CursorShow(bool shown) {
     if (shown == w.cursorShown) return;
     w.cursorShown = shown;
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// A plain arrow, black edge ('#') round a white inside ('-').
+constexpr const char* kArrow[] = {
+    "#",           "##",          "#-#",         "#--#",        "#---#",       "#----#",
+    "#-----#",     "#------#",    "#-------#",   "#--------#",  "#-----#####", "#--#--#",
+    "#-# #--#",    "##  #--#",    "#    #--#",   "     #--#",   "      ##",
+};
+
+void CursorSetArrowTip(int tipX, int tipY) {
+    if (!w.videoReady || tipX < 0 || tipY < 0) return;
+    constexpr int kRows = sizeof kArrow / sizeof kArrow[0];
+    const int width = (tipX + 11 + 7) / 8 * 8, height = tipY + kRows;
+    std::vector<Uint8> data(width / 8 * height), mask(width / 8 * height);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; kArrow[r][c]; ++c) {
+            if (kArrow[r][c] == ' ') continue;
+            const int x = tipX + c, y = tipY + r, at = y * (width / 8) + x / 8;
+            const Uint8 bit = (Uint8)(0x80 >> (x % 8));
+            mask[at] |= bit;
+            if (kArrow[r][c] == '#') data[at] |= bit;   // data and mask set: black; mask alone: white
+        }
+    SDL_Cursor* made = SDL_CreateCursor(data.data(), mask.data(), width, height, 0, 0);
+    if (!made) return;   // the desktop's own arrow stays
+    SDL_SetCursor(made);
+    if (w.arrow) SDL_FreeCursor(w.arrow);
+    w.arrow = made;
 }
 
 // Over the window, the position of the last pointer event: it follows every
