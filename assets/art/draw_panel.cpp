@@ -55,6 +55,18 @@ void Grille(Image& im, int x, int y, int w, int h) {
             im.Set(x + i + 1, y + j, pal::kPanelShadow);
         }
 }
+// A raised button with `words` drawn up its length, read with the head
+// tilted to the left.
+void AboutButton(Image& im, int x, int y, int w, int h) {
+    DrawButtonBody(im, x, y, w, h, 4, false);
+    const char* words = "About kelvora";
+    Image line(TextWidth(words) + 1, kGlyphHeight + 3);
+    DrawText(line, 0, 1, words, pal::kPaper);
+    const int left = x + (w - line.height) / 2, bottom = y + (h + line.width) / 2;
+    for (int ty = 0; ty < line.height; ++ty)
+        for (int tx = 0; tx < line.width; ++tx)
+            if (line.Get(tx, ty)) im.Set(left + ty, bottom - tx, line.Get(tx, ty));
+}
 }  // namespace
 
 Image DrawPanelPicture() {
@@ -78,13 +90,15 @@ Image DrawPanelPicture() {
     RoundWell(im, 216.0, 78.0, 47.0);
     // The navigation column.
     Recess(im, 276, 2, 37, 136);
-    // Right: the world's files and the tour switch, then a name plate and a grille.
-    Recess(im, 317, 4, 80, 68);
-    Recess(im, 317, 76, 80, 70);
-    Grille(im, 326, 84, 62, 20);
-    DrawTextCentred(im, 357, 116, "kelvora", pal::kPanelRim, pal::kInk);
-    for (int x : {320, 390})
-        for (int y : {79, 139}) Rivet(im, x, y);
+    // Right: the world's files and the tour switch above a grille; beside
+    // them, the full height of the place that opens the about box, a tall
+    // button that says so, its words running upward.
+    Recess(im, 317, 4, 46, 68);
+    Recess(im, 317, 76, 46, 70);
+    Grille(im, 324, 84, 32, 56);
+    Recess(im, 364, 4, 33, 129);
+    AboutButton(im, 366, 6, 26, 124);
+    for (int x : {366, 391}) Rivet(im, x, 139);
     return im;
 }
 

@@ -10,14 +10,13 @@
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
+#include "views/editor_view.h"
 #include "views/view_state.h"
 
 namespace {
 // A template is offered only below this many, so that a dropped object
 // always finds room in its table.
 constexpr int kTemplateLimit = 99;
-constexpr int kLevelStep = 50;
-constexpr int kLevelTop = kHighestFloorLevel;
 
 bool InTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
 int Floor(double v) { return (int)std::floor(v); }
@@ -173,12 +172,12 @@ void ClickTemplatesTab(bool plants, Point p) {
 }
 
 bool StepLevel(int& level, Control lower, Control raise, Point p) {
-    if (Hit(lower, p) && level > 0) {
-        level = std::max(level - kLevelStep, 0);
+    if (Hit(lower, p) && LevelCanFall(level)) {
+        level = std::max(level - kFloorLevelStep, 0);
         return true;
     }
-    if (Hit(raise, p) && level <= kLevelTop - kLevelStep) {
-        level = std::min(level + kLevelStep, kLevelTop);
+    if (Hit(raise, p) && LevelCanRise(level)) {
+        level = std::min(level + kFloorLevelStep, kHighestFloorLevel);
         return true;
     }
     return false;

@@ -97,7 +97,7 @@ void DrawCreaturePage(VEXEL* v) {
     }
     DrawControlPanel(v, 409, 1280, 560);
     DrawReleaseFreezeLabels(v);
-    DrawControls(v, {Control::TankView, Control::CreatureList});
+    DrawControls(v, {Control::TankView, Control::CreatureList, Control::FoodList});
     if (shown) DrawControls(v, {Control::RenameCreature});
     DrawControls(v, {Control::ReleaseAll, Control::FreezeAll});
     if (shown) {

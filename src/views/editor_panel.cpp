@@ -35,8 +35,8 @@ void DrawFloorControls(VEXEL* v) {
     if (t.floorSeed > 0) DrawControls(v, {Control::Previous});
     DrawControls(v, {Control::Next});
     for (int c = 0; c < 3; ++c) {
-        if (t.floorColour[c] > 0) DrawControls(v, {LevelDown(c)});
-        if (t.floorColour[c] < 216) DrawControls(v, {LevelUp(c)});
+        if (LevelCanFall(t.floorColour[c])) DrawControls(v, {LevelDown(c)});
+        if (LevelCanRise(t.floorColour[c])) DrawControls(v, {LevelUp(c)});
     }
 }
 }  // namespace

@@ -52,8 +52,17 @@ void DrawBenefits(VEXEL* v, const int* amounts) {
 void DrawButtons(VEXEL* v, bool composing) {
     const SubstanceTables& t = sim.substances;
     DrawControls(v, {Control::TankView, Control::CreatureList, Control::FeedOrAddMix});
-    if (!composing)
-        DrawControls(v, {Control::FeedPlus10, Control::FeedMinus10, Control::FeedPlus50, Control::FeedMinus50});
+    if (!composing) {
+        // Each plus and minus says how many it adds or takes away.
+        const struct { Control control; const char* step; } feedSteps[] = {
+            {Control::FeedPlus50, "50"}, {Control::FeedPlus10, "10"},
+            {Control::FeedMinus10, "10"}, {Control::FeedMinus50, "50"}};
+        for (const auto& f : feedSteps) {
+            DrawControls(v, {f.control});
+            const PlacedSprite& s = viewState.layout[f.control];
+            Label(v, s.x + 15, s.y + 2, 10, kPanelText, "%s", f.step);
+        }
+    }
     DrawControls(v, {Control::ReleaseAll, Control::FreezeAll});
     if (t.currentRecipe > 0) DrawControls(v, {Control::Previous});
     if (t.currentRecipe + 1 < t.mixCount) DrawControls(v, {Control::Next});

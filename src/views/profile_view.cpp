@@ -52,7 +52,8 @@ void DrawProfilePage(VEXEL* v) {
         DrawMeatAndVitality(v, sim.creatures.creatures[c].meatEating, sim.creatures.creatures[c].vitality);
 
     DrawControlPanel(v, 409, 1280, 560);
+    DrawReleaseFreezeLabels(v);
     DrawControls(v, {Control::TankView, Control::CreatureList, Control::TankEditor, Control::FoodList,
-                     Control::ActiveMark});
+                     Control::ActiveMark, Control::ReleaseAll, Control::FreezeAll});
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
 }

@@ -122,16 +122,16 @@ void DrawPanel(VEXEL* v) {
     d.y = 400;
     DrawPattern(v, &d);
     auto show = [&](Control c) { DrawPlacedSprite(&s.layout[c], v, &d); };
-    const int n = sim.creatures.creatureCount;
-    if (n > 0) show(Control::CreatureList);
-    for (Control c : {Control::TankEditor, Control::FoodList, Control::RenameTank, Control::SaveWorld,
+    // The creature list opens on an empty tank too.
+    for (Control c : {Control::CreatureList, Control::TankEditor, Control::FoodList, Control::RenameTank, Control::SaveWorld,
                       Control::LoadWorld})
         show(c);
     show(sim.clock.autoMove ? Control::AutoMoveStop : Control::AutoMoveStart);
-    if (n > 0) {
-        show(Control::ReleaseAll);
-        show(Control::FreezeAll);
-    }
+    // Release and freeze all answer even in an empty tank; the creatures'
+    // file and the reset sit under them. (Saving the creatures' file has its
+    // place under Freeze ALL, which answers there first: only D saves it.)
+    for (Control c : {Control::ReleaseAll, Control::FreezeAll, Control::LoadGenomes, Control::ResetCreatures})
+        show(c);
     show(Control::CleanTank);
     const bool subs = sim.substances.showSubstances;
     show(subs ? Control::SubstancesOnLit : Control::SubstancesOnButton);
@@ -172,6 +172,8 @@ void DrawLabels(VEXEL* v) {
     const char* const switches[4] = {"View Subs", "View Info", "View Map", "Clean"};
     for (int k = 0; k < 4; ++k) DrawTextLabel(v, 10, 409 + 11 * k, switches[k], 10, kPanelCaption);
     DrawReleaseFreezeLabels(v);
+    Label(v, 10, 505, 11, kPanelCaption, "DNA File");
+    Label(v, 10, 517, 11, kPanelCaption, "Creatures");
 }
 
 void DrawMigrantCounts(VEXEL* v) {

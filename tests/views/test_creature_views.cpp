@@ -298,7 +298,8 @@ TEST_F(CreatureViews, EveryViewLiesOnTheWaterAndEndsWithThePointer) {
                        d.yScale == c.frameYScale;
             })) << "view " << (int)c.view;
             const Drawn& last = all.back();
-            EXPECT_EQ(last.pattern == 7 && last.flags == 0 && last.x == 120 && last.y == 130, hidden)
+            // The arrow's tip, its top-left pixel, where a click acts.
+            EXPECT_EQ(last.pattern == 7 && last.flags == 0 && last.x == 124 && last.y == 137, hidden)
                 << "view " << (int)c.view << (hidden ? ", cursor hidden" : ", cursor shown");
         }
 }

@@ -41,8 +41,9 @@ struct EditorView : WorldFixture {
         viewState.dragState = DragState::None;
         viewState.systemCursorHidden = false;
     }
+    // A frame with the pointer's tip, where a click acts, at (px, py).
     void FrameAt(int px, int py) {
-        headless::SetPointer(px, py);
+        headless::SetPointer(px - 4, py - 7);
         DrawTankEditor(&screen());
     }
     static void AddPlant(int x, int z, int maxSize) { AddTemplatePlant(0, x, z, maxSize); }
@@ -168,8 +169,8 @@ struct FloorControls {
 };
 
 TEST_F(EditorView, FloorControlsShownByLevel) {
-    const FloorControls cases[] = {{0, false, true}, {150, true, true}, {200, true, true}, {250, true, false},
-                                   {300, true, false}};
+    const FloorControls cases[] = {{0, false, true}, {150, true, true}, {200, true, true}, {240, true, true},
+                                   {250, true, true}, {251, true, false}, {300, true, false}};
     for (const FloorControls& c : cases) {
         sim.scenery.floorColour[1] = c.level;
         DrawRecorder drawn;

@@ -16,7 +16,7 @@ TEST_F(ProfilePage, ShowsItsRowsAndTheSelectedCreaturesCharacter) {
     DrawProfilePage(&screen());
     std::vector<std::string> texts;
     for (const Drawn& d : rec.Labels()) texts.push_back(d.text);
-    ASSERT_EQ(texts.size(), 3u + 4 + 30 + 4);
+    ASSERT_EQ(texts.size(), 3u + 4 + 30 + 4 + 2);
     EXPECT_EQ(texts[0], "brio Solvane");
     EXPECT_EQ(texts[1], "Age : 30");
     EXPECT_EQ(texts[2], "Stomach : Wanna eat a pizza!");
@@ -29,10 +29,14 @@ TEST_F(ProfilePage, ShowsItsRowsAndTheSelectedCreaturesCharacter) {
     EXPECT_EQ(texts[3 + 4 + 21], "Windo_s95:");
     EXPECT_EQ(texts[3 + 4 + 22], "     -500.0000");
     EXPECT_EQ(rec.Labels()[tenth].y, 185 + 12 * 9);
-    EXPECT_EQ(texts[texts.size() - 3], "0.2500");
-    EXPECT_EQ(texts.back(), "5000.0000");
-    for (Control c :
-         {Control::TankView, Control::CreatureList, Control::TankEditor, Control::FoodList, Control::ActiveMark})
+    EXPECT_EQ(texts[texts.size() - 5], "0.2500");
+    EXPECT_EQ(texts[texts.size() - 3], "5000.0000");
+    // Release and freeze all answer here as on the creature pages: the panel
+    // shows them with their labels.
+    EXPECT_EQ(texts[texts.size() - 2], "Release ALL");
+    EXPECT_EQ(texts.back(), "Freeze ALL");
+    for (Control c : {Control::TankView, Control::CreatureList, Control::TankEditor, Control::FoodList,
+                      Control::ActiveMark, Control::ReleaseAll, Control::FreezeAll})
         EXPECT_TRUE(rec.HasRecord(c)) << (int)c;
     EXPECT_TRUE(rec.Has(695, 10, 10, 738)) << "the portrait";
 }
