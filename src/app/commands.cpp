@@ -19,6 +19,7 @@
 #include "views/view_state.h"
 
 namespace {
+HitWatcher hitWatcher = nullptr;
 
 void Tell(const char* caption, const char* format, const char* path) {
     char text[1024];
@@ -63,7 +64,13 @@ bool Confirm(const char* text, const char* caption) {
     return plat::MessageBox(text, caption, plat::BoxOkCancel, plat::IconQuestion) == plat::AnswerOk;
 }
 
-bool Hit(Control control, Point p) { return viewState.layout.Hit(control, p.x, p.y); }
+bool Hit(Control control, Point p) {
+    const bool hit = viewState.layout.Hit(control, p.x, p.y);
+    if (hit && hitWatcher) hitWatcher(control);
+    return hit;
+}
+
+void WatchHits(HitWatcher watcher) { hitWatcher = watcher; }
 
 void GoToView(View view, int sound) {
     viewState.viewMode = view;

@@ -9,6 +9,10 @@
 bool Confirm(const char* text, const char* caption);
 // Whether the click at p falls on the control.
 bool Hit(Control control, Point p);
+// Every control a click falls on passes the watcher, so that a test can tell
+// which controls a click reached. Null: none.
+using HitWatcher = void (*)(Control control);
+void WatchHits(HitWatcher watcher);
 // Shows `view` and plays `sound` once.
 void GoToView(View view, int sound);
 // The view one of the panel's view controls opens, with its sound: the
