@@ -2,6 +2,7 @@
 // header forms, well-formed aligned rows, opaque pictures and the palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "archive_walk.h"
@@ -120,4 +121,26 @@ TEST_F(ArchiveLayout, PanelTilesJoinIntoThePanelPicture) {
                 for (int x = 0; x < 32; ++x)
                     ASSERT_EQ(walk.entries[456 + 24 * r + c].pixels[y * 32 + x], panel.Get(32 * c + x, 32 * r + y))
                         << "tile " << r << "," << c << " at " << x << "," << y;
+}
+
+// The about box opens from a place at the right of the panel (x 363 to 392,
+// y 405 to 530 of the window, the panel starting at y 400): a button fills
+// it, and none of its face strays outside.
+TEST_F(ArchiveLayout, TheAboutButtonFillsThePlaceThatOpensTheAboutBox) {
+    const art::Image panel = art::DrawPanelPicture();
+    const int placeLeft = 363, placeRight = 392, placeTop = 5, placeBottom = 130;
+    int left = panel.width, right = -1, top = panel.height, bottom = -1;
+    for (int y = 0; y < panel.height; ++y)
+        for (int x = 340; x < 400; ++x) {
+            const int c = panel.Get(x, y);
+            if (c != art::pal::kButton && c != art::pal::kButtonLight && c != art::pal::kButtonDark) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_GE(left, placeLeft);
+    EXPECT_LE(right, placeRight);
+    EXPECT_GE(top, placeTop);
+    EXPECT_LE(bottom, placeBottom);
+    EXPECT_GE(right - left + 1, (placeRight - placeLeft + 1) * 8 / 10) << "as wide as the place, nearly";
+    EXPECT_GE(bottom - top + 1, (placeBottom - placeTop + 1) * 9 / 10) << "as high as the place, nearly";
 }
