@@ -9,5 +9,6 @@ class TextWriter;
 inline bool IsTextBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Writes `name` and a line end, each blank as an underscore; an empty name
-// is written as `ifEmpty`. At most 255 characters are written.
+// is written as `ifEmpty`. At most 255 bytes are written, cut between two
+// characters.
 void WriteOneWord(TextWriter& out, const char* name, const char* ifEmpty);

@@ -8,6 +8,7 @@
 
 #include "files/one_word.h"
 #include "platform/file_bytes.h"
+#include "platform/utf8_text.h"
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -185,9 +186,11 @@ bool TextReader::Word(char* out, size_t capacity) {
     if (failed || capacity == 0) return Fail();
     SkipBlanks();
     if (at == end) return Fail();
-    size_t n = 0;
-    for (; at < end && !IsTextBlank(*at); ++at)
-        if (n + 1 < capacity) out[n++] = *at;
+    const char* word = at;
+    while (at < end && !IsTextBlank(*at)) ++at;
+    // A long word is cut between two characters, never inside one.
+    const size_t n = plat::CutOnCharacter(word, (size_t)(at - word), capacity - 1);
+    std::memcpy(out, word, n);
     out[n] = 0;
     return true;
 }

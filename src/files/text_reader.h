@@ -32,7 +32,8 @@ public:
     // A comma, with white space around it.
     bool Comma();
     // One word (a run of non-blank characters); at most capacity - 1 bytes
-    // are kept, the rest of the word is skipped.
+    // are kept, cut between two characters (UTF-8, or Latin-1 bytes, see
+    // platform/utf8_text.h), and the rest of the word is skipped.
     bool Word(char* out, size_t capacity);
     // Values of one kind separated by commas: "a, b, c".
     bool Ints(int* out, int count);

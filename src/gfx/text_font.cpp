@@ -8,11 +8,13 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/gfx_state.h"
 #include "platform/vexel_error.h"
 #include "platform/platform.h"
+#include "platform/utf8_text.h"
 
 struct TextGlyph {
     int16_t left = 0, top = 0;       // mask position: pen x + left, cell row top
@@ -26,7 +28,8 @@ struct TextSize {
     FT_Size ftSize = nullptr;
     int height = 0;
     int ascent = 0;                  // baseline row inside the cell
-    TextGlyph glyphs[256];
+    TextGlyph glyphs[256];           // the first 256 code points, looked up directly
+    std::unordered_map<char32_t, TextGlyph> wider;   // the rest, as they are met
     std::vector<uint8_t> store;      // glyph masks, one byte per pixel
 };
 
@@ -71,12 +74,15 @@ bool LoadFace() {
     return true;
 }
 
-void LoadGlyph(TextSize* size, unsigned char code) {
-    TextGlyph& g = size->glyphs[code];
+// A character the face lacks is drawn as the replacement character, so a
+// name never loses a letter unseen.
+constexpr char32_t kReplacement = 0xFFFD;
+
+void LoadGlyph(TextSize* size, TextGlyph& g, char32_t code) {
     g.loaded = true;
     FT_Activate_Size(size->ftSize);
-    // Bytes are taken as Latin-1; a code the face lacks shows its missing-glyph box.
     FT_UInt index = FT_Get_Char_Index(gfx.fonts.face, code);
+    if (index == 0) index = FT_Get_Char_Index(gfx.fonts.face, kReplacement);
     if (FT_Load_Glyph(gfx.fonts.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
     FT_GlyphSlot slot = gfx.fonts.face->glyph;
     g.advance = static_cast<int16_t>((slot->advance.x + 32) >> 6);
@@ -95,9 +101,17 @@ void LoadGlyph(TextSize* size, unsigned char code) {
     }
 }
 
-inline const TextGlyph& Glyph(TextSize* size, unsigned char code) {
-    if (!size->glyphs[code].loaded) LoadGlyph(size, code);
-    return size->glyphs[code];
+inline const TextGlyph& Glyph(TextSize* size, char32_t code) {
+    TextGlyph& g = code < 256 ? size->glyphs[code] : size->wider[code];
+    if (!g.loaded) LoadGlyph(size, g, code);
+    return g;
+}
+
+// The glyph of the character at text[*at], moving *at past it.
+inline const TextGlyph& NextGlyph(TextSize* size, const char* text, int length, int* at) {
+    char32_t code;
+    *at += (int)plat::NextCharacter(text + *at, (size_t)(length - *at), &code);
+    return Glyph(size, code);
 }
 
 }  // namespace
@@ -133,7 +147,7 @@ int TextCellHeight(const TextSize* size) { return size ? size->height : 0; }
 bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy) {
     if (!size) return false;
     int width = 0;
-    for (int i = 0; i < length; ++i) width += Glyph(size, static_cast<unsigned char>(text[i])).advance;
+    for (int at = 0; at < length;) width += NextGlyph(size, text, length, &at).advance;
     *cx = width;
     *cy = size->height;
     return true;
@@ -154,8 +168,8 @@ void TextPaint(TextSize* size, const char* text, int length, const DrawTarget& t
             std::fill_n(t.base + t.offset + y * t.step + left, right - left, static_cast<uint8_t>(background));
     }
     int pen = x;
-    for (int i = 0; i < length; ++i) {
-        const TextGlyph& g = Glyph(size, static_cast<unsigned char>(text[i]));
+    for (int at = 0; at < length;) {
+        const TextGlyph& g = NextGlyph(size, text, length, &at);
         const int gx = pen + g.left, gy = top + g.top;
         pen += g.advance;
         const int c0 = std::max(left - gx, 0), c1 = std::min<int>(right - gx, g.width);

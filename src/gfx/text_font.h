@@ -32,6 +32,9 @@ struct TextFonts {
 TextSize* TextSizeFor(int height);
 int TextCellHeight(const TextSize* size);
 
+// Texts are UTF-8, one glyph a character; a byte that starts no character
+// is drawn as its Latin-1 letter (see platform/utf8_text.h).
+//
 // The extent of `length` bytes of text: the sum of the advances by the cell
 // height. False when there is no size.
 bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy);

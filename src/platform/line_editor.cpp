@@ -2,20 +2,11 @@
 
 #include <cstring>
 
+#include "platform/utf8_text.h"
+
 namespace plat {
 namespace {
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The length of the character whose first byte is at s[0] (s is bounded by
-// end), or 0 when no well-formed character starts there.
-size_t CharLength(const char* s, const char* end) {
-    const unsigned char c = (unsigned char)s[0];
-    size_t n = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
-    if (n == 0 || (size_t)(end - s) < n) return 0;
-    for (size_t i = 1; i < n; ++i)
-        if (!Continuation((unsigned char)s[i])) return 0;
-    return n;
-}
 
 bool Control(const char* s, size_t length) {
     const unsigned char c = (unsigned char)s[0];
@@ -26,62 +17,134 @@ bool Control(const char* s, size_t length) {
 
 LineEditor::LineEditor(const char* text, size_t capacity) : capacity_(capacity) {
     if (text) {
-        // A prefilled text that is too long is cut where a character starts.
-        size_t length = std::strlen(text);
-        if (length > Limit()) {
-            length = Limit();
-            while (length > 0 && Continuation((unsigned char)text[length])) --length;
-        }
-        text_.assign(text, length);
+        const std::string whole = Utf8FromLoose(text, std::strlen(text));
+        text_.assign(whole, 0, CutOnCharacter(whole.data(), whole.size(), Limit()));
     }
-    cursor_ = text_.size();
+    opened_ = text_;
+    SelectAll();
 }
 
 bool LineEditor::Insert(const char* utf8) {
     if (!utf8) return false;
     const char* end = utf8 + std::strlen(utf8);
-    bool inserted = false;
+    std::string typed;
     for (const char* s = utf8; s < end;) {
-        const size_t n = CharLength(s, end);
+        const size_t n = Utf8Length(s, (size_t)(end - s));
         if (n == 0) {   // a byte that starts no character is passed over
             ++s;
             continue;
         }
-        if (!Control(s, n)) {
-            if (text_.size() + n > Limit()) break;
-            text_.insert(cursor_, s, n);
-            cursor_ += n;
-            inserted = true;
-        }
+        if (!Control(s, n)) typed.append(s, n);
         s += n;
     }
-    return inserted;
+    if (typed.empty()) return false;
+    const bool selected = cursor_ != anchor_;
+    EraseSelection();
+    const size_t room = Limit() > text_.size() ? Limit() - text_.size() : 0;
+    const size_t fits = CutOnCharacter(typed.data(), typed.size(), room);
+    text_.insert(cursor_, typed, 0, fits);
+    cursor_ += fits;
+    anchor_ = cursor_;
+    return selected || fits > 0;
 }
 
-void LineEditor::Left() {
-    while (cursor_ > 0) {
-        --cursor_;
-        if (!Continuation((unsigned char)text_[cursor_])) break;
+size_t LineEditor::Before(size_t at) const {
+    while (at > 0 && Continuation((unsigned char)text_[--at])) {
     }
+    return at;
 }
 
-void LineEditor::Right() {
-    if (cursor_ >= text_.size()) return;
-    ++cursor_;
-    while (cursor_ < text_.size() && Continuation((unsigned char)text_[cursor_])) ++cursor_;
+size_t LineEditor::After(size_t at) const {
+    if (at >= text_.size()) return text_.size();
+    ++at;
+    while (at < text_.size() && Continuation((unsigned char)text_[at])) ++at;
+    return at;
 }
 
-void LineEditor::Backspace() {
-    const size_t at = cursor_;
-    Left();
-    text_.erase(cursor_, at - cursor_);
+// Words are parted by blanks, underscores (a name's blanks become
+// underscores) and the other signs of ASCII; letters of other scripts belong
+// to words.
+bool LineEditor::Separator(size_t at) const {
+    const unsigned char c = (unsigned char)text_[at];
+    return c < 0x80 && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
 }
 
-void LineEditor::Delete() {
-    const size_t at = cursor_;
-    Right();
-    text_.erase(at, cursor_ - at);
+// As text fields go: back over the separators, then over the word.
+size_t LineEditor::WordBefore(size_t at) const {
+    while (at > 0 && Separator(Before(at))) at = Before(at);
+    while (at > 0 && !Separator(Before(at))) at = Before(at);
+    return at;
+}
+
+size_t LineEditor::WordAfter(size_t at) const {
+    while (at < text_.size() && Separator(at)) at = After(at);
+    while (at < text_.size() && !Separator(at)) at = After(at);
+    return at;
+}
+
+void LineEditor::MoveTo(size_t at, bool extend) {
     cursor_ = at;
+    if (!extend) anchor_ = cursor_;
+}
+
+void LineEditor::EraseSelection() {
+    const size_t start = SelectionStart();
+    text_.erase(start, SelectionEnd() - start);
+    cursor_ = anchor_ = start;
+}
+
+void LineEditor::Left(bool extend, bool word) {
+    if (!extend && cursor_ != anchor_ && !word) return MoveTo(SelectionStart(), false);
+    MoveTo(word ? WordBefore(cursor_) : Before(cursor_), extend);
+}
+
+void LineEditor::Right(bool extend, bool word) {
+    if (!extend && cursor_ != anchor_ && !word) return MoveTo(SelectionEnd(), false);
+    MoveTo(word ? WordAfter(cursor_) : After(cursor_), extend);
+}
+
+void LineEditor::Home(bool extend) { MoveTo(0, extend); }
+void LineEditor::End(bool extend) { MoveTo(text_.size(), extend); }
+
+void LineEditor::SelectAll() {
+    anchor_ = 0;
+    cursor_ = text_.size();
+}
+
+void LineEditor::Place(size_t offset, bool extend) {
+    if (offset > text_.size()) offset = text_.size();
+    while (offset > 0 && offset < text_.size() && Continuation((unsigned char)text_[offset])) --offset;
+    MoveTo(offset, extend);
+}
+
+void LineEditor::SelectWord(size_t offset) {
+    Place(offset, false);
+    if (cursor_ >= text_.size()) cursor_ = Before(cursor_);
+    if (text_.empty()) return;
+    const bool separators = Separator(cursor_);
+    size_t start = cursor_, end = After(cursor_);
+    while (start > 0 && Separator(Before(start)) == separators) start = Before(start);
+    while (end < text_.size() && Separator(end) == separators) end = After(end);
+    anchor_ = start;
+    cursor_ = end;
+}
+
+void LineEditor::Backspace(bool word) {
+    if (cursor_ == anchor_) anchor_ = word ? WordBefore(cursor_) : Before(cursor_);
+    EraseSelection();
+}
+
+void LineEditor::Delete(bool word) {
+    if (cursor_ == anchor_) anchor_ = word ? WordAfter(cursor_) : After(cursor_);
+    EraseSelection();
+}
+
+std::string LineEditor::Selected() const { return text_.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
+
+std::string LineEditor::Cut() {
+    std::string taken = Selected();
+    EraseSelection();
+    return taken;
 }
 
 }  // namespace plat

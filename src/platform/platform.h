@@ -138,7 +138,8 @@ struct DialogView {
     int icon = IconNone;
     const char* label = "";       // the text dialog's field: its label,
     const char* field = "";       // its text
-    size_t cursor = 0;            // and the cursor, a byte offset into it
+    size_t cursor = 0;            // and the cursor, a byte offset into it,
+    size_t anchor = 0;            // with the selection's other end (the cursor when none)
     int buttons = BoxOk;          // BoxOk, BoxOkCancel or BoxSaveDiscardCancel
     int focused = AnswerOk;       // the button Space would press
     int pressed = 0;              // the button held down under the pointer, or 0
@@ -153,6 +154,9 @@ struct DialogPicture {
     const uint32_t* palette = nullptr;  // 256 entries 0x00RRGGBB
     DialogRect ok, cancel, discard;     // where the buttons answer the mouse (empty for a box without one)
     DialogRect caption;                 // the strip by which the window can be dragged
+    DialogRect field;                   // the text dialog's field, where the pointer edits
+    const int* fieldStops = nullptr;    // for each byte offset of the field's text (its length too),
+                                        // the x at which the cursor stands before that byte
 };
 // Paints the view into the painter's own picture; false when it cannot (its
 // pictures are not there yet), and the backend falls back to the desktop's box.

@@ -8,6 +8,7 @@
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_font.h"
+#include "platform/utf8_text.h"
 #include "sim/sprite_ids.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int kInk = 20, kShadow = 21, kPanel = 22, kRim = 240;
 constexpr int kButtonDark = 241, kButton = 242, kButtonLight = 243, kGlint = 244, kPaper = 245;
 constexpr int kCaptionText = 83;   // the light blue of the panel's values
 constexpr int kAlert = 249;        // the panel's warning red
+constexpr int kSelection = kButton; // behind the selected part of the field
 
 constexpr int kTitleScale = 176;   // the title picture at about two thirds of its size
 
@@ -27,6 +29,7 @@ struct DialogCanvas {
     std::vector<uint8_t> pixels;
     uint32_t palette[256] = {};
     DrawTarget target{};
+    std::vector<int> fieldStops;
 };
 DialogCanvas canvas;
 
@@ -57,27 +60,6 @@ void Picture(const DrawTarget& target, int pattern, int x, int y, int xScale, in
     PatDraw(&target, &d);
 }
 
-// The font is drawn a byte a character, Latin-1; texts are UTF-8. Characters
-// beyond Latin-1 show as '?', and bytes that are no UTF-8 are taken as
-// Latin-1 already. *cursor (a byte offset) is moved along when given.
-std::string Latin1(const std::string& utf8, size_t* cursor = nullptr) {
-    std::string shown;
-    size_t shownCursor = 0;
-    for (size_t i = 0; i < utf8.size();) {
-        if (cursor && i == *cursor) shownCursor = shown.size();
-        const unsigned char c = (unsigned char)utf8[i];
-        size_t n = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 1;
-        for (size_t k = 1; k < n; ++k)
-            if (i + k >= utf8.size() || ((unsigned char)utf8[i + k] & 0xC0) != 0x80) n = 1;
-        if (n == 1) shown += (char)c;
-        else if (n == 2) shown += (char)(((c & 0x1F) << 6) | ((unsigned char)utf8[i + 1] & 0x3F));
-        else shown += '?';
-        i += n;
-    }
-    if (cursor) *cursor = *cursor >= utf8.size() ? shown.size() : shownCursor;
-    return shown;
-}
-
 int TextWidth(const std::string& text) {
     int cx = 0, cy = 0;
     if (text.empty() || !TextExtent(TextSizeFor(kTextHeight), text.c_str(), (int)text.size(), &cx, &cy)) return 0;
@@ -96,7 +78,7 @@ std::vector<std::string> Lines(const char* text) {
     if (!text || !*text) return lines;
     for (const char* at = text;;) {
         const char* end = std::strchr(at, '\n');
-        lines.push_back(Latin1(std::string(at, end ? end - at : std::strlen(at))));
+        lines.push_back(std::string(at, end ? end - at : std::strlen(at)));
         if (!end) break;
         at = end + 1;
     }
@@ -116,8 +98,10 @@ void Button(const plat::DialogView& view, const plat::DialogRect& r, int answer,
          label, kPaper);
 }
 
-// The field with its text scrolled so that the cursor stays in sight.
-void Field(const plat::DialogView& view, int x, int y, int width) {
+// The field with its text scrolled so that the cursor stays in sight, the
+// selection behind its text. Where the cursor would stand before each byte is
+// kept for the pointer.
+void Field(const plat::DialogView& view, int x, int y, int width, plat::DialogPicture* out) {
     Fill(x, y, width, kFieldHeight, kInk);
     Outline(x, y, width, kFieldHeight, kRim);
     DrawTarget inside = canvas.target;
@@ -125,14 +109,33 @@ void Field(const plat::DialogView& view, int x, int y, int width) {
     inside.clipTop = y + 2;
     inside.clipRight = x + width - 3;
     inside.clipBottom = y + kFieldHeight - 2;
-    size_t cursor = view.cursor;
-    const std::string field = Latin1(view.field ? view.field : "", &cursor);
-    const int cursorAt = TextWidth(field.substr(0, std::min(cursor, field.size())));
+    const std::string field = view.field ? view.field : "";
+    // A byte inside a character stands where that character starts.
+    std::vector<int>& stops = canvas.fieldStops;
+    stops.assign(field.size() + 1, 0);
+    for (size_t at = 0, advance = 0; at < field.size();) {
+        char32_t ignored;
+        const size_t n = plat::NextCharacter(field.data() + at, field.size() - at, &ignored);
+        for (size_t k = 0; k < n; ++k) stops[at + k] = (int)advance;
+        advance += TextWidth(field.substr(at, n));
+        at += n;
+        stops[at] = (int)advance;
+    }
+    const size_t cursor = std::min(view.cursor, field.size()), anchor = std::min(view.anchor, field.size());
+    const int cursorAt = stops[cursor];
     const int room = width - 10;
     const int scroll = std::max(0, cursorAt - room);
     const int textX = x + 5 - scroll, textY = y + (kFieldHeight - kTextHeight) / 2 - 1;
+    for (int& stop : stops) stop += textX;
+    if (anchor != cursor) {
+        const int from = stops[std::min(anchor, cursor)], to = stops[std::max(anchor, cursor)];
+        const int left = std::max(from, inside.clipLeft), right = std::min(to, inside.clipRight);
+        if (right > left) Fill(left, y + 3, right - left, kFieldHeight - 6, kSelection);
+    }
     Text(inside, textX, textY, field, kPaper);
     Fill(textX + cursorAt, y + 4, 1, kFieldHeight - 8, kGlint);
+    out->field = {x, y, width, kFieldHeight};
+    out->fieldStops = stops.data();
 }
 }  // namespace
 
@@ -140,8 +143,10 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
     const RgbQuad* colours = PatColours(sprite::kPalette);
     if (!out || !colours || PatternWidth(sprite::kPanelFrame) <= 0 || !TextSizeFor(kTextHeight)) return false;
 
+    out->field = plat::DialogRect{};
+    out->fieldStops = nullptr;
     const std::vector<std::string> lines = Lines(view.text);
-    const std::string caption = Latin1(view.caption ? view.caption : ""), label = Latin1(view.label ? view.label : "");
+    const std::string caption = view.caption ? view.caption : "", label = view.label ? view.label : "";
     const bool about = view.kind == plat::DialogAbout, text = view.kind == plat::DialogText;
     const bool titled = about && PatternWidth(sprite::kTitle) > 0;
     const int titleWidth = titled ? PatternWidth(sprite::kTitle) * kTitleScale / 256 : 0;
@@ -187,7 +192,7 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
     }
     if (text) {
         Text(canvas.target, kMargin, fieldY - kLineStep, label, kCaptionText);
-        Field(view, kMargin, fieldY, contentWidth);
+        Field(view, kMargin, fieldY, contentWidth, out);
     }
 
     // The buttons side by side, centred: OK (or Save), then Don't Save, then Cancel.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/end_signals.h"
+#include "platform/line_editor.h"
 #include "platform/png_file.h"
 
 namespace headless {
@@ -300,9 +301,20 @@ static bool TakeAnswer(std::deque<std::pair<bool, std::string>>& answers, char* 
     std::snprintf(text, capacity, "%s", a.second.c_str());
     return true;
 }
+// The answer is typed into the field as the real dialog's is: over the old
+// text, which the field opens with selected, and cut to the field on a whole
+// character. OK on the text as it opened leaves the bytes as they came.
 bool TextDialog(const char* caption, const char* label, char* text, size_t capacity) {
     s->textCalls.push_back({caption ? caption : "", label ? label : "", text ? text : "", capacity});
-    return TakeAnswer(s->textAnswers, text, capacity);
+    if (!text || capacity == 0 || s->textAnswers.empty()) return false;
+    const auto answer = s->textAnswers.front();
+    s->textAnswers.pop_front();
+    if (!answer.first) return false;
+    plat::LineEditor editor(std::string(text, strnlen(text, capacity - 1)).c_str(), capacity);
+    editor.Delete();
+    editor.Insert(answer.second.c_str());
+    if (editor.Edited()) std::memcpy(text, editor.Text().c_str(), editor.Text().size() + 1);
+    return true;
 }
 void AboutDialog(const char* caption, const char* text) {
     s->boxes.push_back({text ? text : "", caption ? caption : "", BoxOk, IconInfo, s->window.exists});

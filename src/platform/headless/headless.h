@@ -29,6 +29,8 @@ uint32_t SleptMilliseconds();           // total slept so far
 // Dialog answers, taken in order; with none left a box answers OK and a text
 // dialog or file chooser answers Cancel.
 void AnswerBox(int answer);
+// A text answer is typed over the field's old text, as a user would type it:
+// cut on a whole character where the field is full, controls left out.
 void AnswerText(bool ok, const std::string& text);
 void AnswerFile(bool ok, const std::string& path);
 // Each box and chooser records whether the window was there when it asked.

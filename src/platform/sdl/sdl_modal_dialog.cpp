@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/sdl/sdl_pixels.h"
@@ -65,9 +66,64 @@ void MoveFocus(DialogView& view, int by) {
     view.focused = order[((at + by) % count + count) % count];
 }
 
+void ShowEditor(DialogView& view, const LineEditor& editor) {
+    view.field = editor.Text().c_str();
+    view.cursor = editor.Cursor();
+    view.anchor = editor.Anchor();
+}
+
 // Escape, and a close of the dialog's own window, answer as Cancel does; a box
 // with OK alone has only OK to answer with.
 int Dismissed(const DialogView& view) { return view.buttons == BoxOk ? AnswerOk : AnswerCancel; }
+
+// The keys of a text field, as the desktop's own fields take them; the
+// clipboard is the desktop's, through SDL.
+void EditKey(const SDL_KeyboardEvent& key, LineEditor& editor) {
+    const bool shift = key.keysym.mod & KMOD_SHIFT, control = key.keysym.mod & KMOD_CTRL;
+    const auto copy = [&] {
+        if (editor.Cursor() != editor.Anchor()) SDL_SetClipboardText(editor.Selected().c_str());
+    };
+    const auto paste = [&] {
+        if (!SDL_HasClipboardText()) return;
+        char* text = SDL_GetClipboardText();
+        // A line pasted whole: the line ends of a copied paragraph are left out.
+        if (text) editor.Insert(text);
+        SDL_free(text);
+    };
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE: editor.Backspace(control); break;
+        case SDLK_DELETE:
+            if (shift) copy(), editor.Cut();
+            else editor.Delete(control);
+            break;
+        case SDLK_INSERT:
+            if (shift) paste();
+            else if (control) copy();
+            break;
+        case SDLK_LEFT: case SDLK_KP_4: editor.Left(shift, control); break;
+        case SDLK_RIGHT: case SDLK_KP_6: editor.Right(shift, control); break;
+        case SDLK_HOME: case SDLK_UP: editor.Home(shift); break;
+        case SDLK_END: case SDLK_DOWN: editor.End(shift); break;
+        case SDLK_a: if (control) editor.SelectAll(); break;
+        case SDLK_c: if (control) copy(); break;
+        case SDLK_x: if (control) copy(), editor.Cut(); break;
+        case SDLK_v: if (control) paste(); break;
+        default: break;
+    }
+}
+
+// The character boundary of the field nearest to x in the picture.
+size_t FieldOffsetAt(const DialogPicture& picture, const std::string& text, int x) {
+    if (!picture.fieldStops) return text.size();
+    size_t best = 0;
+    int bestDistance = 1 << 30;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && ((unsigned char)text[at] & 0xC0) == 0x80) continue;
+        const int distance = std::abs(picture.fieldStops[at] - x);
+        if (distance < bestDistance) best = at, bestDistance = distance;
+    }
+    return best;
+}
 
 // A key of the dialog: its answer, or 0 when the dialog stays open.
 int OnKey(const SDL_KeyboardEvent& key, DialogView& view, LineEditor* editor) {
@@ -88,15 +144,7 @@ int OnKey(const SDL_KeyboardEvent& key, DialogView& view, LineEditor* editor) {
             default: return 0;
         }
     }
-    switch (key.keysym.sym) {
-        case SDLK_BACKSPACE: editor->Backspace(); break;
-        case SDLK_DELETE: editor->Delete(); break;
-        case SDLK_LEFT: editor->Left(); break;
-        case SDLK_RIGHT: editor->Right(); break;
-        case SDLK_HOME: editor->Home(); break;
-        case SDLK_END: editor->End(); break;
-        default: break;
-    }
+    EditKey(key, *editor);
     return 0;
 }
 
@@ -114,14 +162,12 @@ void PlaceOverMainWindow(int width, int height, int* x, int* y) {
 // The loop of an open dialog; its answer.
 int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPicture& picture, LineEditor* editor) {
     const Uint32 id = SDL_GetWindowID(window);
-    int held = 0;   // the button the mouse went down on
+    int held = 0;           // the button the mouse went down on
+    bool selecting = false; // the mouse went down in the field and drags a selection
     bool dirty = false;
     for (;;) {
         if (dirty) {
-            if (editor) {
-                view.field = editor->Text().c_str();
-                view.cursor = editor->Cursor();
-            }
+            if (editor) ShowEditor(view, *editor);
             if (paint(view, &picture)) {
                 int w = 0, h = 0;
                 SDL_GetWindowSize(window, &w, &h);
@@ -150,12 +196,26 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.windowID != id || e.button.button != SDL_BUTTON_LEFT) break;
+                if (editor && picture.field.Contains(e.button.x, e.button.y)) {
+                    const size_t at = FieldOffsetAt(picture, editor->Text(), e.button.x);
+                    if (e.button.clicks >= 3) editor->SelectAll();
+                    else if (e.button.clicks == 2) editor->SelectWord(at);
+                    else editor->Place(at, SDL_GetModState() & KMOD_SHIFT);
+                    selecting = e.button.clicks == 1;
+                    dirty = true;
+                    break;
+                }
                 held = ButtonAt(picture, view, e.button.x, e.button.y);
                 if (held) view.focused = held;
                 view.pressed = held;
                 dirty = true;
                 break;
             case SDL_MOUSEMOTION:
+                if (selecting && e.motion.windowID == id) {
+                    editor->Place(FieldOffsetAt(picture, editor->Text(), e.motion.x), true);
+                    dirty = true;
+                    break;
+                }
                 if (e.motion.windowID != id || !held) break;
                 {
                     const int pressed = ButtonAt(picture, view, e.motion.x, e.motion.y) == held ? held : 0;
@@ -164,6 +224,7 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) selecting = false;
                 if (e.button.button != SDL_BUTTON_LEFT || !held) break;
                 if (e.button.windowID == id && ButtonAt(picture, view, e.button.x, e.button.y) == held) answer = held;
                 held = view.pressed = 0;
@@ -190,10 +251,7 @@ int RunDrawnDialog(DialogView view, LineEditor* editor) {
     DialogPainter paint = CurrentDialogPainter();
     if (!paint || underWay || !VideoReady()) return 0;
     underWay = true;
-    if (editor) {
-        view.field = editor->Text().c_str();
-        view.cursor = editor->Cursor();
-    }
+    if (editor) ShowEditor(view, *editor);
     DialogPicture picture;
     if (!paint(view, &picture) || picture.width <= 0 || picture.height <= 0 || !picture.pixels || !picture.palette) {
         underWay = false;
@@ -247,7 +305,9 @@ int AskText(const char* caption, const char* label, char* text, size_t capacity)
     view.label = label ? label : "";
     view.buttons = BoxOkCancel;
     const int answer = RunDrawnDialog(view, &editor);
-    if (answer == AnswerOk) std::memcpy(text, editor.Text().c_str(), editor.Text().size() + 1);
+    // OK on a text left as it opened keeps the bytes it came with: a Latin-1
+    // name stays as its file has it until it is edited.
+    if (answer == AnswerOk && editor.Edited()) std::memcpy(text, editor.Text().c_str(), editor.Text().size() + 1);
     return answer;
 }
 }  // namespace plat::sdl
