@@ -325,6 +325,12 @@ TEST_F(SmallFile, UnusualButSoundFilesLoad) {
              EXPECT_EQ(sim.creatures.creatures[0].vitality, 200.0f);
              EXPECT_EQ(sim.creatures.migrantCount[0], 1);
          }},
+        {"a long UTF-8 name is cut between two characters, not inside one",
+         [&](SmallFile& f) { f.lines[kBlock0] = std::string(254, 'k') + "\xC3\xA9" + "kk"; },
+         [&] { EXPECT_EQ(std::string(sim.creatures.creatures[0].name), std::string(254, 'k')); }},
+        {"Latin-1 bytes of an older file are kept as they are",
+         [](SmallFile& f) { f.lines[kBlock1] = "M\xFCller_\xE9"; },
+         [] { EXPECT_STREQ(sim.creatures.creatures[1].name, "M\xFCller_\xE9"); }},
         {"a gene on two lines takes the later line's value",
          [](SmallFile& f) {
              std::string& from2 = f.lines[kBlock0 + kSwimGenesFrom2];
@@ -353,6 +359,21 @@ TEST_F(SmallFile, UnusualButSoundFilesLoad) {
         ASSERT_EQ(LoadText(Joined(lines)), 1) << c.what;
         c.check();
     }
+}
+
+// A name goes into the file and comes back byte for byte: UTF-8 whole, and
+// the Latin-1 bytes of an older file as they were, so that saving such a
+// file again does not change its names.
+TEST_F(Dna, NamesOfAnyLettersReadBackByteForByte) {
+    Tank(3);
+    const char* names[] = {"\xC3\xBC" "ber_Fisch_\xF0\x9F\x90\x9F", "M\xFCller", "\xE2\x82\xAC" "uro"};
+    for (int i = 0; i < 3; ++i) std::snprintf(sim.creatures.creatures[i].name, sizeof sim.creatures.creatures[i].name, "%s", names[i]);
+    const std::string text = Written();
+    const std::vector<std::string> written = Lines(text);
+    EXPECT_NE(std::find(written.begin(), written.end(), names[1]), written.end()) << "the file keeps the Latin-1 bytes";
+    ASSERT_EQ(LoadText(text), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_STREQ(sim.creatures.creatures[i].name, names[i]);
+    EXPECT_EQ(Written(), text);
 }
 
 // A program that laid its pictures out elsewhere wrote other slot numbers;

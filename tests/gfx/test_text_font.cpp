@@ -113,6 +113,39 @@ TEST(TextFont, BackgroundFillsExactlyTheCell) {
     EXPECT_GT(ink, 20);
 }
 
+std::vector<uint8_t> Painted(const char* text) {
+    TextSize* size = TextSizeFor(16);
+    Picture p(200, 20);
+    TextPaint(size, text, static_cast<int>(std::strlen(text)), p.target, 0, 0, 99);
+    return p.pixels;
+}
+
+// A name in UTF-8 draws a glyph a character: "über" is the width of "ü" and
+// "ber", not of the two bytes' Latin-1 letters "Ã¼"; Latin-1 bytes of an old
+// file draw as the same letters.
+TEST(TextFont, UTF8DrawsAGlyphPerCharacterAndLatin1BytesTheirLetters) {
+    const int umlaut = Extent(16, "\xC3\xBC"), ber = Extent(16, "ber");
+    EXPECT_EQ(Extent(16, "\xC3\xBC" "ber"), umlaut + ber);
+    EXPECT_NE(umlaut, Extent(16, "\xC3") + Extent(16, "\xBC"));
+    EXPECT_EQ(Painted("\xC3\xBC" "ber"), Painted("\xFC" "ber"));
+    EXPECT_NE(Painted("\xC3\xBC"), Painted("u")) << "the umlaut has its dots";
+    // Beyond Latin-1: the euro sign and a fish of four bytes are one glyph each.
+    EXPECT_EQ(Extent(16, "\xE2\x82\xAC" "\xE2\x82\xAC"), 2 * Extent(16, "\xE2\x82\xAC"));
+    EXPECT_EQ(Extent(16, "a\xF0\x9F\x90\x9F" "a"), 2 * Extent(16, "a") + Extent(16, "\xF0\x9F\x90\x9F"));
+}
+
+// A character the font lacks shows the replacement character, never nothing.
+TEST(TextFont, ACharacterTheFontLacksDrawsTheReplacementCharacter) {
+    const std::vector<uint8_t> blank = Painted("");
+    const std::vector<uint8_t> replacement = Painted("\xEF\xBF\xBD");
+    EXPECT_NE(replacement, blank);
+    for (const char* lacking : {"\xE4\xB8\x80", "\xEE\x80\x80", "\x01"}) {   // a CJK ideograph, private use, a control
+        SCOPED_TRACE(lacking);
+        EXPECT_EQ(Painted(lacking), replacement);
+    }
+    EXPECT_NE(Painted("\xE2\x82\xAC"), replacement) << "the font has the euro sign";
+}
+
 TEST(TextFont, ADamagedFontIsReportedAndMeasuresNothing) {
     static const uint8_t junk[64] = {1, 2, 3};
     TextFontsRelease();
