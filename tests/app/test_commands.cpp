@@ -361,6 +361,30 @@ TEST_F(Commands, RenamingTakesTheTypedNameWithUnderscores) {
     EXPECT_EQ(std::string(sim.scenery.tankName), std::string(255, 'x')) << "at most 255 characters";
 }
 
+// The dialog opens with the old name selected, so what is typed replaces
+// it; a name of letters beyond ASCII is kept whole, and one too long for the
+// field is cut between two characters.
+TEST_F(Commands, RenamingKeepsLettersWholeAndCutsBetweenThem) {
+    viewState.viewMode = View::CreaturePage;
+    viewState.selectedCreature = 2;
+    headless::AnswerText(true, "\xC3\xBC" "ber Fisch");
+    Click(Control::RenameCreature);
+    EXPECT_STREQ(sim.creatures.creatures[2].name, "\xC3\xBC" "ber_Fisch");
+
+    viewState.viewMode = View::Tank;
+    std::string accents;
+    for (int i = 0; i < 200; ++i) accents += "\xC3\xA9";
+    headless::AnswerText(true, accents);
+    Click(Control::RenameTank);
+    EXPECT_EQ(std::string(sim.scenery.tankName), accents.substr(0, 254)) << "127 letters, not 127 and a half";
+
+    // An old file's Latin-1 name confirmed as it stands keeps its bytes.
+    std::snprintf(sim.scenery.tankName, sizeof sim.scenery.tankName, "M\xFCller");
+    headless::AnswerText(true, "M\xC3\xBCller");
+    Click(Control::RenameTank);
+    EXPECT_STREQ(sim.scenery.tankName, "M\xFCller");
+}
+
 TEST(SanitiseName, SpacesBecomeUnderscores) {
     char text[] = " a b  c ";
     EXPECT_EQ(SanitiseName(text), 8);

@@ -6,6 +6,7 @@
 
 #include "gfx/dar_archive.h"
 #include "gfx/gfx_state.h"
+#include "gfx/text_font.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -118,5 +119,47 @@ TEST_F(DialogPainterTest, FieldShowsItsTextAndCursor) {
         }
     EXPECT_TRUE(changedInside);
     EXPECT_FALSE(changedOutside);
+}
+// The pointer edits the field by whole characters: the painter tells where
+// the cursor stands before each byte, a byte inside a character standing
+// where that character starts, and draws the selection inside the field.
+TEST_F(DialogPainterTest, FieldTellsWhereEachCharacterStandsAndShowsTheSelection) {
+    plat::DialogView view;
+    view.kind = plat::DialogText;
+    view.caption = "Rename Tank";
+    view.label = "TankName";
+    view.buttons = plat::BoxOkCancel;
+    view.field = "\xC3\xBC" "ber\xE2\x82\xAC";   // "über€": 8 bytes, 5 characters
+    view.cursor = view.anchor = 8;
+    plat::DialogPicture picture;
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    ASSERT_TRUE(Inside(picture.field, picture));
+    ASSERT_NE(picture.fieldStops, nullptr);
+    const std::vector<int> stops(picture.fieldStops, picture.fieldStops + 9);
+    EXPECT_TRUE(picture.field.Contains(stops[0], picture.field.y + 1));
+    EXPECT_EQ(stops[1], stops[0]) << "inside the u with dots";
+    for (int at : {2, 3, 4, 5}) EXPECT_GT(stops[at], stops[at - 1]) << at;
+    EXPECT_EQ(stops[6], stops[5]);
+    EXPECT_EQ(stops[7], stops[5]);
+    EXPECT_GT(stops[8], stops[7]);
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(TextExtent(TextSizeFor(16), view.field, 8, &cx, &cy));
+    EXPECT_EQ(stops[8] - stops[0], cx);
+
+    const std::vector<uint8_t> plain = Pixels(picture);
+    view.anchor = 0;
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    const std::vector<uint8_t> selected = Pixels(picture);
+    bool inside = false, outside = false;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (plain[(size_t)y * picture.width + x] != selected[(size_t)y * picture.width + x])
+                (x >= stops[0] && x < stops[8] && picture.field.Contains(x, y) ? inside : outside) = true;
+    EXPECT_TRUE(inside) << "the selection is drawn";
+    EXPECT_FALSE(outside) << "the selection is drawn under its text only";
+
+    ASSERT_TRUE(PaintDialog(Box("Are you sure to clean?", plat::BoxOkCancel), &picture));
+    EXPECT_EQ(picture.field.width, 0) << "a box has no field";
+    EXPECT_EQ(picture.fieldStops, nullptr);
 }
 }  // namespace
