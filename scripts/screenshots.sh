@@ -68,8 +68,9 @@ click 112 453                               # Clean asks first
 over_window dialog-confirm
 xdotool key Escape
 sleep 0.3
-click 261 418                               # renaming the tank
-xdotool type --delay 30 " Blue"
+click 261 418                               # renaming the tank: the old name opens selected
+xdotool key End
+LC_ALL=C.UTF-8 xdotool type --delay 30 "_Küste"
 over_window dialog-rename
 xdotool key Escape
 sleep 0.3

@@ -86,7 +86,7 @@ void EditKey(const SDL_KeyboardEvent& key, LineEditor& editor) {
     const auto paste = [&] {
         if (!SDL_HasClipboardText()) return;
         char* text = SDL_GetClipboardText();
-        // A line pasted whole: the line ends of a copied paragraph are left out.
+        // The editor leaves out the line ends and tabs of what was copied.
         if (text) editor.Insert(text);
         SDL_free(text);
     };
@@ -100,8 +100,8 @@ void EditKey(const SDL_KeyboardEvent& key, LineEditor& editor) {
             if (shift) paste();
             else if (control) copy();
             break;
-        case SDLK_LEFT: case SDLK_KP_4: editor.Left(shift, control); break;
-        case SDLK_RIGHT: case SDLK_KP_6: editor.Right(shift, control); break;
+        case SDLK_LEFT: editor.Left(shift, control); break;
+        case SDLK_RIGHT: editor.Right(shift, control); break;
         case SDLK_HOME: case SDLK_UP: editor.Home(shift); break;
         case SDLK_END: case SDLK_DOWN: editor.End(shift); break;
         case SDLK_a: if (control) editor.SelectAll(); break;
