@@ -5,7 +5,11 @@
 #include "gfx/gfx_state.h"
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
+#include "gfx/text_font.h"
 #include "gfx/vexel.h"
+
+#include <cstring>
+#include <vector>
 
 namespace {
 void BM_DrawTextLabel(benchmark::State& state) {
@@ -24,4 +28,25 @@ void BM_DrawTextLabel(benchmark::State& state) {
     gfx.text = TextState{};
 }
 BENCHMARK(BM_DrawTextLabel)->Arg(11)->Arg(64);
+
+// Measuring and painting a creature's name as the list draws it, without the
+// label cache: a name in ASCII (0), one with Latin-1 letters in UTF-8 (1) and
+// one with letters beyond Latin-1 (2), each decoded a character at a time.
+void BM_PaintName(benchmark::State& state) {
+    const char* names[] = {"Blue_Fin_the_Third", "M\xC3\xBCller_\xC3\xA9t\xC3\xA9_K\xC3\xBCste",
+                           "\xE2\x82\xAC" "uro_\xCE\xB1\xCE\xB2\xCE\xB3_\xD0\xB4\xD0\xB0"};
+    const char* name = names[state.range(0)];
+    const int length = static_cast<int>(std::strlen(name));
+    TextSize* size = TextSizeFor(10);
+    std::vector<uint8_t> pixels(200 * 20);
+    const DrawTarget target{200, 20, pixels.data(), 0, 200, 0, 0, 200, 20};
+    int cx = 0, cy = 0;
+    TextPaint(size, name, length, target, 0, 0, 83);   // the glyphs are rendered once
+    for (auto _ : state) {
+        TextExtent(size, name, length, &cx, &cy);
+        TextPaint(size, name, length, target, 0, 0, 83);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_PaintName)->Arg(0)->Arg(1)->Arg(2);
 }  // namespace

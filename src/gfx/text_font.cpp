@@ -109,6 +109,13 @@ inline const TextGlyph& Glyph(TextSize* size, char32_t code) {
 
 // The glyph of the character at text[*at], moving *at past it.
 inline const TextGlyph& NextGlyph(TextSize* size, const char* text, int length, int* at) {
+    const unsigned char first = (unsigned char)text[*at];
+    if (first < 0x80) {   // most labels are ASCII throughout
+        ++*at;
+        TextGlyph& g = size->glyphs[first];
+        if (!g.loaded) LoadGlyph(size, g, first);
+        return g;
+    }
     char32_t code;
     *at += (int)plat::NextCharacter(text + *at, (size_t)(length - *at), &code);
     return Glyph(size, code);
