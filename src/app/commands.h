@@ -4,6 +4,7 @@
 #include "views/layout.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
+#include "sim/care_schedule.h"
 
 // A box with OK and Cancel over the main window; true on OK.
 bool Confirm(const char* text, const char* caption);
@@ -49,3 +50,12 @@ int SanitiseName(char* text);
 int ShowNameDialog(const char* templateName);
 void RenameCreature(int index);
 void RenameTank();
+
+// The automatic care dialog: one line "MIX PELLETS EVERY CLEAN" (minutes of
+// tank time; pellets 0 feeds none, clean 0 never cleans), prefilled with the
+// world's care; OK on an empty line turns care off. A line that does not
+// read is said in a box and the dialog comes back with it.
+void SetCare();
+// Reads such a line into the care settings; false, and *care as it was, when
+// it is not four whole numbers within the care limits.
+bool ParseCareLine(const char* text, CareState* care);

@@ -54,6 +54,7 @@ void TankApp::OnKeyDown(int key, intptr_t) {
     if (key == Letter('D')) SaveGenomes();
     if (key == Letter('L')) LoadGenomes();
     if (key == Letter('G') && s.viewMode == View::Tank) Toggle(s.showPopulation);
+    if (key == Letter('A')) SetCare();
     if (key == Letter('B')) {
         SetRunInBackground(!runInBackground);
         StoreRunInBackground(runInBackground);

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "sim/care_schedule.h"
+
 // MIX:COUNT@EVERY: COUNT pellets of mix MIX at frame 0 and every EVERY frames.
-struct FeedPlan {
-    int mix = 0;
-    int count = 0;
-    int64_t every = 0;
-};
+using FeedPlan = CareFeed;
 
 struct SimOptions {
     bool help = false;

@@ -11,7 +11,7 @@
 #include "files/world_save.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "sim/particles.h"
+#include "sim/care_schedule.h"
 #include "sim/population_stats.h"
 #include "sim/random.h"
 #include "sim/sim_state.h"
@@ -50,14 +50,6 @@ bool PrepareWorld(const SimOptions& o, int64_t wallStart) {
     return false;
 }
 
-void FeedNow(int64_t frame, const std::vector<FeedPlan>& feeds) {
-    for (const FeedPlan& f : feeds) {
-        if (frame % f.every != 0) continue;
-        PelletFeeder feeder(f.mix);
-        for (int k = 0; k < f.count; ++k) feeder.Feed();   // a full table takes no more, as in the window
-    }
-}
-
 struct CsvFile {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
     bool Open(const std::string& path) {
@@ -72,8 +64,7 @@ struct CsvFile {
 }  // namespace
 
 TankPassCounts RunBatchFrame(int64_t frame, const SimOptions& o) {
-    if (o.cleanEvery && frame % o.cleanEvery == 0) CleanWater();
-    FeedNow(frame, o.feeds);
+    RunCareFrames(o.feeds.data(), (int)o.feeds.size(), o.cleanEvery, frame, frame + 1);
     // A frame of the tank view, with nothing drawn.
     AutoTour();
     const TankPassCounts counts = StepTank(TankClockNow(), kWindowSwimBounds).counts;

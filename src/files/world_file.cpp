@@ -7,6 +7,7 @@
 #include <string_view>
 #include <new>
 
+#include "files/care_file.h"
 #include "files/dna_file.h"
 #include "files/environment_file.h"
 #include "files/file_dialogs.h"
@@ -250,6 +251,29 @@ bool CopyOtherTanks(WorldSave& save, const char* oldBase, const WorldPaths& to, 
     return true;
 }
 
+// Writes the world's care settings; empty when they read back, else why not.
+std::string WriteCare(plat::SafeFile& file) {
+    const std::string text = FormatCare(sim.care);
+    file.Write(text.data(), text.size());
+    CareState readBack;
+    std::string why;
+    if (!ParseCare(file.Text(), &readBack, &why)) return Refusal(file.Target().c_str(), why.c_str());
+    return "";
+}
+
+// Reads the care file of the world being loaded into `care`. A damaged one
+// does not stop the load: the world opens with care off, and the refusal is
+// kept for the box that says so.
+void StageCare(const char* base, CareState* care) {
+    const std::string path = CarePath(base);
+    std::string why;
+    NoteCareRefusal("");
+    if (ReadCareFile(path, care, &why) != CareRead::Refused) return;
+    *care = CareState{};
+    NoteCareRefusal("The care file " + path + " could not be read: " + why + ". Automatic care is off.");
+    std::fprintf(stderr, "kelvora: %s\n", LastCareRefusal().c_str());
+}
+
 int SaveFailed(const std::string& why) {
     NoteSaveFailure(why);
     return 0;
@@ -277,7 +301,12 @@ int SaveAllData(const char* path) {
     plat::SafeFile* dna = save.Add(p.dna);
     plat::SafeFile* environment = dna ? save.Add(p.environment) : nullptr;
     plat::SafeFile* tank = environment ? save.Add(p.tank) : nullptr;
-    plat::SafeFile* index = tank ? save.Add(p.index) : nullptr;
+    // The care file goes with the world once care was set; a stale one of an
+    // earlier world of this name is overwritten with care off.
+    const std::string carePath = CarePath(p.base);
+    const bool withCare = sim.care.configured || plat::PathExists(carePath.c_str());
+    plat::SafeFile* care = tank && withCare ? save.Add(carePath) : nullptr;
+    plat::SafeFile* index = tank && (care || !withCare) ? save.Add(p.index) : nullptr;
     if (!index) return SaveFailed(save.Why());
     const int64_t oldSavedClock = sim.clock.savedClock;
     StampSavedClock();
@@ -285,7 +314,8 @@ int SaveAllData(const char* path) {
     WriteEnvironment(*environment);
     WriteTank(*tank);
     WriteIndex(*index);
-    const std::string refusal = WrittenWorldRefusal(*index, *dna, *environment, *tank);
+    std::string refusal = WrittenWorldRefusal(*index, *dna, *environment, *tank);
+    if (care && refusal.empty()) refusal = WriteCare(*care);
     if (!refusal.empty() || !save.Commit()) {
         SetSavedClock(oldSavedClock);
         return SaveFailed(refusal.empty() ? save.Why() : refusal);
@@ -317,9 +347,13 @@ int LoadAllData(const char* path) {
     TankFilesRefusal refusal;
     if (!StageTankFiles(p.dna, p.environment, p.tank, index->mixCount, tank, refusal))
         return RefuseLoad(refusal.what, refusal.path, refusal.why.c_str());
+    CareState care;
+    StageCare(p.base, &care);
     CommitIndex(*index);
     CommitTankFiles(tank);
     TakeWorldNames(p);
+    sim.care = care;
+    RestartCare(sim.care);
     // The tank's clock goes on from where it was saved: no time passes in a
     // tank while the world is closed.
     RestartTankClock();

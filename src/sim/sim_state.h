@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "sim/care_schedule.h"
 #include "sim/creature.h"
 #include "sim/held_tally.h"
 #include "sim/particles.h"
@@ -19,6 +20,7 @@ struct SimState {
     TankScenery scenery;
     TankGrid grid;
     TankClockState clock;
+    CareState care;                  // the window's automatic feeding and cleaning
     uint32_t randomState = 1;        // the one generator's state
     HeldTally heldTally;             // counts cached while a pass runs
     AbsorptionScratch absorption;    // scratch of the plant pass

@@ -20,6 +20,7 @@
 #include "sim/tank_scenery.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
+#include "views/care_line.h"
 #include "views/creature_views.h"
 #include "views/editor_view.h"
 #include "views/food_list_view.h"
@@ -269,6 +270,7 @@ void DrawTankView(VEXEL* v) {
     DrawTextLabel(v, 10, 0, sim.scenery.tankName, 16, kPanelText);
     DrawDirectionPad(v);
     if (s.showInfo) DrawStatisticsPanel(v);
+    DrawCareLine(v);
     DrawLabels(v);
     DrawMigrantCounts(v);
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
@@ -298,7 +300,10 @@ void RunView(VEXEL* v) {
     switch (s.viewMode) {
         // The population page covers the whole buffer: beneath it the tank
         // lives on without being drawn.
-        case View::Tank: RecordPopulationStep(s.showPopulation ? StepUnseen(TankClockNow()) : TankStep(v, TankClockNow())); break;
+        case View::Tank:
+            TickCare(sim.care, TankClockNow());
+            RecordPopulationStep(s.showPopulation ? StepUnseen(TankClockNow()) : TankStep(v, TankClockNow()));
+            break;
         case View::CreatureList: DrawCreatureList(v); break;
         case View::CreaturePage: DrawCreaturePage(v); break;
         case View::FoodList: DrawFoodList(v); break;
