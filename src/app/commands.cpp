@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/care_file.h"
 #include "files/dna_file.h"
 #include "files/file_dialogs.h"
 #include "files/files_state.h"
@@ -161,6 +162,7 @@ bool OpenWorldAt(const char* basePath) {
         return false;
     }
     ResetPopulationHistory();   // the page tells the story of the world now open
+    if (!LastCareRefusal().empty()) Tell("Open All Data", "%s", LastCareRefusal().c_str());
     return true;
 }
 
