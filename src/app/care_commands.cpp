@@ -7,33 +7,25 @@
 
 namespace {
 const char kCaption[] = "Automatic Care";
-const char kLabel[] = "Mix, pellets, every min, clean min";
 
-// A whole number from 0 to 999999 without sign at *at, then blanks.
-bool Number(const char*& at, int* value) {
-    while (*at == ' ') ++at;
+// A whole number from `lowest` to `highest`, digits only with blanks around.
+bool Whole(const char* text, int lowest, int highest, int* out) {
+    while (*text == ' ') ++text;
+    long value = 0;
     int digits = 0;
-    long n = 0;
-    for (; *at >= '0' && *at <= '9'; ++at, ++digits)
-        if (digits < 7) n = n * 10 + (*at - '0');
-    if (digits == 0 || digits > 6) return false;
-    *value = (int)n;
-    return true;
-}
-
-bool Blank(const char* text) {
-    for (; *text; ++text)
-        if (*text != ' ') return false;
+    for (; *text >= '0' && *text <= '9'; ++text, ++digits)
+        if (digits < 7) value = value * 10 + (*text - '0');
+    while (*text == ' ') ++text;
+    if (digits == 0 || digits > 6 || *text || value < lowest || value > highest) return false;
+    *out = (int)value;
     return true;
 }
 }  // namespace
 
-bool ParseCareLine(const char* text, CareState* care) {
+bool ParseCareFields(const char* const (&texts)[4], int mixCount, CareState* care) {
     int mix = 0, count = 0, every = 0, clean = 0;
-    const char* at = text;
-    if (!Number(at, &mix) || !Number(at, &count) || !Number(at, &every) || !Number(at, &clean) || !Blank(at))
-        return false;
-    if (mix > 99 || count > kCareMostPellets || every < 1 || every > kCareMostMinutes || clean > kCareMostMinutes)
+    if (!Whole(texts[0], 0, mixCount - 1, &mix) || !Whole(texts[1], 0, kCareMostPellets, &count) ||
+        !Whole(texts[2], 1, kCareMostMinutes, &every) || !Whole(texts[3], 0, kCareMostMinutes, &clean))
         return false;
     care->mix = mix;
     care->count = count;
@@ -44,20 +36,31 @@ bool ParseCareLine(const char* text, CareState* care) {
 
 void SetCare() {
     CareState& care = sim.care;
-    char line[64];
-    if (care.configured)
-        std::snprintf(line, sizeof line, "%d %d %d %d", care.mix, care.count, care.everyMinutes, care.cleanMinutes);
-    else
-        std::snprintf(line, sizeof line, "%d 20 5 10", sim.substances.currentRecipe);
+    const bool set = care.configured;
+    char texts[4][16];
+    std::snprintf(texts[0], sizeof texts[0], "%d", set ? care.mix : sim.substances.currentRecipe);
+    std::snprintf(texts[1], sizeof texts[1], "%d", set ? care.count : 20);
+    std::snprintf(texts[2], sizeof texts[2], "%d", set ? care.everyMinutes : 5);
+    std::snprintf(texts[3], sizeof texts[3], "%d", set ? care.cleanMinutes : 10);
+    plat::FormField fields[4] = {{"Mix", texts[0], sizeof texts[0]},
+                                 {"Pellets", texts[1], sizeof texts[1]},
+                                 {"Every (minutes)", texts[2], sizeof texts[2]},
+                                 {"Clean every (minutes)", texts[3], sizeof texts[3]}};
     for (;;) {
-        if (!plat::TextDialog(kCaption, kLabel, line, sizeof line)) return;
-        if (Blank(line)) {
+        const int answer = plat::FormDialog(kCaption,
+                                            "Feeds a mix and cleans the water\n"
+                                            "by the tank's clock while it runs.\n"
+                                            "0 pellets feeds none; clean 0, never.",
+                                            fields, 4, "Care On", "Care Off");
+        if (answer == plat::AnswerDiscard) {
             care.on = false;
             care.configured = true;
             return;
         }
+        if (answer != plat::AnswerOk) return;
         CareState wanted = care;
-        if (ParseCareLine(line, &wanted) && wanted.mix < sim.substances.mixCount) {
+        const char* const typed[4] = {texts[0], texts[1], texts[2], texts[3]};
+        if (ParseCareFields(typed, sim.substances.mixCount, &wanted)) {
             wanted.configured = wanted.on = true;
             care = wanted;
             RestartCare(care);
@@ -65,9 +68,9 @@ void SetCare() {
         }
         char text[256];
         std::snprintf(text, sizeof text,
-                      "Type four whole numbers: the mix (0 to %d), the pellets\n"
-                      "to feed (0 to 5000), every how many minutes (1 to 10080)\n"
-                      "and every how many minutes to clean (0: never).",
+                      "Each field takes a whole number: the mix 0 to %d,\n"
+                      "the pellets 0 to 5000, feeding every 1 to 10080\n"
+                      "minutes and cleaning every 0 (never) to 10080.",
                       sim.substances.mixCount - 1);
         plat::MessageBox(text, kCaption, plat::BoxOk, plat::IconWarning);
     }

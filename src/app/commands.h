@@ -51,11 +51,13 @@ int ShowNameDialog(const char* templateName);
 void RenameCreature(int index);
 void RenameTank();
 
-// The automatic care dialog: one line "MIX PELLETS EVERY CLEAN" (minutes of
-// tank time; pellets 0 feeds none, clean 0 never cleans), prefilled with the
-// world's care; OK on an empty line turns care off. A line that does not
-// read is said in a box and the dialog comes back with it.
+// The automatic care dialog: the mix, the pellets a feeding, every how many
+// minutes of tank time, and every how many minutes the water is cleaned,
+// prefilled with the world's care. Care On sets it running from now, Care
+// Off stops it; a field that does not read is said in a box and the dialog
+// comes back with what was typed.
 void SetCare();
-// Reads such a line into the care settings; false, and *care as it was, when
-// it is not four whole numbers within the care limits.
-bool ParseCareLine(const char* text, CareState* care);
+// The four fields' texts into the care settings; false, and *care as it
+// was, unless each is a whole number within its limits (the mix one of the
+// world's `mixCount`).
+bool ParseCareFields(const char* const (&texts)[4], int mixCount, CareState* care);

@@ -118,6 +118,20 @@ int MessageBox(const char* text, const char* caption, int buttons, int icon);
 bool TextDialog(const char* caption, const char* label, char* text, size_t capacity);
 // A modal box showing a title picture and lines of text, closed by OK.
 void AboutDialog(const char* caption, const char* text);
+// A modal form: lines of text over labelled one-line fields, each of up to
+// capacity-1 characters and prefilled from its text, and three buttons: the
+// two labelled here and Cancel. Tab goes through the fields and the buttons,
+// Up and Down through the fields, and a click picks a field. AnswerOk (first
+// button, also Enter in a field) with every field's text replaced,
+// AnswerDiscard (second button) or AnswerCancel with the texts as they were.
+constexpr int kMostFormFields = 6;
+struct FormField {
+    const char* label;
+    char* text;
+    size_t capacity;
+};
+int FormDialog(const char* caption, const char* text, FormField* fields, int count, const char* okLabel,
+               const char* discardLabel);
 // A file chooser; returns false on cancel. filter is "Label\0*.ext\0...\0\0".
 bool ChooseFile(bool save, const char* title, const char* filter, const char* defaultExt,
                 char* path, size_t capacity);
@@ -130,7 +144,7 @@ bool ChooseFileFailed();
 // with the program's pictures and text: the backend keeps the dialog's state,
 // its window and its event loop, and a painter that an upper layer registers
 // turns that state into an 8-bit picture.
-enum DialogKind { DialogMessage, DialogText, DialogAbout };
+enum DialogKind { DialogMessage, DialogText, DialogAbout, DialogForm };
 struct DialogView {
     int kind = DialogMessage;
     const char* caption = "";
@@ -143,6 +157,14 @@ struct DialogView {
     int buttons = BoxOk;          // BoxOk, BoxOkCancel or BoxSaveDiscardCancel
     int focused = AnswerOk;       // the button Space would press
     int pressed = 0;              // the button held down under the pointer, or 0
+    // The form's fields; the keys edit field focusedField (its cursor is
+    // `cursor`), or a button when it is -1.
+    int fieldCount = 0;
+    const char* fieldLabels[kMostFormFields] = {};
+    const char* fieldTexts[kMostFormFields] = {};
+    int focusedField = 0;
+    const char* okLabel = nullptr;        // in place of "OK" (or "Save"), when given
+    const char* discardLabel = nullptr;   // in place of "Don't Save", when given
 };
 struct DialogRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -157,6 +179,7 @@ struct DialogPicture {
     DialogRect field;                   // the text dialog's field, where the pointer edits
     const int* fieldStops = nullptr;    // for each byte offset of the field's text (its length too),
                                         // the x at which the cursor stands before that byte
+    DialogRect fields[kMostFormFields]; // a form's fields, where a click picks one
 };
 // Paints the view into the painter's own picture; false when it cannot (its
 // pictures are not there yet), and the backend falls back to the desktop's box.

@@ -24,6 +24,7 @@ constexpr int kTitleScale = 176;   // the title picture at about two thirds of i
 constexpr int kTextHeight = 16, kLineStep = 18;
 constexpr int kMargin = 16, kCaptionHeight = 22, kGap = 10;
 constexpr int kButtonWidth = 76, kButtonHeight = 24, kFieldHeight = 24, kFieldWidth = 300, kMinWidth = 240;
+constexpr int kFormFieldWidth = 90, kFormRowStep = kFieldHeight + 8;
 
 struct DialogCanvas {
     std::vector<uint8_t> pixels;
@@ -137,6 +138,24 @@ void Field(const plat::DialogView& view, int x, int y, int width, plat::DialogPi
     out->field = {x, y, width, kFieldHeight};
     out->fieldStops = stops.data();
 }
+
+// A form's field: its text from the start, and the cursor while it is the
+// field edited.
+void FormFieldBox(const char* text, size_t cursor, bool focused, int x, int y, int width) {
+    Fill(x, y, width, kFieldHeight, kInk);
+    Outline(x, y, width, kFieldHeight, kRim);
+    DrawTarget inside = canvas.target;
+    inside.clipLeft = x + 3;
+    inside.clipTop = y + 2;
+    inside.clipRight = x + width - 3;
+    inside.clipBottom = y + kFieldHeight - 2;
+    const std::string field = text ? text : "";
+    const int cursorAt = TextWidth(field.substr(0, std::min(cursor, field.size())));
+    const int scroll = focused ? std::max(0, cursorAt - (width - 10)) : 0;
+    const int textX = x + 5 - scroll, textY = y + (kFieldHeight - kTextHeight) / 2 - 1;
+    Text(inside, textX, textY, field, kPaper);
+    if (focused) Fill(textX + cursorAt, y + 4, 1, kFieldHeight - 8, kGlint);
+}
 }  // namespace
 
 bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
@@ -148,6 +167,11 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
     const std::vector<std::string> lines = Lines(view.text);
     const std::string caption = view.caption ? view.caption : "", label = view.label ? view.label : "";
     const bool about = view.kind == plat::DialogAbout, text = view.kind == plat::DialogText;
+    const bool form = view.kind == plat::DialogForm;
+    const int fieldCount = form ? std::clamp(view.fieldCount, 0, plat::kMostFormFields) : 0;
+    int labelsWidth = 0;
+    for (int i = 0; i < fieldCount; ++i)
+        labelsWidth = std::max(labelsWidth, TextWidth(view.fieldLabels[i] ? view.fieldLabels[i] : ""));
     const bool titled = about && PatternWidth(sprite::kTitle) > 0;
     const int titleWidth = titled ? PatternWidth(sprite::kTitle) * kTitleScale / 256 : 0;
     const int titleHeight = titled ? PatternHeight(sprite::kTitle) * kTitleScale / 256 : 0;
@@ -156,6 +180,7 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
     int contentWidth = std::max({kMinWidth, titleWidth, TextWidth(caption) + 28, buttonsWidth});
     for (const std::string& line : lines) contentWidth = std::max(contentWidth, TextWidth(line));
     if (text) contentWidth = std::max({contentWidth, kFieldWidth, TextWidth(label)});
+    if (form) contentWidth = std::max(contentWidth, labelsWidth + kGap + kFormFieldWidth);
 
     const int width = contentWidth + 2 * kMargin;
     int y = kCaptionHeight + kMargin;
@@ -165,7 +190,9 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
     y += (int)lines.size() * kLineStep;
     const int fieldY = y + kLineStep;
     if (text) y += kLineStep + kFieldHeight;
-    const int buttonsY = y + (lines.empty() && !text ? 0 : kGap + 4);
+    const int formY = y + (lines.empty() ? 0 : kGap);
+    if (form) y = formY + fieldCount * kFormRowStep;
+    const int buttonsY = y + (lines.empty() && !text && !form ? 0 : kGap + 4);
     const int height = buttonsY + kButtonHeight + kMargin;
 
     canvas.pixels.assign((size_t)width * height, kPanel);
@@ -194,15 +221,26 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
         Text(canvas.target, kMargin, fieldY - kLineStep, label, kCaptionText);
         Field(view, kMargin, fieldY, contentWidth, out);
     }
+    for (int i = 0; i < plat::kMostFormFields; ++i) out->fields[i] = plat::DialogRect{};
+    for (int i = 0; i < fieldCount; ++i) {
+        // Each label at the left of its row, the fields in a column after the widest.
+        const int rowY = formY + i * kFormRowStep, fieldX = kMargin + labelsWidth + kGap;
+        const bool focused = view.focusedField == i;
+        Text(canvas.target, kMargin, rowY + (kFieldHeight - kTextHeight) / 2 - 1,
+             view.fieldLabels[i] ? view.fieldLabels[i] : "", kCaptionText);
+        FormFieldBox(view.fieldTexts[i], view.cursor, focused, fieldX, rowY, kFormFieldWidth);
+        if (focused) Outline(fieldX - 2, rowY - 2, kFormFieldWidth + 4, kFieldHeight + 4, kGlint);
+        out->fields[i] = {fieldX, rowY, kFormFieldWidth, kFieldHeight};
+    }
 
     // The buttons side by side, centred: OK (or Save), then Don't Save, then Cancel.
     out->ok = out->cancel = out->discard = plat::DialogRect{};
     const int left = (width - buttonsWidth) / 2, step = kButtonWidth + kGap;
     out->ok = {left, buttonsY, kButtonWidth, kButtonHeight};
-    Button(view, out->ok, plat::AnswerOk, buttonCount == 3 ? "Save" : "OK");
+    Button(view, out->ok, plat::AnswerOk, view.okLabel ? view.okLabel : buttonCount == 3 ? "Save" : "OK");
     if (buttonCount == 3) {
         out->discard = {left + step, buttonsY, kButtonWidth, kButtonHeight};
-        Button(view, out->discard, plat::AnswerDiscard, "Don't Save");
+        Button(view, out->discard, plat::AnswerDiscard, view.discardLabel ? view.discardLabel : "Don't Save");
     }
     if (buttonCount >= 2) {
         out->cancel = {left + (buttonCount - 1) * step, buttonsY, kButtonWidth, kButtonHeight};

@@ -9,11 +9,15 @@
 namespace {
 using CareDialog = CommandFixture;
 
-TEST_F(CareDialog, ALineOfFourNumbersSetsCareRunning) {
-    headless::AnswerText(true, "3 20 5 10");
+TEST_F(CareDialog, CareOnSetsTheScheduleRunningAndTheFormShowsItNextTime) {
+    headless::AnswerForm(plat::AnswerOk, {"3", "20", "5", "10"});
     Key(Letter('A'));
-    ASSERT_EQ(headless::TextCalls().size(), 1u);
-    EXPECT_EQ(headless::TextCalls()[0].caption, "Automatic Care");
+    ASSERT_EQ(headless::FormCalls().size(), 1u);
+    const headless::FormCall& form = headless::FormCalls()[0];
+    EXPECT_EQ(form.caption, "Automatic Care");
+    EXPECT_EQ(form.okLabel, "Care On");
+    EXPECT_EQ(form.discardLabel, "Care Off");
+    EXPECT_EQ(form.labels.size(), 4u);
     const CareState& c = sim.care;
     EXPECT_TRUE(c.on && c.configured);
     EXPECT_EQ(c.mix, 3);
@@ -27,37 +31,47 @@ TEST_F(CareDialog, ALineOfFourNumbersSetsCareRunning) {
     window->OnFrame(window->GetDC(), 0);
     EXPECT_EQ(sim.substances.pelletCount, pellets + 20);
     EXPECT_EQ(BoxCount(), boxes);
-    // Opened again, the dialog shows what is set.
+    // Opened again, the form shows what is set, and Cancel changes nothing.
     Key(Letter('A'));
-    ASSERT_EQ(headless::TextCalls().size(), 2u);
-    EXPECT_EQ(headless::TextCalls()[1].text, "3 20 5 10");
-    EXPECT_TRUE(sim.care.on) << "Cancel changes nothing";
+    ASSERT_EQ(headless::FormCalls().size(), 2u);
+    EXPECT_EQ(headless::FormCalls()[1].texts, (std::vector<std::string>{"3", "20", "5", "10"}));
+    EXPECT_TRUE(sim.care.on);
+    EXPECT_EQ(sim.care.mix, 3);
 }
 
-TEST_F(CareDialog, ALineThatDoesNotReadIsSaidAndAskedAgain) {
+TEST_F(CareDialog, AFieldThatDoesNotReadIsSaidAndTheFormComesBackWithIt) {
+    // A new world has mixes 0 to 9.
+    const std::vector<std::vector<std::string>> wrong = {
+        {"10", "20", "5", "10"}, {"3", "5001", "5", "10"}, {"3", "20", "0", "10"}, {"3", "20", "5", "10081"},
+        {"3", "", "5", "10"},    {"3", "2 0", "5", "10"},  {"-3", "20", "5", "10"}, {"3", "x", "5", "10"},
+    };
     bool first = true;
-    // Mix 10 is one past a new world's last mix.
-    for (const char* typed : {"3 20 5", "3 20 0 10", "10 20 5 10", "3 20 5 10 1", "3 x 5 10", "-3 20 5 10", "3 5001 5 10"}) {
+    for (const std::vector<std::string>& typed : wrong) {
         if (!first) TearDown(), SetUp();
         first = false;
-        headless::AnswerText(true, typed);
-        headless::AnswerText(true, "0 0 1 0");
+        headless::AnswerForm(plat::AnswerOk, typed);
+        headless::AnswerForm(plat::AnswerOk, {" 9 ", "0", "1", "0"});
         Key(Letter('A'));
-        ASSERT_EQ(headless::TextCalls().size(), 2u) << typed;
-        EXPECT_EQ(headless::TextCalls()[1].text, typed) << "the dialog comes back with what was typed";
-        EXPECT_NE(LastBoxText().find("four whole numbers"), std::string::npos) << typed;
+        ASSERT_EQ(headless::FormCalls().size(), 2u) << typed[0] << typed[1];
+        EXPECT_EQ(headless::FormCalls()[1].texts, typed) << "the form comes back with what was typed";
+        EXPECT_NE(LastBoxText().find("whole number"), std::string::npos);
         EXPECT_TRUE(sim.care.on);
+        EXPECT_EQ(sim.care.mix, 9);
         EXPECT_EQ(CareLine(sim.care), "Care: no feeding, no cleaning");
     }
 }
 
-TEST_F(CareDialog, AnEmptyLineTurnsCareOff) {
-    headless::AnswerText(true, "1 5 1 0");
+TEST_F(CareDialog, CareOffStopsItAndKeepsTheSettings) {
+    headless::AnswerForm(plat::AnswerOk, {"1", "5", "1", "0"});
     Key(Letter('A'));
     ASSERT_TRUE(sim.care.on);
-    headless::AnswerText(true, "  ");
+    headless::AnswerForm(plat::AnswerDiscard, {"7", "7", "7", "7"});
     Key(Letter('A'));
     EXPECT_FALSE(sim.care.on);
+    EXPECT_EQ(sim.care.mix, 1) << "what Care Off was given is not taken";
     EXPECT_EQ(CareLine(sim.care), "");
+    const int pellets = sim.substances.pelletCount;
+    window->OnFrame(window->GetDC(), 0);
+    EXPECT_EQ(sim.substances.pelletCount, pellets);
 }
 }  // namespace

@@ -32,6 +32,8 @@ struct State {
     std::deque<std::pair<bool, std::string>> textAnswers, fileAnswers;
     std::vector<BoxCall> boxes;
     std::vector<TextCall> textCalls;
+    std::deque<std::pair<int, std::vector<std::string>>> formAnswers;
+    std::vector<FormCall> formCalls;
     std::vector<FileCall> fileCalls;
     bool fileChooserMissing = false, fileChooserFailed = false;
     WindowState window{};
@@ -88,6 +90,8 @@ void AnswerText(bool ok, const std::string& text) { s->textAnswers.push_back({ok
 void AnswerFile(bool ok, const std::string& path) { s->fileAnswers.push_back({ok, path}); }
 const std::vector<BoxCall>& Boxes() { return s->boxes; }
 const std::vector<TextCall>& TextCalls() { return s->textCalls; }
+void AnswerForm(int answer, const std::vector<std::string>& texts) { s->formAnswers.push_back({answer, texts}); }
+const std::vector<FormCall>& FormCalls() { return s->formCalls; }
 const std::vector<FileCall>& FileCalls() { return s->fileCalls; }
 void SetFileChooserMissing(bool missing) { s->fileChooserMissing = missing; }
 const WindowState& Window() { return s->window; }
@@ -315,6 +319,23 @@ bool TextDialog(const char* caption, const char* label, char* text, size_t capac
     editor.Insert(answer.second.c_str());
     if (editor.Edited()) std::memcpy(text, editor.Text().c_str(), editor.Text().size() + 1);
     return true;
+}
+int FormDialog(const char* caption, const char* text, FormField* fields, int count, const char* okLabel,
+               const char* discardLabel) {
+    headless::FormCall call{caption ? caption : "", text ? text : "", okLabel ? okLabel : "",
+                            discardLabel ? discardLabel : "", {}, {}};
+    for (int i = 0; i < count; ++i) {
+        call.labels.push_back(fields[i].label ? fields[i].label : "");
+        call.texts.push_back(fields[i].text ? fields[i].text : "");
+    }
+    s->formCalls.push_back(call);
+    if (s->formAnswers.empty()) return AnswerCancel;
+    const auto a = s->formAnswers.front();
+    s->formAnswers.pop_front();
+    if (a.first == AnswerOk)
+        for (int i = 0; i < count && i < (int)a.second.size(); ++i)
+            std::snprintf(fields[i].text, fields[i].capacity, "%s", a.second[i].c_str());
+    return a.first;
 }
 void AboutDialog(const char* caption, const char* text) {
     s->boxes.push_back({text ? text : "", caption ? caption : "", BoxOk, IconInfo, s->window.exists});

@@ -33,6 +33,12 @@ void AnswerBox(int answer);
 // cut on a whole character where the field is full, controls left out.
 void AnswerText(bool ok, const std::string& text);
 void AnswerFile(bool ok, const std::string& path);
+// A form's answer (AnswerOk, AnswerDiscard or AnswerCancel) with the texts
+// its fields take on OK; with none left a form answers Cancel.
+void AnswerForm(int answer, const std::vector<std::string>& texts);
+// Every form shown, with its fields' labels and the texts they opened with.
+struct FormCall { std::string caption, text, okLabel, discardLabel; std::vector<std::string> labels, texts; };
+const std::vector<FormCall>& FormCalls();
 // Each box and chooser records whether the window was there when it asked.
 struct BoxCall { std::string text, caption; int buttons, icon; bool windowShown; };
 const std::vector<BoxCall>& Boxes();

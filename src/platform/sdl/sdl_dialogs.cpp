@@ -39,6 +39,13 @@ bool TextDialog(const char* caption, const char* label, char* text, size_t capac
     return answer == AnswerOk;
 }
 
+int FormDialog(const char* caption, const char* text, FormField* fields, int count, const char* okLabel,
+               const char* discardLabel) {
+    const int answer = sdl::AskForm(caption, text, fields, count, okLabel, discardLabel);
+    if (answer == 0) std::fprintf(stderr, "kelvora: the dialog \"%s\" cannot be shown\n", caption ? caption : "");
+    return answer == 0 ? AnswerCancel : answer;
+}
+
 void AboutDialog(const char* caption, const char* text) {
     DialogView view;
     view.kind = DialogAbout;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl/sdl_pixels.h"
 #include "platform/sdl/sdl_window.h"
@@ -72,6 +73,45 @@ void ShowEditor(DialogView& view, const LineEditor& editor) {
     view.anchor = editor.Anchor();
 }
 
+// A form's Tab goes through its fields, then its buttons, and round again.
+void MoveFormFocus(DialogView& view, int by) {
+    int order[3];
+    const int buttons = Buttons(view, order);
+    int at = view.focusedField;
+    if (at < 0) {
+        at = view.fieldCount;
+        while (at < view.fieldCount + buttons && order[at - view.fieldCount] != view.focused) ++at;
+    }
+    const int stops = view.fieldCount + buttons;
+    at = ((at + by) % stops + stops) % stops;
+    view.focusedField = at < view.fieldCount ? at : -1;
+    view.focused = at < view.fieldCount ? AnswerOk : order[at - view.fieldCount];
+}
+
+int FieldAt(const DialogPicture& picture, const DialogView& view, int x, int y) {
+    for (int i = 0; i < view.fieldCount; ++i)
+        if (picture.fields[i].Contains(x, y)) return i;
+    return -1;
+}
+
+// The editor the keys go to: the text dialog's, a form's focused field's, or
+// none while a button has the focus.
+LineEditor* Editing(const DialogView& view, LineEditor* editors) {
+    if (!editors) return nullptr;
+    if (view.kind != DialogForm) return editors;
+    return view.focusedField >= 0 ? &editors[view.focusedField] : nullptr;
+}
+
+void ShowEditors(DialogView& view, LineEditor* editors) {
+    if (!editors) return;
+    if (view.kind != DialogForm) return ShowEditor(view, *editors);
+    for (int i = 0; i < view.fieldCount; ++i) view.fieldTexts[i] = editors[i].Text().c_str();
+    if (const LineEditor* e = Editing(view, editors)) {
+        view.cursor = e->Cursor();
+        view.anchor = e->Anchor();
+    }
+}
+
 // Escape, and a close of the dialog's own window, answer as Cancel does; a box
 // with OK alone has only OK to answer with.
 int Dismissed(const DialogView& view) { return view.buttons == BoxOk ? AnswerOk : AnswerCancel; }
@@ -129,11 +169,21 @@ size_t FieldOffsetAt(const DialogPicture& picture, const std::string& text, int 
 int OnKey(const SDL_KeyboardEvent& key, DialogView& view, LineEditor* editor) {
     const bool first = !key.repeat;   // a held Enter must not answer the next dialog too
     switch (key.keysym.sym) {
-        case SDLK_RETURN: case SDLK_KP_ENTER: return first ? AnswerOk : 0;
+        case SDLK_RETURN: case SDLK_KP_ENTER:
+            if (!first) return 0;
+            return view.kind == DialogForm && view.focusedField < 0 ? view.focused : AnswerOk;
         case SDLK_ESCAPE: return first ? Dismissed(view) : 0;
         case SDLK_TAB:
-            MoveFocus(view, (key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
+            if (view.kind == DialogForm) MoveFormFocus(view, (key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
+            else MoveFocus(view, (key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
             return 0;
+        case SDLK_UP: case SDLK_DOWN:
+            if (view.kind == DialogForm && view.focusedField >= 0) {
+                const int by = key.keysym.sym == SDLK_UP ? -1 : 1;
+                view.focusedField = std::clamp(view.focusedField + by, 0, view.fieldCount - 1);
+                return 0;
+            }
+            break;
         default: break;
     }
     if (!editor) {
@@ -167,7 +217,7 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
     bool dirty = false;
     for (;;) {
         if (dirty) {
-            if (editor) ShowEditor(view, *editor);
+            ShowEditors(view, editor);
             if (paint(view, &picture)) {
                 int w = 0, h = 0;
                 SDL_GetWindowSize(window, &w, &h);
@@ -188,11 +238,11 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
         switch (e.type) {
             case SDL_KEYDOWN:
                 // Whichever window has the keyboard, the keys are the dialog's.
-                answer = OnKey(e.key, view, editor);
+                answer = OnKey(e.key, view, Editing(view, editor));
                 dirty = true;
                 break;
             case SDL_TEXTINPUT:
-                if (editor) dirty = editor->Insert(e.text.text);
+                if (LineEditor* typing = Editing(view, editor)) dirty = typing->Insert(e.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.windowID != id || e.button.button != SDL_BUTTON_LEFT) break;
@@ -207,6 +257,11 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
                 }
                 held = ButtonAt(picture, view, e.button.x, e.button.y);
                 if (held) view.focused = held;
+                if (held && view.kind == DialogForm) view.focusedField = -1;
+                if (const int field = FieldAt(picture, view, e.button.x, e.button.y); field >= 0) {
+                    view.focusedField = field;
+                    view.focused = AnswerOk;
+                }
                 view.pressed = held;
                 dirty = true;
                 break;
@@ -251,7 +306,7 @@ int RunDrawnDialog(DialogView view, LineEditor* editor) {
     DialogPainter paint = CurrentDialogPainter();
     if (!paint || underWay || !VideoReady()) return 0;
     underWay = true;
-    if (editor) ShowEditor(view, *editor);
+    ShowEditors(view, editor);
     DialogPicture picture;
     if (!paint(view, &picture) || picture.width <= 0 || picture.height <= 0 || !picture.pixels || !picture.palette) {
         underWay = false;
@@ -308,6 +363,31 @@ int AskText(const char* caption, const char* label, char* text, size_t capacity)
     // OK on a text left as it opened keeps the bytes it came with: a Latin-1
     // name stays as its file has it until it is edited.
     if (answer == AnswerOk && editor.Edited()) std::memcpy(text, editor.Text().c_str(), editor.Text().size() + 1);
+    return answer;
+}
+int AskForm(const char* caption, const char* text, FormField* fields, int count, const char* okLabel,
+            const char* discardLabel) {
+    if (!fields || count <= 0 || count > kMostFormFields) return 0;
+    std::vector<LineEditor> editors;
+    editors.reserve(count);
+    DialogView view;
+    view.kind = DialogForm;
+    view.caption = caption ? caption : "";
+    view.text = text ? text : "";
+    view.buttons = BoxSaveDiscardCancel;
+    view.okLabel = okLabel;
+    view.discardLabel = discardLabel;
+    view.fieldCount = count;
+    for (int i = 0; i < count; ++i) {
+        if (!fields[i].text || fields[i].capacity == 0) return 0;
+        editors.emplace_back(std::string(fields[i].text, strnlen(fields[i].text, fields[i].capacity - 1)).c_str(),
+                             fields[i].capacity);
+        view.fieldLabels[i] = fields[i].label ? fields[i].label : "";
+    }
+    const int answer = RunDrawnDialog(view, editors.data());
+    if (answer == AnswerOk)
+        for (int i = 0; i < count; ++i)
+            std::memcpy(fields[i].text, editors[i].Text().c_str(), editors[i].Text().size() + 1);
     return answer;
 }
 }  // namespace plat::sdl
