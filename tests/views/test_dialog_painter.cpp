@@ -161,5 +161,63 @@ TEST_F(DialogPainterTest, FieldTellsWhereEachCharacterStandsAndShowsTheSelection
     ASSERT_TRUE(PaintDialog(Box("Are you sure to clean?", plat::BoxOkCancel), &picture));
     EXPECT_EQ(picture.field.width, 0) << "a box has no field";
     EXPECT_EQ(picture.fieldStops, nullptr);
+
+
+TEST_F(DialogPainterTest, AFormStacksItsFieldsAboveTheButtonsAndMarksTheOneBeingEdited) {
+    plat::DialogView view;
+    view.kind = plat::DialogForm;
+    view.caption = "Automatic Care";
+    view.text = "Feeds a mix.";
+    view.buttons = plat::BoxSaveDiscardCancel;
+    view.fieldCount = 3;
+    const char* labels[] = {"Mix", "Pellets", "Every (minutes)"};
+    const char* texts[] = {"3", "20", "5"};
+    for (int i = 0; i < 3; ++i) view.fieldLabels[i] = labels[i], view.fieldTexts[i] = texts[i];
+    view.cursor = 1;
+    plat::DialogPicture picture;
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Inside(picture.fields[i], picture)) << i;
+        if (i > 0) {
+            EXPECT_GE(picture.fields[i].y, picture.fields[i - 1].y + picture.fields[i - 1].height) << i;
+        }
+    }
+    EXPECT_LE(picture.fields[2].y + picture.fields[2].height, picture.ok.y);
+    EXPECT_EQ(picture.fields[3].width, 0) << "no field past the form's count answers a click";
+    const std::vector<uint8_t> first = Pixels(picture);
+
+    // The focus moved from the first field to the third: only those two change.
+    view.focusedField = 2;
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    const std::vector<uint8_t> third = Pixels(picture);
+    auto near = [](const plat::DialogRect& r, int x, int y) {
+        return x >= r.x - 2 && x < r.x + r.width + 2 && y >= r.y - 2 && y < r.y + r.height + 2;
+    };
+    bool inFirst = false, inThird = false, elsewhere = false;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const size_t at = (size_t)y * picture.width + x;
+            if (first[at] == third[at]) continue;
+            if (near(picture.fields[0], x, y)) inFirst = true;
+            else if (near(picture.fields[2], x, y)) inThird = true;
+            else elsewhere = true;
+        }
+    EXPECT_TRUE(inFirst && inThird);
+    EXPECT_FALSE(elsewhere);
+
+    // The buttons' own labels are drawn in place of Save and Don't Save.
+    view.okLabel = "Care On";
+    view.discardLabel = "Care Off";
+    ASSERT_TRUE(PaintDialog(view, &picture));
+    const std::vector<uint8_t> labelled = Pixels(picture);
+    bool inButtons = false, outside = false;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const size_t at = (size_t)y * picture.width + x;
+            if (labelled[at] != third[at])
+                (picture.ok.Contains(x, y) || picture.discard.Contains(x, y) ? inButtons : outside) = true;
+        }
+    EXPECT_TRUE(inButtons);
+    EXPECT_FALSE(outside);
 }
 }  // namespace
