@@ -8,8 +8,7 @@ set -u
 PROGRAM=$1
 BUILD=$(dirname "$PROGRAM")
 . "$(dirname "$0")/xvfb.inc"
-WORK=$(mktemp -d)
-trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
+work_folder
 export XDG_CONFIG_HOME="$WORK/config"
 "$BUILD/kelvora-sim" --seed 3 --frames 100 --save "$WORK/reef" > /dev/null || fail "kelvora-sim saved no world"
 
@@ -22,15 +21,8 @@ care_ink() {
     convert "$WORK/$1.png" -crop 250x10+10+74 +repage -fill black +opaque "rgb(51,153,255)" \
         -fill white -opaque "rgb(51,153,255)" -format "%[fx:round(mean*w*h)]" info:
 }
-start() {
-    start_program "$PROGRAM" "$WORK/reef.qvr"
-    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window titled 'Kelvora Ver. 1.0'"
-    sleep 1
-    end_startup
-}
-
 start_xvfb
-start
+start_world "$PROGRAM" "$WORK/reef.qvr"
 shot before
 [ "$(care_ink before)" -lt 60 ] || fail "a care line shows before care was set"
 xdotool mousemove --window "$WIN" 200 100 key a
@@ -63,7 +55,7 @@ cmp -s "$WORK/reef.care" "$WORK/expected.care" ||
     fail "the world's care file is not what was set: $(cat "$WORK/reef.care" 2>&1)"
 
 # The next start of the world runs its care from the first frame.
-start
+start_world "$PROGRAM" "$WORK/reef.qvr"
 for _ in $(seq 50); do
     shot reopened
     [ "$(care_ink reopened)" -ge 150 ] && break

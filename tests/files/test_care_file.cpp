@@ -3,21 +3,16 @@
 // whose care was never set.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "files/care_file.h"
 #include "files/world_file.h"
 #include "files/world_save.h"
-#include "text_lines.h"
+#include "support/file_bytes.h"
 #include "world_fixture.h"
 
 namespace {
 struct CareFile : WorldFile {
-    void TearDown() override {
-        std::remove(Name(".care").c_str());
-        WorldFile::TearDown();
-    }
     static void SetCare(bool on, int mix, int count, int every, int clean) {
         CareState& c = sim.care;
         c.configured = true;
@@ -30,7 +25,7 @@ TEST_F(CareFile, TheSettingsComeBackWithTheWorldAndTheScheduleStartsAgain) {
     SetCare(true, 12, 40, 5, 10);
     sim.care.counted = sim.care.ran = 777;
     ASSERT_EQ(SaveAllData(base.c_str()), 1) << LastSaveFailure();
-    EXPECT_EQ(Contents(Name(".care")), "Kelvora care 1\non 1\nfeed 12 40 5\nclean 10\n");
+    EXPECT_EQ(ReadFile(Name(".care")), "Kelvora care 1\non 1\nfeed 12 40 5\nclean 10\n");
     OtherWorld();
     ASSERT_EQ(LoadAllData(base.c_str()), 1);
     const CareState& c = sim.care;
@@ -57,7 +52,7 @@ TEST_F(CareFile, AWorldWithoutCareWritesNoneAndLoadsWithCareOff) {
 
 TEST_F(CareFile, AStaleCareFileOfAnEarlierWorldIsOverwrittenWithCareOff) {
     BuildWorld();
-    Put(Name(".care"), "Kelvora care 1\non 1\nfeed 3 20 5\nclean 10\n");
+    ASSERT_TRUE(WriteFile(Name(".care"), "Kelvora care 1\non 1\nfeed 3 20 5\nclean 10\n"));
     ASSERT_EQ(SaveAllData(base.c_str()), 1) << LastSaveFailure();
     ASSERT_EQ(LoadAllData(base.c_str()), 1);
     EXPECT_FALSE(sim.care.on);
@@ -66,7 +61,7 @@ TEST_F(CareFile, AStaleCareFileOfAnEarlierWorldIsOverwrittenWithCareOff) {
 TEST_F(CareFile, ADamagedCareFileLeavesCareOffAndTheWorldOpens) {
     BuildWorld();
     ASSERT_EQ(SaveAllData(base.c_str()), 1) << LastSaveFailure();
-    Put(Name(".care"), "Kelvora care 1\non 1\nfeed 3 20\nclean 10\n");
+    ASSERT_TRUE(WriteFile(Name(".care"), "Kelvora care 1\non 1\nfeed 3 20\nclean 10\n"));
     SetCare(true, 1, 2, 3, 4);
     ASSERT_EQ(LoadAllData(base.c_str()), 1);
     EXPECT_FALSE(sim.care.on);

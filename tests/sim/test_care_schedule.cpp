@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/care_schedule.h"
-#include "sim_world.h"
+#include "support/sim_world.h"
 
 namespace {
 struct CareSchedule : SimWorld {
