@@ -53,6 +53,7 @@ int StartNewWorld(SwimBounds bounds) {
     sim.clock.autoMove = false;
     sim.clock.autoMoveMinutes = 1;
     sim.clock.lastMoveTime = 0;
+    sim.care = CareState{};   // a new world is cared for only once the user asks
     const int panel = BuildTileSheet();
     CreatureTables& t = sim.creatures;
     for (int& n : t.migrantCount) n = 0;
