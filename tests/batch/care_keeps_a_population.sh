@@ -1,12 +1,10 @@
 #!/bin/sh
-# A new world left alone with automatic care keeps a population for a day of
-# tank time, where the same world without care is gone within minutes. The
-# care is what the window's dialog sets as mix 0, 60 pellets every minute,
+# A new world left alone with automatic care keeps a population over FRAMES
+# of tank time, where the same world without care is gone within minutes. The
+# care is what the window's form sets as mix 0, 60 pellets every minute,
 # cleaned every minute: kelvora-sim's --feed 0:60@6000 --clean 6000, the same
-# schedule.
-#   tests/batch/day_of_care.sh KELVORA-SIM FRAMES
-# FRAMES is 8,640,000 (a day) in the plain build; the sanitized build runs a
-# hundredth, still twice as long as a world without care lives.
+# schedule. Its population is looked at every twenty-fourth of the run.
+#   tests/batch/care_keeps_a_population.sh KELVORA-SIM FRAMES
 set -u
 SIM=$1
 FRAMES=$2
@@ -27,4 +25,4 @@ rows=$(tail -n +2 "$WORK/cared.csv" | wc -l)
 tail -n +2 "$WORK/cared.csv" | cut -d, -f1,2 | while IFS=, read -r frame population; do
     [ "$population" -gt 0 ] || fail "with care the tank is empty at frame $frame"
 done || exit 1
-echo "a day of care: $(tail -n +2 "$WORK/cared.csv" | cut -d, -f2 | tr '\n' ' ')"
+echo "populations under care: $(tail -n +2 "$WORK/cared.csv" | cut -d, -f2 | tr '\n' ' ')"
