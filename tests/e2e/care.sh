@@ -29,9 +29,10 @@ xdotool mousemove --window "$WIN" 200 100 key a
 FORM=$(dialog_window) || fail "A opened no window"
 geometry "$FORM"
 import -window "$FORM" "$WORK/form.png" || fail "no screenshot of the form"
-# The Pellets field, the second, by the keyboard: 20 becomes 25.
-xdotool key Tab BackSpace 5
-# The Every field, the third row of fields, by a click: 5 becomes 2.
+# The Pellets field, the second, by the keyboard: Tab selects its 20, which
+# the typing replaces.
+xdotool key Tab 2 5
+# The Every field, the third row of fields, by a click: its 5 goes, 2 comes.
 xdotool mousemove --window "$FORM" $((W - 40)) 178 click 1
 sleep 0.2
 xdotool key BackSpace 2

@@ -161,7 +161,7 @@ TEST_F(DialogPainterTest, FieldTellsWhereEachCharacterStandsAndShowsTheSelection
     ASSERT_TRUE(PaintDialog(Box("Are you sure to clean?", plat::BoxOkCancel), &picture));
     EXPECT_EQ(picture.field.width, 0) << "a box has no field";
     EXPECT_EQ(picture.fieldStops, nullptr);
-
+}
 
 TEST_F(DialogPainterTest, AFormStacksItsFieldsAboveTheButtonsAndMarksTheOneBeingEdited) {
     plat::DialogView view;
