@@ -139,9 +139,9 @@ void Field(const plat::DialogView& view, int x, int y, int width, plat::DialogPi
     out->fieldStops = stops.data();
 }
 
-// A form's field: its text from the start, and the cursor while it is the
+// A form's field: its text, and the cursor and the selection while it is the
 // field edited.
-void FormFieldBox(const char* text, size_t cursor, bool focused, int x, int y, int width) {
+void FormFieldBox(const char* text, size_t cursor, size_t anchor, bool focused, int x, int y, int width) {
     Fill(x, y, width, kFieldHeight, kInk);
     Outline(x, y, width, kFieldHeight, kRim);
     DrawTarget inside = canvas.target;
@@ -153,6 +153,12 @@ void FormFieldBox(const char* text, size_t cursor, bool focused, int x, int y, i
     const int cursorAt = TextWidth(field.substr(0, std::min(cursor, field.size())));
     const int scroll = focused ? std::max(0, cursorAt - (width - 10)) : 0;
     const int textX = x + 5 - scroll, textY = y + (kFieldHeight - kTextHeight) / 2 - 1;
+    if (focused && anchor != cursor) {
+        const int anchorAt = TextWidth(field.substr(0, std::min(anchor, field.size())));
+        const int left = std::max(textX + std::min(anchorAt, cursorAt), inside.clipLeft);
+        const int right = std::min(textX + std::max(anchorAt, cursorAt), inside.clipRight);
+        if (right > left) Fill(left, y + 3, right - left, kFieldHeight - 6, kSelection);
+    }
     Text(inside, textX, textY, field, kPaper);
     if (focused) Fill(textX + cursorAt, y + 4, 1, kFieldHeight - 8, kGlint);
 }
@@ -228,7 +234,7 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
         const bool focused = view.focusedField == i;
         Text(canvas.target, kMargin, rowY + (kFieldHeight - kTextHeight) / 2 - 1,
              view.fieldLabels[i] ? view.fieldLabels[i] : "", kCaptionText);
-        FormFieldBox(view.fieldTexts[i], view.cursor, focused, fieldX, rowY, kFormFieldWidth);
+        FormFieldBox(view.fieldTexts[i], view.cursor, view.anchor, focused, fieldX, rowY, kFormFieldWidth);
         if (focused) Outline(fieldX - 2, rowY - 2, kFormFieldWidth + 4, kFieldHeight + 4, kGlint);
         out->fields[i] = {fieldX, rowY, kFormFieldWidth, kFieldHeight};
     }
