@@ -75,6 +75,20 @@ bool TakeOwnRows(int slot) {
     return true;
 }
 
+// The slot keeps its rows and lets its DIB go: the header block shrinks back
+// to header and colours, or an archive slot reads the archive's again.
+void ForgetDIB(PatternSlot& s) {
+    const PatSource& src = gfx.patterns.sources[s.source];
+    if (src.kind == SourceArchive) {
+        std::free(s.header);
+        s.header = const_cast<uint8_t*>(src.base) + 8;
+    } else {
+        uint8_t* shrunk = (uint8_t*)std::realloc(s.header, kHeaderBlockBytes);
+        if (shrunk) s.header = shrunk;
+    }
+    s.dib = nullptr;
+}
+
 // A slot with a full-screen copy gets the copy made again from what was just
 // drawn, once its rows are final.
 struct RefreshSurfaceAfter {
@@ -251,15 +265,7 @@ int PatFinish(const DrawTarget* target, int slot) {
     if (s.rows && target->base == s.rows) {
         RefreshSurfaceAfter refresh{slot};
         if (s.dib) {
-            const PatSource& src = gfx.patterns.sources[s.source];
-            if (src.kind == SourceArchive) {
-                std::free(s.header);
-                s.header = const_cast<uint8_t*>(src.base) + 8;
-            } else {
-                uint8_t* shrunk = (uint8_t*)std::realloc(s.header, kHeaderBlockBytes);
-                if (shrunk) s.header = shrunk;
-            }
-            s.dib = nullptr;
+            ForgetDIB(s);
             PatMakeDIB(slot);
         }
         return 1;
@@ -267,6 +273,10 @@ int PatFinish(const DrawTarget* target, int slot) {
     if (s.dib && target->base == s.dib) {
         RefreshSurfaceAfter refresh{slot};
         PatRebuildDAR(slot);
+        // The rows hold the picture now, and its pixels kept beside them
+        // would hold it twice (the tank's floor strips alone are 2.6 MB of
+        // them): they are made again from the rows when the slot is opened.
+        if (s.rows) ForgetDIB(s);
         return 1;
     }
     return 0;

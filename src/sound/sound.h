@@ -11,10 +11,11 @@
 
 enum { SoundSlotCount = 32, SoundChannelCount = 8, SoundBuffersPerSlot = 4 };
 
-// The samples of one loaded sound as its copies share them.
+// The samples of one loaded sound as its copies share them: read where they
+// lie, in the embedded WAVE or the slot's file image, never copied.
 struct SoundBuffer {
     WaveFormat format;
-    std::unique_ptr<uint8_t[]> pcm;
+    const uint8_t* pcm = nullptr;
     uint32_t size = 0;
 };
 
@@ -58,10 +59,6 @@ int SoundSetPan(int number, int pan, int instance);
 int SoundIsPlaying(int number, int instance);
 void VexelWaveFreeAll();
 void SoundEnd();
-
-// Copies the samples into the buffer; 0 if an argument is missing or the
-// samples do not fit.
-int FillSoundBuffer(SoundBuffer* buffer, const uint8_t* samples, uint32_t length);
 
 // The voice of a slot's copy (state 3); the single-sound player uses voice 0.
 inline int SoundVoice(int number, int instance) { return number * SoundBuffersPerSlot + instance; }

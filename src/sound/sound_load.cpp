@@ -68,7 +68,7 @@ void LoadForMixer(SoundSlot& slot, int instances) {
     if (slot.wave >= 0) slot.instances = instances;
 }
 
-// Voice mixer: one buffer made and filled, then the copies that share it.
+// Voice mixer: the copies share the samples of the slot's image.
 int LoadForVoices(SoundSlot& slot, int number, int instances) {
     if (!slot.data) return 0;
     if (instances < 1 || instances > SoundBuffersPerSlot) instances = SoundBuffersPerSlot;
@@ -78,10 +78,10 @@ int LoadForVoices(SoundSlot& slot, int number, int instances) {
     if (!ParseWave(slot.data, slot.dataSize, &format, &samples, &length)) return 0;
     SoundBuffer& buffer = slot.buffer;
     buffer.format = format;
-    buffer.pcm.reset(new (std::nothrow) uint8_t[length ? length : 1]);
-    buffer.size = buffer.pcm ? length : 0;
-    if (!FillSoundBuffer(&buffer, samples, length)) return 1;
-    VoiceSource source = VoiceSourceFor(format, buffer.pcm.get(), buffer.size);
+    if (length == 0) return 1;
+    buffer.pcm = samples;
+    buffer.size = length;
+    VoiceSource source = VoiceSourceFor(format, buffer.pcm, buffer.size);
     if (!VoiceAttach(SoundVoice(number, 0), source)) return 1;
     slot.instances = 1;
     for (int i = 1; i < instances; ++i)
@@ -89,12 +89,6 @@ int LoadForVoices(SoundSlot& slot, int number, int instances) {
     return 1;
 }
 }  // namespace
-
-int FillSoundBuffer(SoundBuffer* buffer, const uint8_t* samples, uint32_t length) {
-    if (!buffer || !samples || !buffer->pcm || length == 0 || length > buffer->size) return 0;
-    std::memcpy(buffer->pcm.get(), samples, length);
-    return 1;
-}
 
 int SoundLoad(const char* name, int fromFile, int number, int instances) {
     SoundTables& t = sound.tables;

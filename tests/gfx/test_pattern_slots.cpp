@@ -179,6 +179,14 @@ TEST_F(PatternSlotsTest, EncodedRowsMatchAPixelByPixelEncoding) {
                 ASSERT_EQ(std::vector<uint8_t>(s.rows + r * pitch, s.rows + (r + 1) * pitch), rows[r]) << "row " << r;
             }
         }
+        // Finished, the slot keeps its rows alone; opened again, it shows
+        // every pixel it was finished with, key pixels included.
+        EXPECT_EQ(s.dib, nullptr);
+        DrawTarget open;
+        ASSERT_EQ(PatOpen(&open, n), 1);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(open.base[open.offset + (ptrdiff_t)y * open.step + x], im.At(x, y)) << x << "," << y;
         PatFree(n);
     }
 }

@@ -35,15 +35,15 @@ inline void InstallTestBlobs() {
     }
 }
 
-// The pixels of a slot, top row first.
+// The pixels of a slot, top row first, as opening it for drawing shows them
+// (a finished slot keeps only its rows until it is opened).
 inline std::vector<uint8_t> SlotPixels(int slot) {
-    const PatternSlot& s = gfx.patterns.slots[slot];
     std::vector<uint8_t> pixels;
-    if (!s.dib) return pixels;
-    const int stride = (s.width + 3) & ~3;
-    for (int y = 0; y < s.height; ++y) {
-        const uint8_t* row = s.dib + (s.height - 1 - y) * stride;
-        pixels.insert(pixels.end(), row, row + s.width);
+    DrawTarget t;
+    if (!PatOpen(&t, slot)) return pixels;
+    for (int y = 0; y < t.height; ++y) {
+        const uint8_t* row = t.base + t.offset + (ptrdiff_t)y * t.step;
+        pixels.insert(pixels.end(), row, row + t.width);
     }
     return pixels;
 }
