@@ -1,12 +1,56 @@
 // The channel-mixing library on SDL2_mixer: eight channels, waves converted
 // once at load into the format the library opened the device with.
+//
+// The library is loaded only when it is asked for, which is seldom: our own
+// voice mixer comes first. Linked at start, it and the decoders it brings
+// (some forty libraries) cost every start tens of milliseconds and a few
+// megabytes of resident pages.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/platform.h"
 
 namespace plat {
 namespace {
+struct MixerLibrary {
+    void* handle = nullptr;
+    decltype(&::Mix_OpenAudio) OpenAudio;
+    decltype(&::Mix_AllocateChannels) AllocateChannels;
+    decltype(&::Mix_HaltChannel) HaltChannel;
+    decltype(&::Mix_CloseAudio) CloseAudio;
+    decltype(&::Mix_QuerySpec) QuerySpec;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW;
+    decltype(&::Mix_GetChunk) GetChunk;
+    decltype(&::Mix_FreeChunk) FreeChunk;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&::Mix_Playing) Playing;
+};
+MixerLibrary lib;
+
+template <typename F>
+bool Bind(F& function, const char* name) {
+    function = reinterpret_cast<F>(dlsym(lib.handle, name));
+    return function != nullptr;
+}
+
+// True once every function the mixer calls is found; a library that is
+// missing or lacks one leaves the mixer refused, as a device that fails does.
+bool LibraryLoaded() {
+    if (lib.handle) return true;
+    lib.handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib.handle) return false;
+    if (Bind(lib.OpenAudio, "Mix_OpenAudio") && Bind(lib.AllocateChannels, "Mix_AllocateChannels") &&
+        Bind(lib.HaltChannel, "Mix_HaltChannel") && Bind(lib.CloseAudio, "Mix_CloseAudio") &&
+        Bind(lib.QuerySpec, "Mix_QuerySpec") && Bind(lib.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
+        Bind(lib.GetChunk, "Mix_GetChunk") && Bind(lib.FreeChunk, "Mix_FreeChunk") &&
+        Bind(lib.PlayChannelTimed, "Mix_PlayChannelTimed") && Bind(lib.Playing, "Mix_Playing"))
+        return true;
+    dlclose(lib.handle);
+    lib = MixerLibrary{};
+    return false;
+}
+
 enum { WaveCapacity = 64 };
 // The most a wave may take once converted to the device's format (about six
 // minutes of 22,050 Hz stereo). A wave claiming a tiny rate would otherwise be
@@ -28,21 +72,22 @@ bool WaveValid(int wave) { return wave >= 0 && wave < WaveCapacity && mixer.wave
 
 bool MixerOpen() {
     if (mixer.open) return true;
+    if (!LibraryLoaded()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
+    if (lib.OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(MixerChannelCount);
+    lib.AllocateChannels(MixerChannelCount);
     mixer.open = true;
     return true;
 }
 
 void MixerClose() {
     if (!mixer.open) return;
-    Mix_HaltChannel(-1);
+    lib.HaltChannel(-1);
     for (int w = 0; w < WaveCapacity; ++w) MixerFreeWave(w);
-    Mix_CloseAudio();
+    lib.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixer.open = false;
 }
@@ -56,7 +101,7 @@ int MixerLoadWave(const uint8_t* pcm, size_t bytes, int rate, int channels, int 
     if (slot == WaveCapacity) return -1;
     int outRate = 0, outChannels = 0;
     Uint16 outFormat = 0;
-    Mix_QuerySpec(&outRate, &outFormat, &outChannels);
+    lib.QuerySpec(&outRate, &outFormat, &outChannels);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, bits == 8 ? AUDIO_U8 : AUDIO_S16LSB, (Uint8)channels, rate, outFormat,
                           (Uint8)outChannels, outRate) < 0)
@@ -77,7 +122,7 @@ int MixerLoadWave(const uint8_t* pcm, size_t bytes, int rate, int channels, int 
         SDL_free(cvt.buf);
         return -1;
     }
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, (Uint32)cvt.len_cvt);
+    Mix_Chunk* chunk = lib.QuickLoad_RAW(cvt.buf, (Uint32)cvt.len_cvt);
     if (!chunk) {
         SDL_free(cvt.buf);
         return -1;
@@ -91,8 +136,8 @@ bool MixerFreeWave(int wave) {
     Wave& w = mixer.waves[wave];
     // A channel still playing the chunk must let go of it first.
     for (int c = 0; c < MixerChannelCount; ++c)
-        if (Mix_GetChunk(c) == w.chunk) Mix_HaltChannel(c);
-    Mix_FreeChunk(w.chunk);
+        if (lib.GetChunk(c) == w.chunk) lib.HaltChannel(c);
+    lib.FreeChunk(w.chunk);
     SDL_free(w.samples);
     w = {};
     return true;
@@ -100,16 +145,16 @@ bool MixerFreeWave(int wave) {
 
 bool MixerPlay(int channel, int wave, bool loop) {
     if (!mixer.open || !ChannelValid(channel) || !WaveValid(wave)) return false;
-    return Mix_PlayChannel(channel, mixer.waves[wave].chunk, loop ? -1 : 0) == channel;
+    return lib.PlayChannelTimed(channel, mixer.waves[wave].chunk, loop ? -1 : 0, -1) == channel;
 }
 
 bool MixerHalt(int channel) {
     if (!mixer.open || (channel != -1 && !ChannelValid(channel))) return false;
-    Mix_HaltChannel(channel);
+    lib.HaltChannel(channel);
     return true;
 }
 
 bool MixerPlaying(int channel) {
-    return mixer.open && ChannelValid(channel) && Mix_Playing(channel) != 0;
+    return mixer.open && ChannelValid(channel) && lib.Playing(channel) != 0;
 }
 }  // namespace plat
