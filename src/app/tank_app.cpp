@@ -42,8 +42,6 @@ TankApp::TankApp(int x, int y, SimpleWindow* parent)
         SizeBackBuffer(&screen, gfx.screenWidth, gfx.screenHeight, sprite::kPalette, &palette);
         VexelClear(&screen, 0);
         SeedRandom((uint32_t)plat::WallSeconds());
-        SoundInit(nullptr, handle);
-        LoadSounds();
         dataReady = false;
         startupState = Startup::Intro;
     }
@@ -93,6 +91,11 @@ bool TankApp::SaveBeforeClosing() {
                   filesState.dialogPath);
     plat::MessageBox(text, "Save All Data", plat::BoxOk, plat::IconWarning);
     return false;
+}
+
+void TankApp::OpenSound() {
+    SoundInit(nullptr, handle);
+    LoadSounds();
 }
 
 void TankApp::OnPaint(DeviceContext dc) { VexelPresent(&screen, dc, 0, 0); }
@@ -186,6 +189,10 @@ int RunKelvora(void* module, void* previousInstance, int) {
             window.SetRunInBackground(RunInBackgroundSetting());
             window.SetScreenMode(false);
             window.Show();
+            // The device takes a while to open (longer where there is none
+            // to find): the window shows first, and the start-up sequence's
+            // first sound comes with its first frame all the same.
+            window.OpenSound();
             window.StartFrameClock(10, 0, 0);
             result = app.RunMessageLoop();
             // A world that could not be kept is a failure the shell hears of.

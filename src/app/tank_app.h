@@ -23,6 +23,8 @@ public:
     int OnClose() override;
 
     bool SetScreenMode(bool fullScreen);
+    // Opens the sound device and loads the program's sounds.
+    void OpenSound();
     void InitialiseAllData();
     void RunView(DeviceContext dc);
     // Keeps the world once the window has closed, unless the user declined or

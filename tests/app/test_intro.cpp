@@ -31,6 +31,7 @@ struct Intro : ::testing::Test {
         ASSERT_TRUE(app->initialised);
         window = std::make_unique<TankApp>(-1, 0, nullptr);
         ASSERT_NE(window->Handle(), 0);
+        window->OpenSound();   // as the start does once the window shows
         ASSERT_EQ(sound.tables.soundState, 3) << "the voice mixer shows every copy's state";
         SeedRandom(11);
     }
