@@ -8,8 +8,11 @@ namespace {
 constexpr uint32_t kPlainBits = DrawMirror | DrawScaleX | DrawUpsideDown | DrawScaleY;
 constexpr int kLargestScale = 4096;
 constexpr int64_t kLargestImage = 512 * 512;
-// Beyond this everything is forgotten and drawn ahead anew as it is used.
-constexpr size_t kBudget = 16u << 20;
+// Beyond this everything is forgotten and drawn ahead anew as it is used. A
+// full tank's floor strips, particles and pellets take about half a megabyte;
+// the rest is room for the scales creatures pass through, which are seldom
+// drawn twice alike.
+constexpr size_t kBudget = 2u << 20;
 
 bool ScaleKept(int32_t scale) { return scale >= 1 && scale <= kLargestScale; }
 

@@ -99,5 +99,8 @@ SpanImage CaptureDraw(const PatternDraw& draw, int width, int height) {
     image.width = width;
     image.height = height;
     for (int y = 0; y < height; ++y) AddRow(image, &low[(size_t)y * width], &high[(size_t)y * width], width);
+    // Kept for as long as the cache holds it: without the room the rows grew into.
+    image.spans.shrink_to_fit();
+    image.pixels.shrink_to_fit();
     return image;
 }

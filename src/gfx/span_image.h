@@ -20,7 +20,7 @@ struct SpanImage {
     std::vector<uint8_t> pixels;
     static constexpr uint16_t kMaskedRow = 0xFFFF;
 
-    size_t Bytes() const { return spans.size() * sizeof(uint16_t) + pixels.size(); }
+    size_t Bytes() const { return spans.capacity() * sizeof(uint16_t) + pixels.capacity(); }
     // Draws the picture with its top-left corner at (left, top), which the
     // caller has made sure lies wholly inside the target's clip rectangle.
     void Draw(const DrawTarget& target, int left, int top) const;
