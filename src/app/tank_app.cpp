@@ -164,6 +164,7 @@ void TankApp::InitialiseAllData() {
     if (!world.empty()) OpenWorldAt(world.c_str());
     dataReady = true;
     startupState = Startup::World;
+    SetSoundsAside();   // the start-up sequence's music is over
     SoundPlay(sounds::kBackToTank, 0);
 }
 

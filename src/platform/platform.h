@@ -237,5 +237,9 @@ void NamedLockRelease(int handle);
 // ---- Embedded resources ---------------------------------------------------
 // Read-only bytes compiled into the program, found by type and name.
 const uint8_t* ResourceFind(const char* type, const char* name, size_t* size);
+// Lets the pages wholly inside an embedded resource's bytes leave memory until
+// they are read again, when they come back from the program file as they
+// were. Bytes that are not an embedded resource's are left alone.
+void ResourceSetAside(const uint8_t* data, size_t size);
 
 }  // namespace plat

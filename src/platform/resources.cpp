@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/platform.h"
 #include "platform/resource_table.h"
@@ -57,5 +59,20 @@ const uint8_t* ResourceFind(const char* type, const char* name, size_t* size) {
         }
     }
     return nullptr;
+}
+// Only the embedded bytes are file pages that read back the same: a
+// resource put in place of one lives in memory that would come back as zeros.
+void ResourceSetAside(const uint8_t* data, size_t size) {
+    if (!data || size == 0) return;
+    bool embedded = false;
+    for (int i = 0; i < kEmbeddedResourceCount && !embedded; ++i) {
+        const ResourceEntry& e = kEmbeddedResources[i];
+        embedded = data >= e.data && size <= e.size && (size_t)(data - e.data) <= e.size - size;
+    }
+    if (!embedded) return;
+    const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+    const uintptr_t first = ((uintptr_t)data + page - 1) & ~(page - 1);
+    const uintptr_t end = ((uintptr_t)data + size) & ~(page - 1);
+    if (end > first) madvise((void*)first, end - first, MADV_DONTNEED);
 }
 }  // namespace plat

@@ -51,6 +51,10 @@ struct SoundTables {
 
 int SoundInit(void* module, int window);
 void LoadSounds();
+// The embedded sounds that are not playing leave memory until they play next
+// (a slot keeps reading its samples where they lie): the start-up music alone
+// is 2 MB. LoadSounds does it once the sounds are in.
+void SetSoundsAside();
 int SoundLoad(const char* name, int fromFile, int number, int instances);
 int SoundPlay(int number, int flags);       // flags bit 0 = loop
 void SoundStop(int number, int instance);

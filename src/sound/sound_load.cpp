@@ -119,4 +119,13 @@ int SoundLoad(const char* name, int fromFile, int number, int instances) {
 void LoadSounds() {
     for (const sounds::SoundFile& s : sounds::kSoundFiles)
         if (s.number != sounds::kNotLoaded) SoundLoad(s.resource, 0, s.number, 4);
+    SetSoundsAside();
+}
+
+void SetSoundsAside() {
+    const SoundTables& t = sound.tables;
+    for (int n = 0; n < SoundSlotCount; ++n) {
+        const SoundSlot& s = t.slots[n];
+        if (s.instances != 0 && s.resource && !SoundIsPlaying(n, -1)) plat::ResourceSetAside(s.resource, s.dataSize);
+    }
 }
