@@ -131,6 +131,7 @@ for f in usr/games/kelvora usr/games/kelvora-sim usr/share/applications/kelvora.
 done
 dpkg-deb -f "$DEB" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2: $(dpkg-deb -f "$DEB" Depends)"
 dpkg-deb -f "$DEB" Recommends | grep -qw zenity || fail "the package does not recommend zenity"
+dpkg-deb -f "$DEB" Recommends | grep -q "libsdl2-mixer-2.0-0" || fail "the package does not recommend the mixing library it loads at run time"
 # What it depends on is what this machine, which built it, has.
 for dep in $(dpkg-deb -f "$DEB" Depends | tr ',' '\n' | awk '{ print $1 }'); do
     dpkg-query -W -f='${Status}' "$dep" 2>/dev/null | grep -q "install ok installed" || fail "the package needs $dep, which is not installed"
