@@ -16,6 +16,7 @@
 #include "sim/tank_grid.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
+#include "views/creature_mark.h"
 #include "views/creature_views.h"
 #include "views/draw_list.h"
 #include "views/panel_widgets.h"
@@ -97,8 +98,10 @@ bool ClickTankView(Point p) {
         return true;
     }
     if (Hit(Control::ResetCreatures, p)) {
-        if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data"))
+        if (Confirm("Are you sure to RESET Creatures data?", "Resetting Creatures data")) {
             ResetCreatures(true, ScreenSwimBounds());
+            ForgetMarkedCreature();
+        }
         return true;
     }
     if (ViewControls({Control::CreatureList, Control::TankEditor, Control::FoodList}, p)) return true;
@@ -131,7 +134,8 @@ bool ClickTankView(Point p) {
         LoadGenomes();
         return true;
     }
-    return MoveOrCreate(p);
+    // Only where no control lies does a click look for a creature.
+    return MoveOrCreate(p) || ClickCreatureInWater(p);
 }
 
 bool ClickCreatureList(Point p) {

@@ -15,6 +15,7 @@
 #include "sim/sim_state.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
+#include "views/creature_mark.h"
 #include "views/creature_views.h"
 #include "views/population_page.h"
 #include "views/view_state.h"
@@ -162,6 +163,7 @@ bool OpenWorldAt(const char* basePath) {
         return false;
     }
     ResetPopulationHistory();   // the page tells the story of the world now open
+    ForgetMarkedCreature();
     if (!LastCareRefusal().empty()) Tell("Open All Data", "%s", LastCareRefusal().c_str());
     return true;
 }
@@ -177,7 +179,8 @@ void SaveGenomes() {
 
 void LoadGenomes() {
     if (!Chosen(AskDnaPath(false), "Load DNA")) return;
-    if (!LoadDna(filesState.dialogPath))
+    if (LoadDna(filesState.dialogPath)) ForgetMarkedCreature();
+    else
         Tell("Load DNA", "The creatures could not be loaded from\n%s.\nThe file is missing or damaged; nothing was changed.",
              filesState.dialogPath);
 }

@@ -6,6 +6,7 @@
 #include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
+#include "views/creature_mark.h"
 #include "views/view_state.h"
 
 namespace {
@@ -62,6 +63,7 @@ void TankApp::OnKeyDown(int key, intptr_t) {
     switch (key) {
         case plat::KeyReturn:
             if (s.viewMode == View::FoodList) FeedOrAddMix();
+            if (s.viewMode == View::Tank && !s.showPopulation) OpenMarkedCreature();
             break;
         case plat::KeyEscape:
         case kKeyF3:

@@ -234,3 +234,27 @@ void VexelPatDrawRotated(VEXEL* v, int x, int y, int pattern, int hx, int hy, in
     }
     ScreenUnlock(v);
 }
+
+int RotatedNearestCover(int x, int y, int pattern, int hx, int hy, int angle, int n, int px, int py, int reach) {
+    DrawTarget src;
+    if (n <= 0 || pattern < 0 || pattern >= kPatternSlots || !PatOpen(&src, pattern)) return -1;
+    const int key = gfx.patterns.slots[pattern].key;
+    const int transparent = key >= 0 && key <= 255 ? key : -1;
+    // The source position a destination pixel takes, as the draw steps it:
+    // (cs, -ss) along a row and (ss, cs) down a column, in 2^18 units.
+    const int64_t cs = MulDiv(RotationSine(angle + 64), n, 256), ss = MulDiv(RotationSine(angle), n, 256);
+    const int64_t uLimit = int64_t(src.width) << 18, wLimit = int64_t(src.height) << 18;
+    int best = -1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            if (best >= 0 && d2 >= best) continue;
+            const int64_t cx = px + dx - x, cy = py + dy - y;
+            const int64_t u = cs * cx + ss * cy + (int64_t(hx) << 18);
+            const int64_t w = cs * cy - ss * cx + (int64_t(hy) << 18);
+            if (u < 0 || w < 0 || u >= uLimit || w >= wLimit) continue;
+            const uint8_t pixel = src.base[src.offset + (w >> 18) * src.step + (u >> 18)];
+            if (pixel != transparent) best = d2;
+        }
+    return best;
+}

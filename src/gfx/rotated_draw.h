@@ -21,3 +21,9 @@ void VexelPatDrawRotated(VEXEL* v, int x, int y, int pattern, int hx, int hy, in
 // sin(angle) in units of 2^18 from the quarter-wave table (low 8 bits of the
 // angle count).
 int32_t RotationSine(int angle);
+
+// Where VexelPatDrawRotated with the same arguments would lay a pattern pixel
+// near (px, py): the squared distance from (px, py) to the nearest such pixel
+// no more than `reach` pixels away in x and y, 0 when one lands on (px, py)
+// itself, or -1 when none does. Pixels of the transparent colour do not count.
+int RotatedNearestCover(int x, int y, int pattern, int hx, int hy, int angle, int n, int px, int py, int reach);

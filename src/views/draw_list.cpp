@@ -73,6 +73,11 @@ void SortDrawItems(DrawItem* list, int first, int last) {
     std::copy(out, out + count, range);
 }
 
+namespace {
+// A turned entry of size s is enlarged by (s + 1) / 256.
+int RotatedShrink(int s) { return 65536 / (s + 1); }
+}  // namespace
+
 void DrawItemDraw(const DrawItem* e, VEXEL* v) {
     int s = (int)std::floor(e->size);
     int px = (int)std::floor(e->x), py = (int)std::floor(e->y);
@@ -89,5 +94,12 @@ void DrawItemDraw(const DrawItem* e, VEXEL* v) {
     // A size of -1 would divide by zero; nothing that small is visible anyway.
     if (s + 1 <= 0) return;
     VexelPatDrawRotated(v, px, py, e->pattern, PatternWidth(e->pattern) / 2, PatternHeight(e->pattern) / 2, e->angle,
-                        65536 / (s + 1));
+                        RotatedShrink(s));
+}
+
+int DrawItemNearestCover(const DrawItem* e, int x, int y, int reach) {
+    const int s = (int)std::floor(e->size);
+    if (!e->rotated || s + 1 <= 0) return -1;
+    return RotatedNearestCover((int)std::floor(e->x), (int)std::floor(e->y), e->pattern, PatternWidth(e->pattern) / 2,
+                               PatternHeight(e->pattern) / 2, e->angle, RotatedShrink(s), x, y, reach);
 }

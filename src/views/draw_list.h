@@ -43,3 +43,7 @@ void SortDrawItems(DrawItem* list, int first, int last);
 // Draws one entry: upright and scaled with its hot spot on the position, or
 // turned by its angle about the pattern's middle.
 void DrawItemDraw(const DrawItem* e, VEXEL* v);
+// For a turned entry, the squared distance from (x, y) to the nearest pixel
+// its drawing covers within `reach` pixels (0 when it covers (x, y)), or -1
+// when none lies that near; -1 for an upright entry.
+int DrawItemNearestCover(const DrawItem* e, int x, int y, int reach);

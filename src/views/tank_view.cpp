@@ -21,6 +21,7 @@
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
 #include "views/care_line.h"
+#include "views/creature_mark.h"
 #include "views/creature_views.h"
 #include "views/editor_view.h"
 #include "views/food_list_view.h"
@@ -70,11 +71,7 @@ void AddParticlesAndPellets() {
 void AddCreatures() {
     DrawList& list = viewState.drawList;
     const TankSights& seen = sim.sights;
-    for (int i = 0; i < seen.creatureCount; ++i) {
-        const SeenCreature& c = seen.creatures[i];
-        list.Add(c.patternSlot, 2.0f * c.size, (int)std::floor(c.pos[0]), (int)std::floor(c.pos[1]),
-                 (int)std::floor(c.pos[2]), 1, c.heading);
-    }
+    for (int i = 0; i < seen.creatureCount && !list.Full(); ++i) list.items[list.count++] = SeenCreatureItem(seen.creatures[i]);
 }
 
 void AddScenery(DrawList& list) {
@@ -266,6 +263,7 @@ void DrawTankView(VEXEL* v) {
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     DrawBackground(v);
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
+    DrawCreatureMark(v);
     DrawPanel(v);
     DrawTextLabel(v, 10, 0, sim.scenery.tankName, 16, kPanelText);
     DrawDirectionPad(v);
@@ -284,6 +282,7 @@ TankPassCounts StepUnseen(int64_t now) {
     s.roomCount = step.roomCount;
     s.living = step.counts.living;
     s.born = step.counts.born;
+    FollowMarkedCreature();
     return step.counts;
 }
 }  // namespace

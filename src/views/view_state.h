@@ -1,6 +1,7 @@
 // What the views keep between frames: which view shows, the switches of the
 // tank view, the on-screen controls and the draw list.
 #pragma once
+#include "views/creature_mark.h"
 #include "views/layout.h"
 #include "views/draw_list.h"
 #include "views/population_page.h"
@@ -48,6 +49,7 @@ struct ViewState {
     FloorPoint floorPointer;   // the point of the floor under the pointer
     int listPage = 0;
     int selectedCreature = 0;
+    CreatureMark mark;             // the creature found in the tank view
     int feedNumber = 0;
     bool showInfo = true;
     bool showMap = false;
