@@ -64,7 +64,10 @@ bool NeighbourHasTank(int d, bool* inside) {
 
 void CreateTankToward(int d) {
     if (!Confirm("Are you sure to CREATE new tank here?", "Importing all creatures")) return;
-    if (CreateNewTank(d)) viewState.viewMode = View::Tank;
+    if (CreateNewTank(d)) {
+        ForgetMarkedCreature();
+        viewState.viewMode = View::Tank;
+    }
 }
 
 // The direction pad, in the order +x, -x, +y, -y, +z, -z.
@@ -72,7 +75,7 @@ bool MoveOrCreate(Point p) {
     for (int d = 0; d < 6; ++d) {
         bool inside;
         if (NeighbourHasTank(d, &inside) && Hit(MoveButton(d), p)) {
-            MoveToTank(d);
+            if (MoveToTank(d)) ForgetMarkedCreature();
             return true;
         }
     }

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "gfx/pattern_table.h"
-#include "gfx/text_draw.h"
 #include "gfx/text_font.h"
 #include "gfx/vexel.h"
 #include "sim/sim_state.h"
@@ -79,8 +78,8 @@ void DrawMarkLabel(VEXEL* v, const Creature& c, int x, int y, int radius) {
     if (left + width > water.width) left = x - radius - kLabelGap - width;
     left = std::clamp(left, 0, std::max(0, water.width - width));
     const int top = std::clamp(y - kLabelHeight, 0, std::max(0, water.height - 2 * kLabelHeight - 1));
-    DrawTextLabel(v, left, top, c.name, kLabelHeight, kPanelText);
-    DrawTextLabel(v, left, top + kLabelHeight, age, kLabelHeight, kPanelCaption);
+    Label(v, left, top, kLabelHeight, kPanelText, "%s", c.name);
+    Label(v, left, top + kLabelHeight, kLabelHeight, kPanelCaption, "%s", age);
 }
 }  // namespace
 
