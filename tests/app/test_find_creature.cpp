@@ -202,8 +202,10 @@ TEST_F(FindCreature, TheMarkGoesWhenTheWorldChanges) {
          [&](FindCreature& t) {
              headless::AnswerFile(true, base + ".qvr");
              t.Click(Control::SaveWorld);
+             const size_t boxes = t.BoxCount();
              headless::AnswerFile(true, base + ".qvr");
              t.Click(Control::LoadWorld);
+             ASSERT_EQ(t.BoxCount(), boxes) << t.LastBoxText();
          }},
         {"a move into a new tank",
          [&](FindCreature& t) {
@@ -222,6 +224,7 @@ TEST_F(FindCreature, TheMarkGoesWhenTheWorldChanges) {
         EXPECT_EQ(MarkedCreature(), -1);
         Frame();
     }
+    window->worldAtExit = TankApp::WorldDiscarded;
     window.reset();
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(base).parent_path()))
         if (entry.path().string().rfind(base, 0) == 0) std::filesystem::remove(entry.path());
