@@ -56,10 +56,13 @@ int RingRadius(const DrawItem& e) {
     return std::max(kSmallestRing, extent * (s + 1) / 512);
 }
 
+// The ring's middle on (x, y), wherever the pattern's hot spot lies.
 void DrawRing(VEXEL* v, int x, int y, int radius) {
-    const int width = PatternWidth(sprite::kDragRing);
-    if (width <= 0) return;
-    DrawScaled(v, sprite::kDragRing, x, y, 2 * radius * 256 / width);
+    const PatternSlot* ring = PatSlotInUse(sprite::kDragRing);
+    if (!ring || ring->width <= 0) return;
+    const int scale = 2 * radius * 256 / ring->width;
+    DrawScaled(v, sprite::kDragRing, x - (ring->width / 2 - ring->hotX) * scale / 256,
+               y - (ring->height / 2 - ring->hotY) * scale / 256, scale);
 }
 
 // The name above the age, beside the ring: to its right, or to its left

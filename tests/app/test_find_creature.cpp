@@ -7,6 +7,7 @@
 
 #include "command_fixture.h"
 #include "files/files_state.h"
+#include "gfx/pattern_table.h"
 #include "gfx/text_font.h"
 #include "sim/creature.h"
 #include "sim/sprite_ids.h"
@@ -180,7 +181,7 @@ TEST_F(FindCreature, TheMarkFollowsItsCreatureAndGoesWithIt) {
     EXPECT_EQ(sim.creatures.creatures[4].patternSlot, slot);
 
     RemoveCreature(4);   // it dies; a newborn of the same second takes its slot
-    Creature newborn;
+    Creature newborn{};   // a record as the table holds them, not garbage
     CreateRandomCreature(newborn, 3, slot, 400, 400);
     newborn.birthTime = viewState.mark.birthTime;
     PlaceNewCreature(newborn);
@@ -250,9 +251,12 @@ TEST_F(FindCreature, TheRingAndLabelFollowTheCreatureInsideTheTank) {
         const Point middle = DrawnAt(3);
         const std::vector<Drawn> rings = drawn.Of(sprite::kDragRing);
         ASSERT_EQ(rings.size(), 1u);
-        EXPECT_EQ(rings[0].x, middle.x);
-        EXPECT_EQ(rings[0].y, middle.y);
-        EXPECT_GT(rings[0].xScale, 0);
+        // The ring's middle, wherever its pattern's hot spot is, on the creature's.
+        const PatternSlot* ring = PatSlotInUse(sprite::kDragRing);
+        ASSERT_NE(ring, nullptr);
+        ASSERT_GT(rings[0].xScale, 0);
+        EXPECT_NEAR(rings[0].x + (ring->width / 2 - ring->hotX) * rings[0].xScale / 256, middle.x, 1);
+        EXPECT_NEAR(rings[0].y + (ring->height / 2 - ring->hotY) * rings[0].yScale / 256, middle.y, 1);
         int names = 0, ages = 0;
         for (const Drawn& d : drawn.Labels()) {
             const bool name = d.text == c.name, age = d.text == "Age : 4321";
