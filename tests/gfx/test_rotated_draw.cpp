@@ -364,3 +364,55 @@ TEST(RotationSine, QuarterTableAndItsSymmetries) {
 }
 
 }  // namespace
+
+namespace {
+// Where the rotated draw writes is where the cover query says it lays a
+// pixel: at every angle, on a sprite with holes, shrunk and enlarged. Only
+// the rectangle's rim may differ, where the draw's edge rounding can take or
+// leave a pixel whose source lies just inside.
+TEST_F(RotatedDraw, TheCoverQueryFindsThePixelsTheDrawWrites) {
+    struct Case { int w, h, hx, hy, n; } cases[] = {{23, 11, 11, 5, 256}, {9, 9, 4, 4, 64}, {16, 12, 8, 6, 400}};
+    for (const Case& k : cases) {
+        PatFreeFrom(0);
+        const int sprite = MakeSprite(k.w, k.h, 0, Holed);
+        for (int angle = 0; angle < 256; angle += 7) {
+            SCOPED_TRACE(testing::Message() << k.w << "x" << k.h << " n " << k.n << " angle " << angle);
+            Clear();
+            VexelPatDrawRotated(&v, 80, 60, sprite, k.hx, k.hy, angle, k.n);
+            int agree = 0, rim = 0;
+            for (int y = 0; y < v.height; ++y)
+                for (int x = 0; x < v.width; ++x) {
+                    const bool drawn = At(x, y) != 0;
+                    const bool covered = RotatedNearestCover(80, 60, sprite, k.hx, k.hy, angle, k.n, x, y, 0) == 0;
+                    if (drawn == covered) {
+                        agree += drawn;
+                        continue;
+                    }
+                    ++rim;
+                    const double a = angle * 2 * std::numbers::pi / 256, c = std::cos(a), s = std::sin(a);
+                    const double f = k.n / 256.0;
+                    const double u = k.hx + ((x - 80) * c + (y - 60) * s) * f;
+                    const double w = k.hy + (-(x - 80) * s + (y - 60) * c) * f;
+                    const double margin = 1.01 * std::max(1.0, f);
+                    ASSERT_FALSE(u > margin && u < k.w - margin && w > margin && w < k.h - margin)
+                        << x << "," << y << (drawn ? " drawn, not covered" : " covered, not drawn");
+                }
+            EXPECT_GT(agree, 0);
+            EXPECT_LE(rim, agree / 4 + 2);
+        }
+    }
+}
+
+TEST_F(RotatedDraw, TheCoverQueryMeasuresTheNearestPixelWithinReach) {
+    PatFreeFrom(0);
+    const int dot = MakeSprite(1, 1, 0, Distinct);   // one opaque pixel, drawn at (80, 60)
+    EXPECT_EQ(RotatedNearestCover(80, 60, dot, 0, 0, 0, 256, 80, 60, 3), 0);
+    EXPECT_EQ(RotatedNearestCover(80, 60, dot, 0, 0, 0, 256, 82, 61, 3), 5);   // 2 across, 1 down
+    EXPECT_EQ(RotatedNearestCover(80, 60, dot, 0, 0, 0, 256, 84, 60, 3), -1);  // beyond reach
+    EXPECT_EQ(RotatedNearestCover(80, 60, dot, 0, 0, 0, 256, 83, 63, 3), 18);  // the corner of reach
+    const int hole = MakeSprite(1, 1, 0, [](int, int) { return 0; });        // transparent only
+    EXPECT_EQ(RotatedNearestCover(80, 60, hole, 0, 0, 0, 256, 80, 60, 3), -1);
+    EXPECT_EQ(RotatedNearestCover(80, 60, 1279, 0, 0, 0, 256, 80, 60, 3), -1);  // a slot not in use
+    EXPECT_EQ(RotatedNearestCover(80, 60, dot, 0, 0, 0, 0, 80, 60, 3), -1);     // no size
+}
+}  // namespace
