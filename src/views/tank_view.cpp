@@ -71,7 +71,8 @@ void AddParticlesAndPellets() {
 void AddCreatures() {
     DrawList& list = viewState.drawList;
     const TankSights& seen = sim.sights;
-    for (int i = 0; i < seen.creatureCount && !list.Full(); ++i) list.items[list.count++] = SeenCreatureItem(seen.creatures[i]);
+    for (int i = 0; i < seen.creatureCount && !list.Full(); ++i)
+        list.items[list.count++] = SeenCreatureItem(seen.creatures[i]);
 }
 
 void AddScenery(DrawList& list) {
