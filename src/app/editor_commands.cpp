@@ -134,16 +134,11 @@ void PickUpStone(int h, Point p) {
     viewState.editorTab = EditorTab::Stones;
 }
 
-// A full table has no place after its last object for the one dragged, so
-// nothing is picked up from it.
-void PickUp(Point p) {
-    const ViewState& s = viewState;
-    const TankScenery& t = sim.scenery;
-    if (s.dragState != DragState::None || !InTank(p)) return;
-    const int h = s.pointedIndex;
-    const bool plant = s.pointedKind == PointedKind::Plant, stone = s.pointedKind == PointedKind::Stone;
-    if (plant && h >= 0 && h < t.plantCount && t.plantCount < kMaxPlants) PickUpPlant(h, p);
-    else if (stone && h >= 0 && h < t.stoneCount && t.stoneCount < kMaxStones) PickUpStone(h, p);
+// What the frame rings is what is picked up; a click that began while
+// something was carried picks up nothing, as nothing was ringed.
+void PickUp(PointedObject taken, Point p) {
+    if (taken.kind == PointedKind::Plant) PickUpPlant(taken.index, p);
+    else if (taken.kind == PointedKind::Stone) PickUpStone(taken.index, p);
 }
 
 // Drops what the tab drags; any other click ends the drag, and one in the
@@ -151,6 +146,7 @@ void PickUp(Point p) {
 void ClickTemplatesTab(bool plants, Point p) {
     ViewState& s = viewState;
     const TankScenery& t = sim.scenery;
+    const PointedObject taken = ObjectAClickTakes(p);
     if (Hit(plants ? Control::StonesTab : Control::PlantsTab, p)) {
         s.editorTab = plants ? EditorTab::Stones : EditorTab::Plants;
         return;
@@ -168,7 +164,7 @@ void ClickTemplatesTab(bool plants, Point p) {
         return;
     }
     s.dragState = DragState::None;
-    PickUp(p);
+    PickUp(taken, p);
 }
 
 bool StepLevel(int& level, Control lower, Control raise, Point p) {
@@ -194,7 +190,7 @@ void ClickEnvironmentTab(Point p) {
         int level = t.floorColour[c];
         if (StepLevel(level, LevelDown(c), LevelUp(c), p)) SetFloorLevel(c, level);
     }
-    PickUp(p);
+    PickUp(ObjectAClickTakes(p), p);
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "sim/sprite_ids.h"
 #include "sim/tank_scenery.h"
 #include "views/creature_views.h"
+#include "views/item_outline.h"
 #include "views/panel_frame.h"
 #include "views/panel_widgets.h"
 #include "views/view_state.h"
@@ -19,18 +20,26 @@ bool OverTank(Point p) { return 0 < p.x && p.x < 400 && 0 < p.y && p.y < 400; }
 // The floor height at a pointer over the tank, whose y stands for depth.
 int FloorUnder(Point p) { return sim.scenery.terrain[p.x / 5][(400 - p.y) / 5]; }
 
+// How the editor draws a plant or a stone of the tank, before perspective.
+struct ScenerySprite {
+    int pattern;
+    float size;
+    int x, y, depth, rotated, angle;
+};
+
+ScenerySprite PlantSprite(const Plant& p) {
+    const int s = p.plantMaxSize;
+    return {p.patternSlot, (float)s, p.x - Floor(PatternWidth(p.patternSlot) / 2.0 * s / 256),
+            p.y - Floor(PatternHeight(p.patternSlot) * (double)s / 256), p.z, 0, 0};
+}
+ScenerySprite StoneSprite(const Stone& s) { return {s.pattern, (float)s.scale, s.x, s.y, s.z, 1, s.angle}; }
+
+void Add(DrawList& list, const ScenerySprite& o) { list.Add(o.pattern, o.size, o.x, o.y, o.depth, o.rotated, o.angle); }
+
 void AddScenery(DrawList& list) {
     const TankScenery& t = sim.scenery;
-    for (int i = 0; i < t.plantCount; ++i) {
-        const Plant& p = t.plants[i];
-        const int s = p.plantMaxSize;
-        list.Add(p.patternSlot, (float)s, p.x - Floor(PatternWidth(p.patternSlot) / 2.0 * s / 256),
-                 p.y - Floor(PatternHeight(p.patternSlot) * (double)s / 256), p.z, 0, 0);
-    }
-    for (int i = 0; i < t.stoneCount; ++i) {
-        const Stone& s = t.stones[i];
-        list.Add(s.pattern, (float)s.scale, s.x, s.y, s.z, 1, s.angle);
-    }
+    for (int i = 0; i < t.plantCount; ++i) Add(list, PlantSprite(t.plants[i]));
+    for (int i = 0; i < t.stoneCount; ++i) Add(list, StoneSprite(t.stones[i]));
     for (int k = 0; k < kFloorStrips; ++k) {
         const int pattern = t.floorStrips[k];
         list.Add(pattern, 256.0f, 0, 400 - PatternHeight(pattern), Floor(k * 12.5), 0, 0);
@@ -115,7 +124,32 @@ void AddPointer(DrawList& list, Point p) {
     ChooseNearest();
     AddMarker(list);
 }
+// The ring on what a click would take, in the marker's colours, over
+// everything in the tank: a stone in the floor or behind another shows where
+// it lies.
+void OutlineWhatAClickTakes(VEXEL* v, Point p) {
+    const PointedObject taken = ObjectAClickTakes(p);
+    if (taken.kind == PointedKind::None) return;
+    const TankScenery& t = sim.scenery;
+    const ScenerySprite o =
+        taken.kind == PointedKind::Plant ? PlantSprite(t.plants[taken.index]) : StoneSprite(t.stones[taken.index]);
+    DrawItem item;
+    DrawItemSet(&item, o.pattern, o.size, o.x, o.y, o.depth, o.rotated, o.angle);
+    DrawItemOutline(item, v, 400, kOutlineColour, kOutlineEdge);
+}
 }  // namespace
+
+PointedObject ObjectAClickTakes(Point p) {
+    const ViewState& s = viewState;
+    const TankScenery& t = sim.scenery;
+    const int h = s.pointedIndex;
+    if (s.dragState != DragState::None || !OverTank(p) || h < 0) return {};
+    if (s.pointedKind == PointedKind::Plant && h < t.plantCount && t.plantCount < kMaxPlants)
+        return {PointedKind::Plant, h};
+    if (s.pointedKind == PointedKind::Stone && h < t.stoneCount && t.stoneCount < kMaxStones)
+        return {PointedKind::Stone, h};
+    return {};
+}
 
 void DrawTankEditor(VEXEL* v) {
     ViewState& s = viewState;
@@ -130,6 +164,7 @@ void DrawTankEditor(VEXEL* v) {
     if (hidden) AddPointer(list, p);
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
+    if (hidden) OutlineWhatAClickTakes(v, p);
     DrawEditorPanel(v);
     const bool overPanel = 0 < p.x && p.x < 400 && 400 < p.y && p.y < 550;
     DrawSoftwarePointer(v, hidden && (s.dragState != DragState::None || overPanel));
