@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "gfx/pattern_table.h"
+#include "gfx/text_font.h"
+#include "sim/plants.h"
+#include "sim/tank_clock.h"
 #include "sim/creature.h"
 #include "sim/sim_state.h"
 #include "sim/sprite_ids.h"
@@ -137,6 +142,31 @@ void OutlineWhatAClickTakes(VEXEL* v, Point p) {
     DrawItemSet(&item, o.pattern, o.size, o.x, o.y, o.depth, o.rotated, o.angle);
     DrawItemOutline(item, v, 400, kOutlineColour, kOutlineEdge);
 }
+// The editor shows a carried plant at its full size, but in the tank it is
+// as large as its age makes it: a new one starts from nothing. Under the
+// preview's foot, kept inside the tank, a note says so.
+void NoteCarriedPlantsGrowth(VEXEL* v, Point p) {
+    const ViewState& s = viewState;
+    const DraggedObject& o = s.dragged;
+    if (s.editorTab != EditorTab::Plants || s.dragState != DragState::Plant || !OverTank(p)) return;
+    Plant grown = sim.scenery.plants[sim.scenery.plantCount];   // the carried one
+    grown.plantMaxSize = o.size;
+    grown.plantSize = (float)((double)(TankClockNow() - o.birthTime) * grown.plantGrowth);
+    const int percent = o.size > 0 ? Floor(100 * PlantGrownSize(grown) / o.size) : 100;
+    if (percent >= 100) return;
+    char text[40];
+    if (percent < 1) std::snprintf(text, sizeof text, "grows here from a seed");
+    else std::snprintf(text, sizeof text, "now %d%% of this size", percent);
+    int width = 0, height = 0;
+    if (!TextExtent(TextSizeFor(kGrowthNoteHeight), text, (int)std::strlen(text), &width, &height)) return;
+    const int w = PatternWidth(o.pattern), h = PatternHeight(o.pattern);
+    DrawItem preview;
+    DrawItemSet(&preview, o.pattern, (float)o.size, p.x - Floor(w / 2.0 * o.size / 256),
+                o.depth - Floor(h * (double)o.size / 256), 400 - p.y, 0, 0);
+    const int footX = Floor(preview.x + w * preview.size / 512), footY = Floor(preview.y + h * preview.size / 256);
+    const int x = std::clamp(footX - width / 2, 0, 400 - width), y = std::clamp(footY + 2, 0, 398 - height);
+    Label(v, x, y, kGrowthNoteHeight, kGrowthNoteColour, "%s", text);
+}
 }  // namespace
 
 PointedObject ObjectAClickTakes(Point p) {
@@ -164,7 +194,10 @@ void DrawTankEditor(VEXEL* v) {
     if (hidden) AddPointer(list, p);
     if (list.count > 1) SortDrawItems(list.items, 0, list.count - 1);
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
-    if (hidden) OutlineWhatAClickTakes(v, p);
+    if (hidden) {
+        OutlineWhatAClickTakes(v, p);
+        NoteCarriedPlantsGrowth(v, p);
+    }
     DrawEditorPanel(v);
     const bool overPanel = 0 < p.x && p.x < 400 && 400 < p.y && p.y < 550;
     DrawSoftwarePointer(v, hidden && (s.dragState != DragState::None || overPanel));

@@ -19,6 +19,11 @@ constexpr bool LevelCanRise(int level) { return level <= kHighestFloorLevel - kF
 constexpr int kOutlineColour = 24 + 36 * 2 + 6 * 5 + 5;   // the colour cube's (2, 5, 5)
 constexpr int kOutlineEdge = 20;                            // the deepest shadow
 
+// The note under a carried plant on how it grows: dark, as it stands on the
+// floor.
+constexpr int kGrowthNoteHeight = 12;
+constexpr int kGrowthNoteColour = 20;
+
 // A plant or stone of the tank by its table's index; kind None for nothing.
 struct PointedObject {
     PointedKind kind = PointedKind::None;
