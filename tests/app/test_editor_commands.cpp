@@ -8,6 +8,7 @@
 #include "command_fixture.h"
 #include "files/tank_file.h"
 #include "files/value_bounds.h"
+#include "gfx/vexel.h"
 #include "sim/scenery_fill.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
@@ -32,6 +33,14 @@ struct EditorCommands : CommandFixture {
         const PlacedSprite& s = viewState.layout[record];
         ClickInEditor(s.x + s.ScaleX() * PatternWidth(s.pattern) / 512,
                       s.y + s.ScaleY() * PatternHeight(s.pattern) / 512);
+    }
+    // Pixels of the tank in the colour of the marker and the ring.
+    int MarkerColoured() {
+        const VEXEL& v = window->screen;
+        int n = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < v.width; ++x) n += v.pixels[v.row0Offset + y * v.rowStep + x] == kOutlineColour;
+        return n;
     }
     static void AddPlant(int k, int x, int z, int maxSize) { AddTemplatePlant(k, x, z, maxSize); }
     // Fills the table with plants in a row at the back, out of the way.
@@ -270,5 +279,89 @@ TEST_F(EditorCommands, TabsAndViewControls) {
     ClickRecordInEditor(Control::LoadWorld);
     ASSERT_EQ(headless::FileCalls().size(), 1u);
     EXPECT_FALSE(headless::FileCalls()[0].save);
+}
+
+// The ring a frame draws and the object the next click there picks up are
+// one and the same, the nearest by the floor point, seen or not.
+struct Taking {
+    const char* name;
+    std::function<void()> furnish;
+    int x, y;   // the click, its floor point (x, z = 400 - y)
+    PointedKind kind;
+    int index;
+};
+
+TEST_F(EditorCommands, TheRingedObjectIsTheOneAClickTakes) {
+    auto buriedStone = [] {
+        AddStone(200, 60, 1000);   // the big one in front
+        AddStone(230, 100, 200);
+        sim.scenery.stones[1].y = 398;   // all but hidden in the floor
+    };
+    auto stoneBehindStone = [] {
+        AddStone(200, 100, 900);
+        AddStone(200, 160, 300);
+    };
+    auto plantBesideStone = [] {
+        AddStone(300, 100, 600);
+        AddPlant(2, 120, 200, 300);
+    };
+    auto carrying = [this] {
+        AddStone(200, 100, 600);
+        viewState.editorTab = EditorTab::Plants;
+        ClickRecordInEditor(PlantTemplate(3));
+        ASSERT_EQ(viewState.dragState, DragState::Plant);
+        viewState.editorTab = EditorTab::Stones;   // the click below ends the carry
+    };
+    const Taking cases[] = {
+        {"a stone in the floor, nearer than the one in front", buriedStone, 230, 300, PointedKind::Stone, 1},
+        {"a stone behind another", stoneBehindStone, 200, 240, PointedKind::Stone, 1},
+        {"a plant", plantBesideStone, 120, 200, PointedKind::Plant, 0},
+        {"nothing in the tank", [] {}, 200, 300, PointedKind::None, 0},
+        {"a plant carried", carrying, 200, 300, PointedKind::None, 0},
+    };
+    for (const Taking& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        viewState.editorTab = EditorTab::Environment;
+        c.furnish();
+        const int plants = sim.scenery.plantCount, stones = sim.scenery.stoneCount;
+        const Stone stoneTaken = sim.scenery.stones[c.index];
+        const int plantSlot = sim.scenery.plants[c.index].patternSlot;
+
+        // Over the panel the marker stays where the tank's frame left it,
+        // with no ring.
+        headless::SetPointer(c.x - 4, c.y - 7);
+        DrawTankEditor(&window->screen);
+        headless::SetPointer(c.x - 4, 500 - 7);
+        DrawTankEditor(&window->screen);
+        const int unringed = MarkerColoured();
+        headless::SetPointer(c.x - 4, c.y - 7);
+        DrawTankEditor(&window->screen);
+        const PointedObject ringed = ObjectAClickTakes({c.x, c.y});
+        EXPECT_EQ(ringed.kind, c.kind);
+        EXPECT_EQ(ringed.index, c.index);
+        if (c.kind == PointedKind::None) EXPECT_EQ(MarkerColoured(), unringed) << "no ring";
+        else EXPECT_GT(MarkerColoured(), unringed) << "a ring is drawn";
+
+        ClickAt(c.x, c.y);
+        switch (c.kind) {
+            case PointedKind::Stone:
+                ASSERT_EQ(viewState.dragState, DragState::Stone);
+                EXPECT_EQ(sim.scenery.stoneCount, stones - 1);
+                EXPECT_EQ(viewState.dragged.size, stoneTaken.scale);
+                EXPECT_EQ(sim.scenery.stones[stones - 1].z, stoneTaken.z) << "the one held";
+                break;
+            case PointedKind::Plant:
+                ASSERT_EQ(viewState.dragState, DragState::Plant);
+                EXPECT_EQ(sim.scenery.plantCount, plants - 1);
+                EXPECT_EQ(viewState.dragged.pattern, plantSlot);
+                break;
+            default:
+                EXPECT_EQ(viewState.dragState, DragState::None);
+                EXPECT_EQ(sim.scenery.stoneCount, stones) << "nothing picked up";
+                EXPECT_EQ(sim.scenery.plantCount, plants);
+        }
+    }
 }
 }  // namespace

@@ -5,9 +5,16 @@
 #include "sim/scenery_fill.h"
 
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "draw_recorder.h"
 #include "gfx/pattern_table.h"
+#include "gfx/text_font.h"
+#include "gfx/vexel.h"
+#include "sim/tank_clock.h"
+#include "views/item_outline.h"
 #include "sim/sim_state.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
@@ -241,5 +248,92 @@ TEST_F(EditorView, ShownSystemCursorLeavesThePointerAlone) {
     EXPECT_TRUE(drawn.Of(kPointer).empty());
     FrameAt(100, 500);
     EXPECT_TRUE(drawn.Of(kPointer).empty());
+}
+
+// The editor shows a carried plant at full size; the note under it says what
+// the tank will show: nothing yet for a new one, its share of that size for
+// a moved one that is still growing, no note once it is grown.
+TEST_F(EditorView, CarriedPlantSaysHowItGrowsInsideTheTank) {
+    ViewState& s = viewState;
+    s.editorTab = EditorTab::Plants;
+    s.dragState = DragState::Plant;
+    const Plant& held = sim.scenery.plants[0] = sim.scenery.plantTemplates[4];
+    s.dragged.pattern = held.patternSlot;
+    s.dragged.size = 256;
+    const double secondsToHalf = 128 / (held.plantGrowth * 0.05);
+    struct Case {
+        double age;   // seconds since it was planted
+        const char* note;
+    };
+    const Case cases[] = {{0, "grows here from a seed"}, {secondsToHalf + 1, "now 50% of this size"}, {4 * secondsToHalf, ""}};
+    const Point pointers[] = {{200, 300}, {398, 398}, {2, 2}};
+    for (const Case& c : cases)
+        for (const Point p : pointers) {
+            SCOPED_TRACE(std::string(c.note) + " at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+            s.dragged.birthTime = TankClockNow() - (int64_t)c.age;
+            DrawRecorder drawn;
+            FrameAt(p.x, p.y);
+            const std::vector<Drawn> labels = drawn.Labels();
+            if (!*c.note) {
+                EXPECT_TRUE(labels.empty());
+                continue;
+            }
+            ASSERT_EQ(labels.size(), 1u);
+            EXPECT_EQ(labels[0].text, c.note);
+            int w = 0, h = 0;
+            ASSERT_TRUE(TextExtent(TextSizeFor(labels[0].height), c.note, (int)std::strlen(c.note), &w, &h));
+            EXPECT_GE(labels[0].x, 0);
+            EXPECT_GE(labels[0].y, 0);
+            EXPECT_LE(labels[0].x + w, 400) << "inside the tank";
+            EXPECT_LE(labels[0].y + h + 1, 400) << "above the panel";
+        }
+    s.dragState = DragState::None;
+    DrawRecorder drawn;
+    FrameAt(200, 300);
+    EXPECT_TRUE(drawn.Labels().empty()) << "nothing carried, no note";
+}
+
+// The ring lies around the item's shape, however much of it the buffer
+// shows: the shape and everything further off stay as they were.
+TEST_F(EditorView, OutlineRingsTheItemsShapeAndLeavesTheRest) {
+    VEXEL& v = screen();
+    auto at = [&](int x, int y) -> uint8_t& { return v.pixels[v.row0Offset + y * v.rowStep + x]; };
+    DrawItem item{};
+    DrawItemSet(&item, 469, 700, 150, 250, 80, 1, 40);   // a turned stone
+    std::vector<uint8_t> shape((size_t)v.width * v.height, 0);
+    for (uint8_t ground : {uint8_t{3}, uint8_t{4}}) {
+        VexelClear(&v, ground);
+        DrawItemDraw(&item, &v);
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x) shape[(size_t)y * v.width + x] |= at(x, y) != ground;
+    }
+    auto inShape = [&](int x, int y) {
+        return 0 <= x && x < v.width && 0 <= y && y < v.height && shape[(size_t)y * v.width + x];
+    };
+    VexelClear(&v, 9);
+    const int bottom = 260;   // the item reaches below: no ring there
+    DrawItemOutline(item, &v, bottom, 131, 20);
+    int ringed = 0, shapePixels = 0;
+    for (int y = 0; y < v.height; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            const bool beside = !inShape(x, y) && (inShape(x - 1, y) || inShape(x + 1, y) || inShape(x, y - 1) || inShape(x, y + 1));
+            bool near = false;
+            for (int dy = -3; dy <= 3 && !near; ++dy)
+                for (int dx = -3; dx <= 3 && !near; ++dx) near = std::abs(dx) + std::abs(dy) <= 3 && inShape(x + dx, y + dy);
+            const uint8_t got = at(x, y);
+            if (inShape(x, y)) {
+                ++shapePixels;
+                ASSERT_EQ(got, 9) << "the shape itself is not drawn, at " << x << ", " << y;
+            } else if (y >= bottom || !near) {
+                ASSERT_EQ(got, 9) << "untouched at " << x << ", " << y;
+            } else if (beside) {
+                ASSERT_EQ(got, 131) << "ringed at " << x << ", " << y;
+                ++ringed;
+            } else {
+                ASSERT_TRUE(got == 131 || got == 20) << "ring or edge at " << x << ", " << y;
+            }
+        }
+    EXPECT_GT(shapePixels, 1000);
+    EXPECT_GT(ringed, 100);
 }
 }  // namespace
