@@ -40,6 +40,11 @@ ScenerySprite PlantSprite(const Plant& p) {
 ScenerySprite StoneSprite(const Stone& s) { return {s.pattern, (float)s.scale, s.x, s.y, s.z, 1, s.angle}; }
 
 void Add(DrawList& list, const ScenerySprite& o) { list.Add(o.pattern, o.size, o.x, o.y, o.depth, o.rotated, o.angle); }
+DrawItem ItemOf(const ScenerySprite& o) {
+    DrawItem item;
+    DrawItemSet(&item, o.pattern, o.size, o.x, o.y, o.depth, o.rotated, o.angle);
+    return item;
+}
 
 void AddScenery(DrawList& list) {
     const TankScenery& t = sim.scenery;
@@ -51,18 +56,29 @@ void AddScenery(DrawList& list) {
     }
 }
 
+bool CarryingPlant() {
+    return viewState.editorTab == EditorTab::Plants && viewState.dragState == DragState::Plant;
+}
+
+// A carried plant stands on the floor at the pointer: its preview, from the
+// floor depth this frame records.
+ScenerySprite CarriedPlantSprite(Point p) {
+    const DraggedObject& o = viewState.dragged;
+    return {o.pattern, (float)o.size, p.x - Floor(PatternWidth(o.pattern) / 2.0 * o.size / 256),
+            o.depth - Floor(PatternHeight(o.pattern) * (double)o.size / 256), 400 - p.y, 0, 0};
+}
+
 // A dragged plant stands on the floor at the pointer, a dragged stone on the
 // stones under it; the shadow lies just behind either.
 void AddDragged(DrawList& list, Point p) {
     ViewState& s = viewState;
     DraggedObject& o = s.dragged;
     const int depth = 400 - p.y;
-    if (s.editorTab == EditorTab::Plants && s.dragState == DragState::Plant) {
+    if (CarryingPlant()) {
         o.depth = 400 - FloorUnder(p);
-        const int x = p.x - Floor(PatternWidth(o.pattern) / 2.0 * o.size / 256);
-        const int y = o.depth - Floor(PatternHeight(o.pattern) * (double)o.size / 256);
-        list.Add(o.pattern, (float)o.size, x, y, depth, 0, 0);
-        list.Add(sprite::kDragRing, 4.0f * o.size, x, y, depth + 1, 0, 0);
+        const ScenerySprite plant = CarriedPlantSprite(p);
+        Add(list, plant);
+        list.Add(sprite::kDragRing, 4.0f * o.size, plant.x, plant.y, depth + 1, 0, 0);
     } else if (s.editorTab == EditorTab::Stones && s.dragState == DragState::Stone) {
         const int y = o.depth - StoneTopAt(p.x, depth);
         list.Add(o.pattern, (float)o.size, p.x, y, depth, 1, o.phase);
@@ -138,9 +154,7 @@ void OutlineWhatAClickTakes(VEXEL* v, Point p) {
     const TankScenery& t = sim.scenery;
     const ScenerySprite o =
         taken.kind == PointedKind::Plant ? PlantSprite(t.plants[taken.index]) : StoneSprite(t.stones[taken.index]);
-    DrawItem item;
-    DrawItemSet(&item, o.pattern, o.size, o.x, o.y, o.depth, o.rotated, o.angle);
-    DrawItemOutline(item, v, 400, kOutlineColour, kOutlineEdge);
+    DrawItemOutline(ItemOf(o), v, 400, kOutlineColour, kOutlineEdge);
 }
 // The editor shows a carried plant at its full size, but in the tank it is
 // as large as its age makes it: a new one starts from nothing. Under the
@@ -148,7 +162,7 @@ void OutlineWhatAClickTakes(VEXEL* v, Point p) {
 void NoteCarriedPlantsGrowth(VEXEL* v, Point p) {
     const ViewState& s = viewState;
     const DraggedObject& o = s.dragged;
-    if (s.editorTab != EditorTab::Plants || s.dragState != DragState::Plant || !OverTank(p)) return;
+    if (!CarryingPlant() || !OverTank(p)) return;
     Plant grown = sim.scenery.plants[sim.scenery.plantCount];   // the carried one
     grown.plantMaxSize = o.size;
     grown.plantSize = (float)((double)(TankClockNow() - o.birthTime) * grown.plantGrowth);
@@ -160,9 +174,7 @@ void NoteCarriedPlantsGrowth(VEXEL* v, Point p) {
     int width = 0, height = 0;
     if (!TextExtent(TextSizeFor(kGrowthNoteHeight), text, (int)std::strlen(text), &width, &height)) return;
     const int w = PatternWidth(o.pattern), h = PatternHeight(o.pattern);
-    DrawItem preview;
-    DrawItemSet(&preview, o.pattern, (float)o.size, p.x - Floor(w / 2.0 * o.size / 256),
-                o.depth - Floor(h * (double)o.size / 256), 400 - p.y, 0, 0);
+    const DrawItem preview = ItemOf(CarriedPlantSprite(p));
     const int footX = Floor(preview.x + w * preview.size / 512), footY = Floor(preview.y + h * preview.size / 256);
     const int x = std::clamp(footX - width / 2, 0, 400 - width), y = std::clamp(footY + 2, 0, 398 - height);
     Label(v, x, y, kGrowthNoteHeight, kGrowthNoteColour, "%s", text);
