@@ -156,6 +156,11 @@ void OutlineWhatAClickTakes(VEXEL* v, Point p) {
         taken.kind == PointedKind::Plant ? PlantSprite(t.plants[taken.index]) : StoneSprite(t.stones[taken.index]);
     DrawItemOutline(ItemOf(o), v, 400, kOutlineColour, kOutlineEdge);
 }
+
+// The message of a new tank granted blinks over the tank's last rows, in
+// every view; the note stays above it.
+constexpr int kNewTankMessageTop = 375;
+
 // The editor shows a carried plant at its full size, but in the tank it is
 // as large as its age makes it: a new one starts from nothing. Under the
 // preview's foot, kept inside the tank, a note says so.
@@ -176,7 +181,8 @@ void NoteCarriedPlantsGrowth(VEXEL* v, Point p) {
     const int w = PatternWidth(o.pattern), h = PatternHeight(o.pattern);
     const DrawItem preview = ItemOf(CarriedPlantSprite(p));
     const int footX = Floor(preview.x + w * preview.size / 512), footY = Floor(preview.y + h * preview.size / 256);
-    const int x = std::clamp(footX - width / 2, 0, 400 - width), y = std::clamp(footY + 2, 0, 398 - height);
+    const int x = std::clamp(footX - width / 2, 0, 400 - width);
+    const int y = std::clamp(footY + 2, 0, kNewTankMessageTop - 1 - height);
     Label(v, x, y, kGrowthNoteHeight, kGrowthNoteColour, "%s", text);
 }
 }  // namespace

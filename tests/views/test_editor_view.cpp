@@ -285,7 +285,7 @@ TEST_F(EditorView, CarriedPlantSaysHowItGrowsInsideTheTank) {
             EXPECT_GE(labels[0].x, 0);
             EXPECT_GE(labels[0].y, 0);
             EXPECT_LE(labels[0].x + w, 400) << "inside the tank";
-            EXPECT_LE(labels[0].y + h + 1, 400) << "above the panel";
+            EXPECT_LE(labels[0].y + h + 1, 375) << "above the panel and the new-tank message";
         }
     s.dragState = DragState::None;
     DrawRecorder drawn;
