@@ -1,5 +1,6 @@
 #include "gfx/text_draw.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -76,9 +77,25 @@ void Remember(LabelCache& cache, LabelCache::Place& place, int n, const DrawTarg
 }
 }  // namespace
 
-void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int colour) {
+namespace {
+LabelWatcher labelWatcher = nullptr;
+
+void ShowToWatcher(TextSize* font, int x, int y, const char* text, int height, int right) {
+    LaidOutLabel label{text, x, y, height, x, y, x, y};
+    TextInk ink{};
+    // The glyphs of the label's cell land one row below the pattern's top.
+    if (TextInkBox(font, text, static_cast<int>(std::strlen(text)), &ink))
+        label = {text, x, y, height, x + ink.left, y + 1 + ink.top, std::min(x + ink.right, right), y + 1 + ink.bottom};
+    labelWatcher(label);
+}
+}  // namespace
+
+void WatchLabels(LabelWatcher watcher) { labelWatcher = watcher; }
+
+void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int colour, int right) {
     if (!text) return;
     TextSize* font = TextSizeFor(height);
+    if (labelWatcher) ShowToWatcher(font, x, y, text, height, right);
     LabelCache& cache = gfx.text.cache;
     MakeKey(cache.probe, font, text, colour);
     if (cache.places.size() >= kPlacesKept) cache.places.clear();
@@ -91,6 +108,7 @@ void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int col
     DrawTarget screen;
     if (patternKept && place.drawn && place.key == cache.probe) {
         if (!VexelTarget(&screen, v)) return;
+        screen.clipRight = std::min(screen.clipRight, right);
         if (Fits(screen, x, y, place.image.width, place.image.height)) {
             place.image.Draw(screen, x, y);
             ScreenUnlock(v);
@@ -100,6 +118,7 @@ void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int col
     }
     const int n = TextToPattern(font, text, colour);
     if (n < 0 || !VexelTarget(&screen, v)) return;
+    screen.clipRight = std::min(screen.clipRight, right);
     Remember(cache, place, n, screen, x, y);
     PatternDraw draw{};
     draw.pattern = n;

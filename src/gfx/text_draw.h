@@ -43,8 +43,24 @@ int TextToPattern(TextSize* font, const char* text, int colour);
 void FreeTextPattern();
 
 // A label in the back buffer with the text pattern's top-left corner at (x, y);
-// `height` is the font's cell height.
-void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int colour);
+// `height` is the font's cell height. Nothing of it is drawn right of column
+// `right` (exclusive).
+constexpr int kNoRightEdge = 1 << 30;
+void DrawTextLabel(VEXEL* v, int x, int y, const char* text, int height, int colour, int right = kNoRightEdge);
+
+// A label as DrawTextLabel lays it out: its text, the place and height asked
+// for, and the rectangle its glyph pixels cover in the back buffer (right and
+// bottom exclusive; cut at the label's right edge but not to the buffer, so
+// that a label running out of it shows). Without glyph pixels the rectangle is empty (left == right).
+struct LaidOutLabel {
+    const char* text;   // valid during the call
+    int x, y, height;
+    int left, top, right, bottom;
+};
+using LabelWatcher = void (*)(const LaidOutLabel& label);
+// Every DrawTextLabel passes the watcher before it draws, so a test can see
+// where each text lands. Null: none.
+void WatchLabels(LabelWatcher watcher);
 
 // "Pause" at (0, 0) of the back buffer in the screen's own font and colours:
 // black glyphs on their white cell, the colours nearest to black and white in

@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -151,6 +152,8 @@ TextSize* TextSizeFor(int height) {
 
 int TextCellHeight(const TextSize* size) { return size ? size->height : 0; }
 
+int TextAscent(const TextSize* size) { return size ? size->ascent : 0; }
+
 bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy) {
     if (!size) return false;
     int width = 0;
@@ -158,6 +161,40 @@ bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy) 
     *cx = width;
     *cy = size->height;
     return true;
+}
+
+bool TextInkBox(TextSize* size, const char* text, int length, TextInk* ink) {
+    if (!size) return false;
+    int cx = 0, cy = 0;
+    TextExtent(size, text, length, &cx, &cy);
+    TextInk box{cx, cy, 0, 0};
+    int pen = 0;
+    for (int at = 0; at < length;) {
+        const TextGlyph& g = NextGlyph(size, text, length, &at);
+        // A blank's mask may have a size and no pixel set: only set pixels count.
+        const uint8_t* mask = size->store.data() + g.mask;
+        for (int r = 0; r < g.rows; ++r)
+            for (int c = 0; c < g.width; ++c) {
+                const int x = pen + g.left + c, y = g.top + r;
+                if (!mask[r * g.width + c] || x < 0 || x >= cx || y < 0 || y >= cy) continue;
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        pen += g.advance;
+    }
+    if (box.left >= box.right) return false;
+    *ink = box;
+    return true;
+}
+
+int TextHeightToFit(const char* text, int height, int width) {
+    const int length = static_cast<int>(std::strlen(text));
+    for (int h = height; h >= kMinFittedHeight; --h) {
+        int cx = 0, cy = 0;
+        if (!TextExtent(TextSizeFor(h), text, length, &cx, &cy)) return height;
+        if (cx <= width) return h;
+    }
+    return kMinFittedHeight;
 }
 
 void TextPaint(TextSize* size, const char* text, int length, const DrawTarget& t, int x, int top, int colour,

@@ -31,6 +31,8 @@ struct TextFonts {
 // kMaxTextHeight.
 TextSize* TextSizeFor(int height);
 int TextCellHeight(const TextSize* size);
+// The baseline's row inside the cell, 0 without a size.
+int TextAscent(const TextSize* size);
 
 // Texts are UTF-8, one glyph a character; a byte that starts no character
 // is drawn as its Latin-1 letter (see platform/utf8_text.h).
@@ -38,6 +40,20 @@ int TextCellHeight(const TextSize* size);
 // The extent of `length` bytes of text: the sum of the advances by the cell
 // height. False when there is no size.
 bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy);
+
+// The rectangle the glyph pixels of `length` bytes of text cover, relative to
+// the cell's top-left and cut to the cell as painting cuts them (right and
+// bottom exclusive). False when there is no size or no glyph pixel.
+struct TextInk {
+    int left, top, right, bottom;
+};
+bool TextInkBox(TextSize* size, const char* text, int length, TextInk* ink);
+
+// The largest cell height, at most `height`, at which the text's extent is no
+// wider than `width`; kMinFittedHeight when even that is wider, and `height`
+// when the font cannot be had.
+constexpr int kMinFittedHeight = 7;
+int TextHeightToFit(const char* text, int height, int width);
 
 // Paints the text's cell with its top-left corner at (x, top) into an 8-bit
 // target, writing only inside the target's clip rectangle: glyph pixels become

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/vexel.h"
 #include "sim/creature.h"
 #include "sim/creature_metabolism.h"
 #include "sim/sim_state.h"
@@ -21,7 +22,9 @@ void DrawCell(VEXEL* v, int b) {
     const Creature& c = sim.creatures.creatures[b];
     const int x = 45 + 80 * (b % 5), y = 35 + 80 * ((b % kPerPage) / 5);
     DrawScaled(v, c.patternSlot, x, y, 240);
-    Label(v, x - 23, y + 20, 10, kPanelText, "%s", c.name);
+    // A name has its cell's width, and the last column the window's edge.
+    const int left = x - 23;
+    LabelIn(v, left, y + 20, 10, std::min(78, v->width - left), kPanelText, "%s", c.name);
     DrawScaled(v, c.state == kCreatureActive ? sprite::kReleaseMark : sprite::kFreezeButton, x - 19, y + 21, 256);
 }
 
@@ -36,26 +39,28 @@ void DrawPageGauges(VEXEL* v, const Creature& c, int stomach) {
 }
 
 void DrawPageLabels(VEXEL* v, const Creature& c, int stomach) {
-    Label(v, 50, 110, 18, kPanelText, "%s", c.name);
+    LabelIn(v, 50, 110, 18, 190, kPanelText, "%s", c.name);
     Label(v, 50, 135, 14, kPanelCaption, "Age :");
-    Label(v, 90, 135, 14, kPanelText, "%10lld", (long long)c.age);
+    LabelIn(v, 90, 135, 14, 160, kPanelText, "%10lld", (long long)c.age);
     Label(v, 50, 150, 14, kPanelCaption, "Stomach :");
-    Label(v, 90, 150, 14, kPanelText, "%10d", stomach);
+    LabelIn(v, 90, 150, 14, 53, kPanelText, "%10d", stomach);
     if (stomach < 20) Label(v, 150, 150, 14, kPanelAlert, "HUNGRY");
     if (stomach >= 80) Label(v, 150, 150, 14, kPanelAlert, "SATIETY");
     DrawTableHeads(v);
     for (int i = 0; i < kSubstanceCount; ++i) {
         const int y = 185 + 12 * i;
-        Label(v, 155, y, 12, kPanelText, "     %+3.4f", c.adaptability[i]);
+        LabelIn(v, 155, y, 12, kNumberWidth, kPanelText, "     %+3.4f", c.adaptability[i]);
         DrawScaled(v, sprite::FilledPlace(i), 104, y, 128);
-        Label(v, 255, y, 12, kPanelText, "     %+3.4f", c.taste[i]);
+        LabelIn(v, 255, y, 12, kNumberWidth, kPanelText, "     %+3.4f", c.taste[i]);
     }
     DrawMeatAndVitality(v, c.meatEating, c.vitality);
 }
 }  // namespace
 
 void DrawTableHeads(VEXEL* v) {
-    Label(v, 50, 165, 14, kPanelCaption, "Adaptability and Taste for Substances");
+    // A line lower than its height allows: at 14 its descenders would touch the
+    // column heads below.
+    Label(v, 50, 165, 12, kPanelCaption, "Adaptability and Taste for Substances");
     Label(v, 70, 175, 12, kPanelCaption, "Substance");
     Label(v, 155, 175, 12, kPanelCaption, "Adaptability");
     Label(v, 255, 175, 12, kPanelCaption, "       Taste");
@@ -63,9 +68,9 @@ void DrawTableHeads(VEXEL* v) {
 
 void DrawMeatAndVitality(VEXEL* v, float meatEating, float vitality) {
     Label(v, 50, 306, 14, kPanelCaption, "Charactor of Meat-Eating :");
-    Label(v, 220, 306, 14, kPanelText, "%03.4f", meatEating);
+    LabelIn(v, 220, 306, 14, 48, kPanelText, "%03.4f", meatEating);
     Label(v, 158, 321, 14, kPanelCaption, "Vitality :");
-    Label(v, 220, 321, 14, kPanelText, "%03.4f", vitality);
+    LabelIn(v, 220, 321, 14, 48, kPanelText, "%03.4f", vitality);
 }
 
 void DrawCreatureList(VEXEL* v) {

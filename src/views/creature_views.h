@@ -15,5 +15,8 @@ void DrawCreaturePage(VEXEL* v);
 // Shared with the profile page, which is laid out like a creature's page:
 // the heads of the adaptability and taste table, and the meat-eating and
 // vitality lines below it.
+// The room of an adaptability or taste number, from its x to where its gauge's
+// bar begins.
+constexpr int kNumberWidth = 51;
 void DrawTableHeads(VEXEL* v);
 void DrawMeatAndVitality(VEXEL* v, float meatEating, float vitality);

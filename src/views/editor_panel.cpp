@@ -25,7 +25,7 @@ void DrawTemplateRing(VEXEL* v) {
 
 void DrawEnvironmentLabels(VEXEL* v) {
     const TankScenery& t = sim.scenery;
-    Label(v, 10, 0, 16, kPanelText, "%s", t.tankName);
+    LabelIn(v, 10, 0, 16, 380, kPanelText, "%s", t.tankName);
     Label(v, 100, 415, 12, kPanelText, "Shape :");
     for (int c = 0; c < 3; ++c) Label(v, 100, 455 + 20 * c, 12, kPanelText, "%c : #%d", "RGB"[c], t.floorColour[c]);
 }

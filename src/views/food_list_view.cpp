@@ -79,7 +79,7 @@ void DrawFoodList(VEXEL* v) {
     if (composing) RenewMixIcon(mix);
     DrawScaled(v, t.mixIcon[mix], 20, 100, 256);
     Label(v, 20, 5, 18, kPanelText, "Complex%03d", mix + 1);
-    if (!composing) Label(v, 120, 93, 14, kPanelText, "Number to Feed:         %d", s.feedNumber);
+    if (!composing) LabelIn(v, 120, 93, 14, 162, kPanelText, "Number to Feed:         %d", s.feedNumber);
     if (composing) DrawComposer(v);
     DrawAmounts(v, t.foodRecipe[mix], composing);
     DrawBenefits(v, t.foodRecipe[mix]);

@@ -39,8 +39,8 @@ void DrawControlPanel(VEXEL* v, int frameY, int frameXScale, int frameYScale) {
 }
 
 void DrawReleaseFreezeLabels(VEXEL* v) {
-    Label(v, 10, 480, 11, kPanelCaption, "Release ALL");
-    Label(v, 10, 490, 11, kPanelCaption, "Freeze ALL");
+    LabelIn(v, 10, 480, 11, 86, kPanelCaption, "Release ALL");
+    LabelIn(v, 10, 490, 11, 86, kPanelCaption, "Freeze ALL");
 }
 
 void DrawControls(VEXEL* v, std::initializer_list<Control> controls) {

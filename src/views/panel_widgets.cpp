@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "gfx/text_draw.h"
+#include "gfx/text_font.h"
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 #include "sim/sim_state.h"
@@ -13,8 +14,6 @@
 #include "views/layout.h"
 
 namespace {
-constexpr int kGaugePositive = 90;
-constexpr int kGaugeNegative = 205;
 DrawWatcher watcher = nullptr;
 }  // namespace
 
@@ -35,14 +34,40 @@ void DrawScaled(VEXEL* v, int pattern, int x, int y, int scale) {
     DrawPattern(v, &d);
 }
 
+namespace {
+struct LabelFit {
+    int height;   // drawn at
+    int lower;    // rows below the place asked for
+    int right;    // nothing drawn from this column on
+};
+
+// The watcher sees the place and height the view asks for; the label may be
+// drawn smaller and lower to fit.
+void Show(VEXEL* v, int x, int y, int height, const LabelFit& fit, int colour, const char* text) {
+    if (watcher) watcher(ViewDraw{-1, 0, x, y, 0, 0, text, height, colour});
+    DrawTextLabel(v, x, y + fit.lower, text, fit.height, colour, fit.right);
+}
+}  // namespace
+
 void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...) {
     char text[300];   // room for a creature's whole name
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    if (watcher) watcher(ViewDraw{-1, 0, x, y, 0, 0, text, height, colour});
-    DrawTextLabel(v, x, y, text, height, colour);
+    Show(v, x, y, height, LabelFit{height, 0, kNoRightEdge}, colour, text);
+}
+
+void LabelIn(VEXEL* v, int x, int y, int height, int width, int colour, const char* format, ...) {
+    char text[300];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    // A smaller height keeps the text on the baseline of the height asked for.
+    const int fitted = TextHeightToFit(text, height, width);
+    const int lower = TextAscent(TextSizeFor(height)) - TextAscent(TextSizeFor(fitted));
+    Show(v, x, y, height, LabelFit{fitted, lower, x + width}, colour, text);
 }
 
 void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch) {

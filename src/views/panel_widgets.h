@@ -31,8 +31,17 @@ void DrawScaled(VEXEL* v, int pattern, int x, int y, int scale);
 // the font's cell height.
 void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
+// A label fitted into the `width` pixels right of x: drawn at the largest
+// height up to `height` at which the text fits, on the baseline it has at
+// `height`; a text too long even at the smallest height is cut at the place's
+// right edge.
+void LabelIn(VEXEL* v, int x, int y, int height, int width, int colour, const char* format, ...)
+    __attribute__((format(printf, 7, 8)));
 // Draws a button or icon. The scratch record's flags survive the call.
 void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch);
+// The blobs a gauge's bar is made of, for positive and other values.
+constexpr int kGaugePositive = 90;
+constexpr int kGaugeNegative = 205;
 // A horizontal bar about 5 x |value| pixels long: to the right of x for
 // positive values, to the left otherwise.
 void DrawGauge(VEXEL* v, int x, int y, int scale, float value);

@@ -37,13 +37,13 @@ void DrawProfilePage(VEXEL* v) {
 
     Label(v, 50, 110, 18, kPanelAlert, "brio Solvane");
     Label(v, 50, 135, 14, kPanelText, "Age : 30");
-    Label(v, 50, 150, 14, kPanelText, "Stomach : Wanna eat a pizza!");
+    LabelIn(v, 50, 150, 14, 92, kPanelText, "Stomach : Wanna eat a pizza!");
     DrawTableHeads(v);
     for (int i = 0; i < 10; ++i) {
         const int y = 185 + 12 * i;
-        Label(v, 70, y, 12, kPanelCaption, "%s:", kPastimes[i].label);
-        Label(v, 155, y, 12, kPanelText, "     %+3.4f", kPastimes[i].adaptability);
-        Label(v, 255, y, 12, kPanelText, "     %+3.4f", kPastimes[i].taste);
+        LabelIn(v, 70, y, 12, 84, kPanelCaption, "%s:", kPastimes[i].label);
+        LabelIn(v, 155, y, 12, kNumberWidth, kPanelText, "     %+3.4f", kPastimes[i].adaptability);
+        LabelIn(v, 255, y, 12, kNumberWidth, kPanelText, "     %+3.4f", kPastimes[i].taste);
     }
     // The selected creature's own character closes the page; a selection
     // that no longer names a creature shows none.

@@ -169,7 +169,7 @@ void DrawDirectionPad(VEXEL* v) {
 
 void DrawLabels(VEXEL* v) {
     const char* const switches[4] = {"View Subs", "View Info", "View Map", "Clean"};
-    for (int k = 0; k < 4; ++k) DrawTextLabel(v, 10, 409 + 11 * k, switches[k], 10, kPanelCaption);
+    for (int k = 0; k < 4; ++k) LabelIn(v, 10, 409 + 11 * k, 10, 56, kPanelCaption, "%s", switches[k]);
     DrawReleaseFreezeLabels(v);
     Label(v, 10, 505, 11, kPanelCaption, "DNA File");
     Label(v, 10, 517, 11, kPanelCaption, "Creatures");
@@ -181,7 +181,7 @@ void DrawMigrantCounts(VEXEL* v) {
         int gx, gy, gz;
         if (!NeighbourCell(d, &gx, &gy, &gz) || !sim.grid.tankExists[CellIndex(gx, gy, gz)]) continue;
         int count = sim.creatures.migrantCount[d];
-        if (count > 0) Label(v, at[d][0], at[d][1], 11, kPanelAlert, "%d", count);
+        if (count > 0) LabelIn(v, at[d][0], at[d][1], 11, 20, kPanelAlert, "%d", count);
     }
 }
 
@@ -228,29 +228,29 @@ void DrawStatisticsPanel(VEXEL* v) {
     DrawGauge(v, 124, 48, 32, std::fmin(st.muddiness * 10, 20.0f));
     if (n > 0) DrawGauge(v, 324, 58, 32, std::fmin(vitality, 200.0f) / 10 * 0.6f);
 
-    Label(v, 210, 20, 11, kPanelText, "Living Number:        %3d", viewState.living);
-    Label(v, 210, 30, 11, kPanelText, "Total Number:         %3d", n);
+    LabelIn(v, 210, 20, 11, 112, kPanelText, "Living Number:        %3d", viewState.living);
+    LabelIn(v, 210, 30, 11, 112, kPanelText, "Total Number:         %3d", n);
     if (n > 0) {
-        DrawTextLabel(v, 210, 40, "Stomach Av.:", 11, kPanelText);
-        Label(v, 290, 40, 11, kPanelText, "%3.2f", held);
-        if (held < 20) DrawTextLabel(v, 326, 41, "HUNGRY", 11, kPanelAlert);
-        else if (held >= 80) DrawTextLabel(v, 326, 41, "SATIETY", 11, kPanelAlert);
-        DrawTextLabel(v, 210, 50, "Vital Av.:", 11, kPanelText);
-        Label(v, 284, 50, 11, kPanelText, "%5.2f", vitality);
-        if (vitality < 50) DrawTextLabel(v, 326, 51, "WEAK", 11, kPanelAlert);
+        LabelIn(v, 210, 40, 11, 78, kPanelText, "Stomach Av.:");
+        LabelIn(v, 290, 40, 11, 32, kPanelText, "%3.2f", held);
+        if (held < 20) LabelIn(v, 326, 41, 11, 74, kPanelAlert, "HUNGRY");
+        else if (held >= 80) LabelIn(v, 326, 41, 11, 74, kPanelAlert, "SATIETY");
+        LabelIn(v, 210, 50, 11, 72, kPanelText, "Vital Av.:");
+        LabelIn(v, 284, 50, 11, 38, kPanelText, "%5.2f", vitality);
+        if (vitality < 50) LabelIn(v, 326, 51, 11, 74, kPanelAlert, "WEAK");
     }
-    DrawTextLabel(v, 210, 60, "Count to New Tank:", 11, kPanelText);
-    Label(v, 303, 60, 11, kPanelText, "%2d", viewState.roomCount);
-    DrawTextLabel(v, 10, 40, "Muddiness:", 10, kPanelText);
-    Label(v, 98, 40, 10, kPanelText, "%2.2f", st.muddiness);
-    if (st.muddiness > 0) DrawTextLabel(v, 126, 40, "MUDDY", 11, kPanelAlert);
+    LabelIn(v, 210, 60, 11, 92, kPanelText, "Count to New Tank:");
+    LabelIn(v, 303, 60, 11, 21, kPanelText, "%2d", viewState.roomCount);
+    LabelIn(v, 10, 40, 10, 87, kPanelText, "Muddiness:");
+    LabelIn(v, 98, 40, 10, 24, kPanelText, "%2.2f", st.muddiness);
+    if (st.muddiness > 0) LabelIn(v, 126, 40, 11, 80, kPanelAlert, "MUDDY");
     UpdateMuddySound(st.muddiness);
-    DrawTextLabel(v, 10, 20, "Floating Food:", 10, kPanelText);
-    Label(v, 97, 20, 10, kPanelText, "%4d", stats.activePellets);
-    DrawTextLabel(v, 10, 30, "Total Floating Sb.:", 10, kPanelText);
-    Label(v, 95, 30, 10, kPanelText, "%4d", floatingAndPellets);
-    DrawTextLabel(v, 10, 60, "Space for Babies:", 10, kPanelText);
-    Label(v, 101, 60, 10, kPanelText, "%4d", TankRoom(CurrentCell()));
+    LabelIn(v, 10, 20, 10, 85, kPanelText, "Floating Food:");
+    LabelIn(v, 97, 20, 10, 25, kPanelText, "%4d", stats.activePellets);
+    LabelIn(v, 10, 30, 10, 84, kPanelText, "Total Floating Sb.:");
+    LabelIn(v, 95, 30, 10, 27, kPanelText, "%4d", floatingAndPellets);
+    LabelIn(v, 10, 60, 10, 89, kPanelText, "Space for Babies:");
+    LabelIn(v, 101, 60, 10, 30, kPanelText, "%4d", TankRoom(CurrentCell()));
 }
 
 void DrawTankView(VEXEL* v) {
@@ -266,7 +266,7 @@ void DrawTankView(VEXEL* v) {
     for (int k = list.count - 1; k >= 0; --k) DrawItemDraw(&list.items[k], v);
     DrawCreatureMark(v);
     DrawPanel(v);
-    DrawTextLabel(v, 10, 0, sim.scenery.tankName, 16, kPanelText);
+    LabelIn(v, 10, 0, 16, 380, kPanelText, "%s", sim.scenery.tankName);
     DrawDirectionPad(v);
     if (s.showInfo) DrawStatisticsPanel(v);
     DrawCareLine(v);
@@ -294,6 +294,15 @@ TankPassCounts TankStep(VEXEL* v, int64_t now) {
     return counts;
 }
 
+void DrawNewTankOffer(VEXEL* v, bool shown) {
+    const int credit = sim.grid.newTankCredit;
+    if (credit <= 0 || !shown) return;
+    char text[96];
+    if (credit == 1) std::snprintf(text, sizeof text, "You can CREATE an another new tank!");
+    else std::snprintf(text, sizeof text, "You can CREATE %d another new tanks!", credit);
+    LabelIn(v, 0, 375, 24, 400, kPanelAlert, "%s", text);
+}
+
 void RunView(VEXEL* v) {
     ViewState& s = viewState;
     if (s.viewMode == View::Tank) AutoTour();
@@ -311,12 +320,8 @@ void RunView(VEXEL* v) {
         case View::Profile: DrawProfilePage(v); break;
         default: break;   // a number that names no view draws nothing of its own
     }
-    int credit = sim.grid.newTankCredit;
-    if (credit > 0) {
-        char text[96];
-        if (credit == 1) std::snprintf(text, sizeof text, "You can CREATE an another new tank!");
-        else std::snprintf(text, sizeof text, "You can CREATE %d another new tanks!", credit);
-        if (s.creditBlink) DrawTextLabel(v, 0, 375, text, 24, kPanelAlert);
+    if (sim.grid.newTankCredit > 0) {
+        DrawNewTankOffer(v, s.creditBlink);
         s.creditBlink = !s.creditBlink;
     }
     if (s.viewMode == View::Tank && s.showPopulation) DrawPopulationPage(v);

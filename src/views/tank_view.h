@@ -16,4 +16,7 @@ void DrawTankView(VEXEL* v);
 void DrawStatisticsPanel(VEXEL* v);
 // The view dispatcher every frame once the world exists: the current view,
 // the new-tank message, and the current tank's population.
+// The offer of a new tank while the user has one to create, shown when
+// `shown` (it blinks: every second frame).
+void DrawNewTankOffer(VEXEL* v, bool shown);
 void RunView(VEXEL* v);

@@ -190,7 +190,8 @@ TEST_F(CreatureViews, ThePageShowsItsLabelsInOrder) {
         {"      1234", 90, 135, 14, 83},
         {"Stomach :", 50, 150, 14, 75},
         {"        50", 90, 150, 14, 83},
-        {"Adaptability and Taste for Substances", 50, 165, 14, 75},
+        // Lower than 14, so that its descenders stay off the column heads.
+        {"Adaptability and Taste for Substances", 50, 165, 12, 75},
         {"Substance", 70, 175, 12, 75},
         {"Adaptability", 155, 175, 12, 75},
         {"       Taste", 255, 175, 12, 75},

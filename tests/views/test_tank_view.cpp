@@ -284,7 +284,8 @@ TEST_F(TankView, TheNewTankOfferBlinksWithItsWords) {
     viewState.viewMode = static_cast<View>(4);
     for (const Case& c : cases) {
         VexelClear(&screen(), 0);
-        DrawTextLabel(&screen(), 0, 375, c.words, 24, 249);
+        // The words fitted across the window.
+        LabelIn(&screen(), 0, 375, 24, 400, 249, "%s", c.words);
         const std::vector<uint8_t> message = Pixels();
         const std::vector<uint8_t> blank(message.size(), 0);
         ASSERT_NE(message, blank);
