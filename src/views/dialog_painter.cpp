@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr int kTextHeight = 16, kLineStep = 18;
 constexpr int kMargin = 16, kCaptionHeight = 22, kGap = 10;
 constexpr int kButtonWidth = 76, kButtonHeight = 24, kFieldHeight = 24, kFieldWidth = 300, kMinWidth = 240;
 constexpr int kFormFieldWidth = 90, kFormRowStep = kFieldHeight + 8;
+// No box is wider than the program's window, with a little of the window
+// left on either side.
+constexpr int kMaxWidth = 380, kMaxContentWidth = kMaxWidth - 2 * kMargin;
 
 struct DialogCanvas {
     std::vector<uint8_t> pixels;
@@ -84,6 +88,48 @@ std::vector<std::string> Lines(const char* text) {
         at = end + 1;
     }
     return lines;
+}
+
+// The longest start of `word` that fits `width` after `lead`, at least one byte.
+size_t FittingPart(const std::string& lead, const std::string& word, int width) {
+    // Only between characters: never before a UTF-8 continuation byte.
+    auto between = [&](size_t n) { return n >= word.size() || ((unsigned char)word[n] & 0xC0) != 0x80; };
+    size_t n = word.size();
+    while (n > 1 && (!between(n) || TextWidth(lead + word.substr(0, n)) > width)) --n;
+    while (n < word.size() && !between(n)) ++n;
+    return n;
+}
+
+// A line too wide for the box is broken between words, and a word too wide
+// for a line of its own between characters; each piece keeps the line's
+// indent.
+void Wrap(const std::string& line, int width, std::vector<std::string>* out) {
+    if (TextWidth(line) <= width) {
+        out->push_back(line);
+        return;
+    }
+    const size_t start = line.find_first_not_of(' ');
+    const std::string indent = line.substr(0, start == std::string::npos ? line.size() : start);
+    std::string current = indent;
+    bool holdsWord = false;
+    std::istringstream words(line.substr(indent.size()));
+    for (std::string word; words >> word;) {
+        const std::string joined = current + (holdsWord ? " " : "") + word;
+        if (TextWidth(joined) <= width) {
+            current = joined;
+            holdsWord = true;
+            continue;
+        }
+        if (holdsWord) out->push_back(current);
+        while (TextWidth(indent + word) > width) {
+            const size_t n = FittingPart(indent, word, width);
+            out->push_back(indent + word.substr(0, n));
+            word.erase(0, n);
+        }
+        current = indent + word;
+        holdsWord = true;
+    }
+    if (holdsWord) out->push_back(current);
 }
 
 void Button(const plat::DialogView& view, const plat::DialogRect& r, int answer, const char* label) {
@@ -170,7 +216,8 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
 
     out->field = plat::DialogRect{};
     out->fieldStops = nullptr;
-    const std::vector<std::string> lines = Lines(view.text);
+    std::vector<std::string> lines;
+    for (const std::string& line : Lines(view.text)) Wrap(line, kMaxContentWidth, &lines);
     const std::string caption = view.caption ? view.caption : "", label = view.label ? view.label : "";
     const bool about = view.kind == plat::DialogAbout, text = view.kind == plat::DialogText;
     const bool form = view.kind == plat::DialogForm;
@@ -187,6 +234,7 @@ bool PaintDialog(const plat::DialogView& view, plat::DialogPicture* out) {
     for (const std::string& line : lines) contentWidth = std::max(contentWidth, TextWidth(line));
     if (text) contentWidth = std::max({contentWidth, kFieldWidth, TextWidth(label)});
     if (form) contentWidth = std::max(contentWidth, labelsWidth + kGap + kFormFieldWidth);
+    contentWidth = std::min(contentWidth, kMaxContentWidth);
 
     const int width = contentWidth + 2 * kMargin;
     int y = kCaptionHeight + kMargin;

@@ -220,4 +220,35 @@ TEST_F(DialogPainterTest, AFormStacksItsFieldsAboveTheButtonsAndMarksTheOneBeing
     EXPECT_TRUE(inButtons);
     EXPECT_FALSE(outside);
 }
+
+// A message wider than the program's window is wrapped into a box that fits
+// it, between words and, for a path too long for a line, inside the word; no
+// text reaches the box's margins.
+TEST_F(DialogPainterTest, LongTextsWrapInsideABoxNoWiderThanTheWindow) {
+    const char* texts[] = {
+        "The world file /tmp/w.kva could not be loaded: the file ends in the middle of a creature record.",
+        "The world file /home/someone/worlds/"
+        "a-name-far-too-long-for-one-line-of-the-box-even-alone-on-it.kva could not be loaded: no such file.",
+    };
+    plat::DialogPicture oneLine;
+    ASSERT_TRUE(PaintDialog(Box("Could not be loaded.", plat::BoxOk), &oneLine));
+    const int oneLineHeight = oneLine.height;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        plat::DialogPicture p;
+        ASSERT_TRUE(PaintDialog(Box(text, plat::BoxOk), &p));
+        EXPECT_LE(p.width, 400);
+        EXPECT_GE(p.height, oneLineHeight + 18) << "one line more at least";
+        EXPECT_TRUE(Inside(p.ok, p));
+        constexpr uint8_t kPaper = 245;
+        int ink = 0;
+        for (int y = 22; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.pixels[(size_t)y * p.width + x] == kPaper) {
+                    ++ink;
+                    EXPECT_TRUE(x >= 16 && x < p.width - 16) << x << "," << y;
+                }
+        EXPECT_GT(ink, 400);
+    }
+}
 }  // namespace
