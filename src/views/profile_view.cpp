@@ -37,7 +37,10 @@ void DrawProfilePage(VEXEL* v) {
 
     Label(v, 50, 110, 18, kPanelAlert, "brio Solvane");
     Label(v, 50, 135, 14, kPanelText, "Age : 30");
-    LabelIn(v, 50, 150, 14, 92, kPanelText, "Stomach : Wanna eat a pizza!");
+    // The comment stands where the stomach's number would, and its flickering
+    // gauge runs through it as the page is laid out; smaller it would not be
+    // read at all.
+    Label(v, 50, 150, 14, kPanelText, "Stomach : Wanna eat a pizza!");
     DrawTableHeads(v);
     for (int i = 0; i < 10; ++i) {
         const int y = 185 + 12 * i;

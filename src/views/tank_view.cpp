@@ -239,7 +239,7 @@ void DrawStatisticsPanel(VEXEL* v) {
         LabelIn(v, 284, 50, 11, 38, kPanelText, "%5.2f", vitality);
         if (vitality < 50) LabelIn(v, 326, 51, 11, 74, kPanelAlert, "WEAK");
     }
-    LabelIn(v, 210, 60, 11, 92, kPanelText, "Count to New Tank:");
+    LabelIn(v, 210, 60, 11, 93, kPanelText, "Count to New Tank:");
     LabelIn(v, 303, 60, 11, 21, kPanelText, "%2d", viewState.roomCount);
     LabelIn(v, 10, 40, 10, 87, kPanelText, "Muddiness:");
     LabelIn(v, 98, 40, 10, 24, kPanelText, "%2.2f", st.muddiness);

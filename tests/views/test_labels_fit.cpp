@@ -160,8 +160,9 @@ struct LabelsFit : PanelViewFixture {
 
     // Draws one view and gathers what it placed: the labels, and the gauges'
     // starts, icons and controls it drew beside them.
+    // `over` names the one label, if any, that the view lays over a gauge.
     template <typename Draw>
-    void Lay(const char* viewName, Draw draw, const std::vector<int>& iconPatterns) {
+    void Lay(const char* viewName, Draw draw, const std::vector<int>& iconPatterns, const std::string& over = "") {
         LabelRecorder labels;
         DrawRecorder patterns;
         draw();
@@ -207,7 +208,8 @@ struct LabelsFit : PanelViewFixture {
                 EXPECT_FALSE(l.box.Meets(labels.labels[j].box))
                     << viewName << ": " << Describe(l) << " overlaps " << Describe(labels.labels[j]);
             for (const Placed& o : others)
-                EXPECT_FALSE(l.box.Meets(o.box)) << viewName << ": " << Describe(l) << " overlaps " << Describe(o);
+                EXPECT_FALSE(l.box.Meets(o.box) && !(l.what == over && o.what == "gauge"))
+                    << viewName << ": " << Describe(l) << " overlaps " << Describe(o);
         }
         laid += (int)labels.labels.size();
     }
@@ -276,7 +278,9 @@ TEST_F(LabelsFit, EveryViewAtItsWidestValues) {
     }
 
     viewState.viewMode = View::Profile;
-    Lay("profile page", [&] { DrawProfilePage(v); }, PanelIcons());
+    // The profile's comment stands where a creature's stomach number does, and
+    // the page runs its flickering stomach gauge through it.
+    Lay("profile page", [&] { DrawProfilePage(v); }, PanelIcons(), "label \"Stomach : Wanna eat a pizza!\"");
 
     viewState.viewMode = View::Editor;
     viewState.dragState = DragState::None;
