@@ -84,8 +84,8 @@ void ShowToWatcher(TextSize* font, int x, int y, const char* text, int height, i
     LaidOutLabel label{text, x, y, height, x, y, x, y};
     TextInk ink{};
     // The glyphs of the label's cell land one row below the pattern's top.
-    if (TextInkBox(font, text, static_cast<int>(std::strlen(text)), &ink))
-        label = {text, x, y, height, x + ink.left, y + 1 + ink.top, std::min(x + ink.right, right), y + 1 + ink.bottom};
+    if (TextInkBox(font, text, static_cast<int>(std::strlen(text)), &ink, right - x))
+        label = {text, x, y, height, x + ink.left, y + 1 + ink.top, x + ink.right, y + 1 + ink.bottom};
     labelWatcher(label);
 }
 }  // namespace

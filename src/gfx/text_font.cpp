@@ -163,11 +163,12 @@ bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy) 
     return true;
 }
 
-bool TextInkBox(TextSize* size, const char* text, int length, TextInk* ink) {
+bool TextInkBox(TextSize* size, const char* text, int length, TextInk* ink, int columns) {
     if (!size) return false;
     int cx = 0, cy = 0;
     TextExtent(size, text, length, &cx, &cy);
-    TextInk box{cx, cy, 0, 0};
+    cx = std::min(cx, columns);
+    TextInk box{std::max(cx, 0), cy, 0, 0};
     int pen = 0;
     for (int at = 0; at < length;) {
         const TextGlyph& g = NextGlyph(size, text, length, &at);

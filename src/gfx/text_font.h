@@ -47,7 +47,8 @@ bool TextExtent(TextSize* size, const char* text, int length, int* cx, int* cy);
 struct TextInk {
     int left, top, right, bottom;
 };
-bool TextInkBox(TextSize* size, const char* text, int length, TextInk* ink);
+// Only the cell's first `columns` columns count, as a label cut there shows.
+bool TextInkBox(TextSize* size, const char* text, int length, TextInk* ink, int columns = 1 << 30);
 
 // The largest cell height, at most `height`, at which the text's extent is no
 // wider than `width`; kMinFittedHeight when even that is wider, and `height`

@@ -212,6 +212,55 @@ std::vector<LabelAt> FrameLabels(int frame) {
             {0, 0, "", 16, 83},
             {60, 40, "Hg", 24, 83}};
 }
+// What the label watcher is shown is where the glyphs land: the rectangle of
+// the pixels written, leading blanks left out, and cut at the label's right
+// edge when it has one.
+LaidOutLabel seenLabel{};
+void SeeLabel(const LaidOutLabel& l) { seenLabel = l; }
+
+TEST_F(TextDraw, TheWatcherIsShownTheRectangleTheGlyphsCover) {
+    struct Case { const char* text; int height, right; };
+    const Case cases[] = {{"Hg Tank 42", 16, kNoRightEdge}, {"     -9.9999", 12, kNoRightEdge},
+                          {"Total Floating Sb.:", 10, 60}, {"y", 24, kNoRightEdge}};
+    WatchLabels(&SeeLabel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::memset(v.dibPixels, 0, static_cast<size_t>(v.pitch) * v.height);
+        DrawTextLabel(&v, 17, 9, c.text, c.height, 83, c.right);
+        int left = v.width, top = v.height, right = 0, bottom = 0;
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x)
+                if (At(x, y) == 83) {
+                    left = std::min(left, x), top = std::min(top, y);
+                    right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                }
+        EXPECT_LE(right, c.right);
+        EXPECT_EQ(seenLabel.left, left);
+        EXPECT_EQ(seenLabel.top, top);
+        EXPECT_EQ(seenLabel.right, right);
+        EXPECT_EQ(seenLabel.bottom, bottom);
+    }
+    WatchLabels(nullptr);
+}
+
+// The height found for a width is the largest whose extent fits it.
+TEST_F(TextDraw, TheFittedHeightIsTheLargestThatFits) {
+    const char* text = "You can CREATE an another new tank!";
+    auto width = [&](int height) {
+        int cx = 0, cy = 0;
+        EXPECT_TRUE(TextExtent(TextSizeFor(height), text, static_cast<int>(std::strlen(text)), &cx, &cy));
+        return cx;
+    };
+    for (int room : {400, 250, width(18), width(18) - 1}) {
+        SCOPED_TRACE(room);
+        const int h = TextHeightToFit(text, 24, room);
+        EXPECT_LE(width(h), room);
+        for (int taller = h + 1; taller <= 24; ++taller) EXPECT_GT(width(taller), room) << taller;
+    }
+    EXPECT_EQ(TextHeightToFit(text, 24, 1000), 24);
+    EXPECT_EQ(TextHeightToFit(text, 24, 10), kMinFittedHeight) << "the smallest, to be cut at the edge";
+}
+
 }  // namespace
 
 // Labels served from what was kept draw exactly what rendering each anew
