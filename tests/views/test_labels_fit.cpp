@@ -22,6 +22,7 @@
 #include "views/creature_views.h"
 #include "views/editor_view.h"
 #include "views/food_list_view.h"
+#include "views/population_page.h"
 #include "views/profile_view.h"
 #include "views/tank_view.h"
 
@@ -211,7 +212,8 @@ struct LabelsFit : PanelViewFixture {
                 EXPECT_FALSE(l.box.Meets(o.box) && !(l.what == over && o.what == "gauge"))
                     << viewName << ": " << Describe(l) << " overlaps " << Describe(o);
         }
-        laid += (int)labels.labels.size();
+        // A view whose labels went unseen would pass without a word.
+        EXPECT_FALSE(labels.labels.empty()) << viewName << " showed no label to measure";
     }
 
     // A name in the creature list stands under its own creature's picture,
@@ -236,7 +238,6 @@ struct LabelsFit : PanelViewFixture {
     SubstanceStats stats{};
     float muddiness = 0;
     ViewState saved;
-    int laid = 0;
 };
 
 TEST_F(LabelsFit, EveryViewAtItsWidestValues) {
@@ -282,16 +283,20 @@ TEST_F(LabelsFit, EveryViewAtItsWidestValues) {
     // the page runs its flickering stomach gauge through it.
     Lay("profile page", [&] { DrawProfilePage(v); }, PanelIcons(), "label \"Stomach : Wanna eat a pizza!\"");
 
+    // Of the editor's tabs only the environment has labels.
     viewState.viewMode = View::Editor;
     viewState.dragState = DragState::None;
-    for (EditorTab tab : {EditorTab::Plants, EditorTab::Stones, EditorTab::Environment}) {
-        viewState.editorTab = tab;
-        sim.scenery.floorColour[0] = sim.scenery.floorColour[1] = sim.scenery.floorColour[2] = 200;
-        Lay("editor", [&] { DrawTankEditor(v); }, {});
-    }
-    // Every view showed labels to measure: a view that drew none would pass
-    // without saying anything.
-    EXPECT_GT(laid, 150);
+    viewState.editorTab = EditorTab::Environment;
+    sim.scenery.floorColour[0] = sim.scenery.floorColour[1] = sim.scenery.floorColour[2] = 200;
+    Lay("editor", [&] { DrawTankEditor(v); }, {});
+
+    // The population page before its first sample and with a history of
+    // births and losses, over a full tank.
+    ResetPopulationHistory();
+    Lay("population page, empty", [&] { DrawPopulationPage(v); }, {});
+    for (int k = 0; k < 5000; ++k) RecordPopulationStep(TankPassCounts{kMaxCreatures, k % 7, 0, k % 5, k % 3, k % 2});
+    Lay("population page", [&] { DrawPopulationPage(v); }, {});
+    ResetPopulationHistory();
 }
 
 }  // namespace
