@@ -72,11 +72,12 @@ Image Door(const Quad& outer, double ax, double ay, bool open, bool front) {
 void DrawDoors(Entries& e) {
     const Quad left = {{2, 27, 27, 2}, {1, 7, 24, 30}};
     const Quad right = {{4, 29, 29, 4}, {7, 1, 30, 24}};
-    // The top and bottom doors are narrower than the picture: the top one
-    // stands under the statistics' right column, which begins 28 pixels
-    // right of the door's corner at the size the tank draws it.
-    const Quad top = {{6, 24, 21, 9}, {3, 3, 24, 24}};
-    const Quad bottom = {{9, 21, 24, 6}, {6, 6, 27, 27}};
+    // The top and bottom doors are smaller than the picture: the top one
+    // stands between the statistics' right column, which begins 28 pixels
+    // right of the door's corner at the size the tank draws it, and the care
+    // line 24 pixels below that corner.
+    const Quad top = {{6, 24, 21, 9}, {3, 3, 21, 21}};
+    const Quad bottom = {{9, 21, 24, 6}, {9, 9, 27, 27}};
     const Quad back = {{6, 26, 26, 6}, {5, 5, 27, 27}};
     const Quad front = {{1, 31, 31, 1}, {1, 1, 31, 31}};
     struct Wall { Quad q; double ax, ay; bool front; };

@@ -15,6 +15,7 @@
 #include "draw_recorder.h"
 #include "gfx/pattern_table.h"
 #include "gfx/text_draw.h"
+#include "sim/care_schedule.h"
 #include "sim/sprite_ids.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_scenery.h"
@@ -111,6 +112,7 @@ struct LabelsFit : PanelViewFixture {
         stats = sim.substances.stats;
         muddiness = sim.substances.muddiness;
         saved = viewState;
+        care = sim.care;
     }
     void TearDown() override {
         sim.scenery = *scenery;
@@ -118,6 +120,7 @@ struct LabelsFit : PanelViewFixture {
         sim.sights = *sights;
         sim.substances.stats = stats;
         sim.substances.muddiness = muddiness;
+        sim.care = care;
         ViewState& s = viewState;
         s.showInfo = saved.showInfo;
         s.showMap = saved.showMap;
@@ -157,6 +160,11 @@ struct LabelsFit : PanelViewFixture {
         viewState.roomCount = 99;
         viewState.feedNumber = 99999;
         for (int d = 0; d < kWalls; ++d) sim.sights.doors[d] = 1;
+        CareState& care = sim.care;
+        care.on = true;
+        care.mix = kRecipes;
+        care.count = kCareMostPellets;
+        care.everyMinutes = care.cleanMinutes = kCareMostMinutes;
     }
 
     // Draws one view and gathers what it placed: the labels, and the gauges'
@@ -236,6 +244,7 @@ struct LabelsFit : PanelViewFixture {
     std::unique_ptr<TankGrid> grid;
     std::unique_ptr<TankSights> sights;
     SubstanceStats stats{};
+    CareState care{};
     float muddiness = 0;
     ViewState saved;
 };
@@ -244,8 +253,11 @@ TEST_F(LabelsFit, EveryViewAtItsWidestValues) {
     Widest();
     VEXEL* v = &screen();
     viewState.showInfo = true;
+    // The care line running and stopped, with the new-tank offer of one tank
+    // and of many.
     for (int credit : {1, 99}) {
         sim.grid.newTankCredit = credit;
+        sim.care.stopped = credit > 1;
         viewState.viewMode = View::Tank;
         Lay("tank view", [&] {
             DrawTankView(v);
