@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "app/simple_app.h"
 #include "app/tank_app.h"
+#include "platform/window_scale.h"
 #include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
@@ -17,6 +18,15 @@ constexpr int kKeyF12 = plat::KeyF1 + 11;
 int Letter(char c) { return plat::KeyA + (c - 'A'); }
 
 void Toggle(bool& flag) { flag = !flag; }
+
+// 1x, 2x, 3x and round again; a scale the desktop has no room for is passed
+// over. The scale taken is what the next start opens with.
+void NextWindowScale() {
+    const int now = plat::WindowScale();
+    int taken = plat::WindowSetScale(now % plat::kLargestWindowScale + 1);
+    if (taken <= now) taken = plat::WindowSetScale(1);
+    StoreWindowScale(taken);
+}
 
 void ToggleSelectedState() {
     const int i = viewState.selectedCreature;
@@ -60,6 +70,7 @@ void TankApp::OnKeyDown(int key, intptr_t) {
         SetRunInBackground(!runInBackground);
         StoreRunInBackground(runInBackground);
     }
+    if (key == Letter('Z')) NextWindowScale();
     switch (key) {
         case plat::KeyReturn:
             if (s.viewMode == View::FoodList) FeedOrAddMix();

@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/own_files.h"
 
@@ -9,6 +10,7 @@ AppSettings appSettings;
 namespace {
 constexpr const char* kRunInBackground = "run_in_background";
 constexpr const char* kLastWorld = "last_world";
+constexpr const char* kWindowScale = "window_scale";
 }  // namespace
 
 void LoadSettings() {
@@ -56,6 +58,17 @@ bool RunInBackgroundSetting() {
 }
 
 void StoreRunInBackground(bool on) { StoreSetting(kRunInBackground, on ? "1" : "0"); }
+
+int WindowScaleSetting() {
+    const std::string value = SettingValue(kWindowScale);
+    if (value.empty()) return 0;
+    if (value == "1" || value == "2" || value == "3") return value[0] - '0';
+    std::fprintf(stderr, "kelvora: the setting %s=%s is not 1, 2 or 3; the display chooses the scale\n", kWindowScale,
+                 value.c_str());
+    return 0;
+}
+
+void StoreWindowScale(int scale) { StoreSetting(kWindowScale, std::to_string(scale)); }
 
 std::string LastWorldSetting() { return SettingValue(kLastWorld); }
 

@@ -27,6 +27,9 @@ void StoreSetting(const char* key, const std::string& value);
 // Keep the tank running while the window is in the background (off unless set).
 bool RunInBackgroundSetting();
 void StoreRunInBackground(bool on);
+// The window's scale, 1 to 3; 0 when none was kept (the display decides).
+int WindowScaleSetting();
+void StoreWindowScale(int scale);
 // The base path (no ".qvr") of the world open when the program last closed,
 // empty when none was recorded.
 std::string LastWorldSetting();

@@ -188,6 +188,8 @@ int RunKelvora(void* module, void* previousInstance, int) {
             result = 1;
         } else {
             window.SetRunInBackground(RunInBackgroundSetting());
+            const int scale = WindowScaleSetting();
+            plat::WindowSetScale(scale ? scale : plat::WindowScaleForDisplay());
             window.SetScreenMode(false);
             window.Show();
             // The device takes a while to open (longer where there is none

@@ -70,6 +70,16 @@ void WindowInvalidate(bool erase); // queues one MsgPaint
 // sends MsgSysCommand with the item's id.
 void WindowAppendMenuItem(int id, const char* text);
 
+// The window enlarged: each picture pixel a square of scale x scale window
+// pixels (1 to 3). Present enlarges by it and pointer positions come back
+// divided by it, so all above works in picture pixels. A scale whose window
+// the desktop's work area cannot hold falls back to the largest that fits;
+// the scale taken is returned. Full screen shows the display's own pixels.
+int WindowSetScale(int scale);
+int WindowScale();
+// The scale a first start takes: 2 on a display of 144 dpi or more, else 1.
+int WindowScaleForDisplay();
+
 void CursorShow(bool shown);
 // The system pointer over the window: an arrow whose tip lies (tipX, tipY)
 // client pixels right of and below the position PointerPos reports.

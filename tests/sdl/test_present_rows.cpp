@@ -2,6 +2,7 @@
 // the palette's colours, byte for byte as SDL itself would fill those pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +22,9 @@ TEST(PresentRows, EveryDepthShowsThePaletteColours) {
         {5, 2, 12, 1},    // part of a row, further right
         {3, 1, 16, 1},    // eight at once and then seven one by one
         {-3, 3, 16, 2},   // doubled, starting left of the surface
+        {1, 3, 31, 2},    // doubled, from and to halfway through a square
+        {0, 0, 39, 3},    // tripled, the last square cut short
+        {2, 5, 35, 3},    // tripled, cut at both ends
         {1, 0, 8, 0},     // halved: every other picture pixel
     };
     for (uint32_t format : formats) {
@@ -74,6 +78,36 @@ TEST(PresentRows, TheChangedSpanRunsFromTheFirstToTheLastDifference) {
         EXPECT_EQ(plat::sdl::ChangedSpan(a.data(), b.data(), c.n, &first, &end), !c.changed.empty()) << c.n;
         EXPECT_EQ(first, c.first) << c.n;
         EXPECT_EQ(end, c.end) << c.n;
+    }
+}
+
+// An enlarged row lands in each of its surface rows that lies inside the
+// surface, and nowhere else: rows above, below and beside keep their pixels.
+TEST(PresentRows, AnEnlargedRowFillsItsRowsInsideTheSurfaceOnly) {
+    uint32_t palette[256];
+    for (uint32_t i = 0; i < 256; ++i) palette[i] = i * 0x010101u;
+    const uint8_t picture[4] = {10, 20, 30, 40};
+    struct Case { int top, rows; std::vector<int> written; } cases[] = {
+        {2, 3, {2, 3, 4}}, {-1, 3, {0, 1}}, {6, 3, {6, 7}}, {-5, 3, {}}, {8, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 14, 8, 0, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, 0xFF0000FFu);
+        uint32_t mapped[256];
+        plat::sdl::MapPalette(surface->format, palette, mapped);
+        // Picture pixels 0 to 3 at 3x from x = 1, the last square cut at 11.
+        plat::sdl::WriteRows(surface, plat::sdl::RowWriterFor(4), 1, c.top, c.rows, picture, 0, 11, 3, mapped);
+        for (int y = 0; y < 8; ++y) {
+            const bool written = std::find(c.written.begin(), c.written.end(), y) != c.written.end();
+            for (int x = 0; x < 14; ++x) {
+                const uint32_t pixel = ((const uint32_t*)((const uint8_t*)surface->pixels + y * surface->pitch))[x];
+                const bool inSpan = written && x >= 1 && x < 12;
+                EXPECT_EQ(pixel, inSpan ? mapped[picture[(x - 1) / 3]] : 0xFF0000FFu)
+                    << "top " << c.top << ": pixel " << x << ", " << y;
+            }
+        }
+        SDL_FreeSurface(surface);
     }
 }
 

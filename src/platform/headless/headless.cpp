@@ -48,6 +48,7 @@ struct State {
     FullScreenRecord fullScreen;
     std::map<uint8_t*, std::pair<size_t, int>> surfaces;   // bytes and memory
     int windowedWidth = 0, windowedHeight = 0;
+    int displayScale = 1, largestFittingScale = 3;
     bool audioAvailable = true, audioOpen = false, mixerAvailable = true;
     plat::AudioCallback audioCallback = nullptr;
     void* audioUser = nullptr;
@@ -96,6 +97,10 @@ const std::vector<FileCall>& FileCalls() { return s->fileCalls; }
 void SetFileChooserMissing(bool missing) { s->fileChooserMissing = missing; }
 const WindowState& Window() { return s->window; }
 void SetPointer(int x, int y) { s->pointerX = x; s->pointerY = y; }
+void SetDisplayScales(int forDisplay, int largestFitting) {
+    s->displayScale = forDisplay;
+    s->largestFittingScale = largestFitting;
+}
 const Frame& LastFrame() { return s->frame; }
 bool WriteLastFramePng(const char* path, std::string* why) {
     if (s->frame.width == 0) {
@@ -209,6 +214,12 @@ void WindowInvalidate(bool) {
     s->queue.push_back({MsgPaint, 0, 0});
 }
 void WindowAppendMenuItem(int, const char* text) { s->window.menuItems.push_back(text ? text : ""); }
+int WindowSetScale(int scale) {
+    s->window.scale = std::max(1, std::min(scale, s->largestFittingScale));
+    return s->window.scale;
+}
+int WindowScale() { return std::max(s->window.scale, 1); }
+int WindowScaleForDisplay() { return s->displayScale; }
 void CursorShow(bool shown) { s->window.cursorShown = shown; }
 void CursorSetArrowTip(int tipX, int tipY) {
     s->window.arrowTipX = tipX;

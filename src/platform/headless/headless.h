@@ -62,6 +62,7 @@ struct WindowState {
     bool exists, shown, caption, cursorShown;
     int arrowTipX, arrowTipY;              // the system arrow's tip from the reported position
     int clientWidth, clientHeight;
+    int scale;                             // as WindowSetScale took it; 0 before any
     std::string title;
     std::string icon;                      // the icon resource set last
     std::vector<std::string> titles;       // every title set, in order
@@ -70,6 +71,9 @@ struct WindowState {
 };
 const WindowState& Window();
 void SetPointer(int x, int y);
+// The display's answers about scales: what a first start takes, and the
+// largest whose window the work area holds (1 and 3 unless set).
+void SetDisplayScales(int forDisplay, int largestFitting);
 
 // The last presented picture, kept as palette indices with their palette.
 struct Frame { int width = 0, height = 0; std::vector<uint8_t> pixels; std::vector<uint32_t> palette; };

@@ -17,23 +17,42 @@ namespace {
 // painted (an error reported by the painter itself) gets the desktop's box.
 bool underWay = false;
 
-void Show(SDL_Window* window, const DialogPicture& picture) {
+// A dialog is enlarged as the main window is: its window has `scale` window
+// pixels a picture pixel each way, and the mouse is read back in picture pixels.
+struct Enlarged {
+    int scale = 1;
+    DialogRect caption;   // in picture pixels
+    int Picture(int windowPixels) const { return windowPixels / scale; }
+    // The mouse's position in a pointer event of the dialog's own window.
+    void ToPicture(SDL_Event& e, Uint32 window) const {
+        if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.windowID == window) {
+            e.button.x = Picture(e.button.x);
+            e.button.y = Picture(e.button.y);
+        } else if (e.type == SDL_MOUSEMOTION && e.motion.windowID == window) {
+            e.motion.x = Picture(e.motion.x);
+            e.motion.y = Picture(e.motion.y);
+        }
+    }
+};
+
+void Show(SDL_Window* window, const DialogPicture& picture, int scale) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     RowWriter writeRow = surface ? RowWriterFor(surface->format->BytesPerPixel) : nullptr;
     if (!writeRow) return;
     uint32_t mapped[256];
     MapPalette(surface->format, picture.palette, mapped);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const int rows = std::min(picture.height, surface->h), columns = std::min(picture.width, surface->w);
-    for (int y = 0; y < rows; ++y)
-        writeRow((uint8_t*)surface->pixels + (size_t)y * surface->pitch, 0,
-                 picture.pixels + (size_t)y * picture.width, 0, columns, 1, mapped);
+    const int columns = std::min(picture.width * scale, surface->w);
+    for (int y = 0; y < picture.height; ++y)
+        WriteRows(surface, writeRow, 0, y * scale, scale, picture.pixels + (size_t)y * picture.width, 0, columns, scale,
+                  mapped);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window);
 }
 
 SDL_HitTestResult DragByCaption(SDL_Window*, const SDL_Point* at, void* data) {
-    return static_cast<const DialogRect*>(data)->Contains(at->x, at->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    const Enlarged& e = *static_cast<const Enlarged*>(data);
+    return e.caption.Contains(e.Picture(at->x), e.Picture(at->y)) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
 // The box's buttons from left to right, as Tab and the arrows go through them.
@@ -210,7 +229,9 @@ void PlaceOverMainWindow(int width, int height, int* x, int* y) {
 }
 
 // The loop of an open dialog; its answer.
-int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPicture& picture, LineEditor* editor) {
+int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPicture& picture, LineEditor* editor,
+           const Enlarged& enlarged) {
+    const int scale = enlarged.scale;
     const Uint32 id = SDL_GetWindowID(window);
     int held = 0;           // the button the mouse went down on
     bool selecting = false; // the mouse went down in the field and drags a selection
@@ -221,8 +242,9 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
             if (paint(view, &picture)) {
                 int w = 0, h = 0;
                 SDL_GetWindowSize(window, &w, &h);
-                if (w != picture.width || h != picture.height) SDL_SetWindowSize(window, picture.width, picture.height);
-                Show(window, picture);
+                if (w != picture.width * scale || h != picture.height * scale)
+                    SDL_SetWindowSize(window, picture.width * scale, picture.height * scale);
+                Show(window, picture, scale);
             }
             dirty = false;
         }
@@ -234,6 +256,7 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
             if (ModalEvent(nullptr)) return Dismissed(view);
             continue;
         }
+        enlarged.ToPicture(e, id);
         int answer = 0;
         switch (e.type) {
             case SDL_KEYDOWN:
@@ -273,7 +296,10 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
                 }
                 if (e.motion.windowID != id || !held) break;
                 {
-                    const int pressed = ButtonAt(picture, view, e.motion.x, e.motion.y) == held ? held : 0;
+                    const int pressed =
+                        ButtonAt(picture, view, e.motion.x, e.motion.y) == held
+                            ? held
+                            : 0;
                     dirty = pressed != view.pressed;
                     view.pressed = pressed;
                 }
@@ -281,14 +307,16 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) selecting = false;
                 if (e.button.button != SDL_BUTTON_LEFT || !held) break;
-                if (e.button.windowID == id && ButtonAt(picture, view, e.button.x, e.button.y) == held) answer = held;
+                if (e.button.windowID == id &&
+                    ButtonAt(picture, view, e.button.x, e.button.y) == held)
+                    answer = held;
                 held = view.pressed = 0;
                 dirty = true;
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.windowID == id) {
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) answer = Dismissed(view);
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Show(window, picture);
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Show(window, picture, scale);
                     break;
                 }
                 if (ModalEvent(&e)) answer = Dismissed(view);
@@ -312,9 +340,13 @@ int RunDrawnDialog(DialogView view, LineEditor* editor) {
         underWay = false;
         return 0;
     }
+    Enlarged enlarged;
+    enlarged.scale = std::max(MainWindowScale(), 1);
+    enlarged.caption = picture.caption;
+    const int width = picture.width * enlarged.scale, height = picture.height * enlarged.scale;
     int x = 0, y = 0;
-    PlaceOverMainWindow(picture.width, picture.height, &x, &y);
-    SDL_Window* window = SDL_CreateWindow(view.caption ? view.caption : "", x, y, picture.width, picture.height,
+    PlaceOverMainWindow(width, height, &x, &y);
+    SDL_Window* window = SDL_CreateWindow(view.caption ? view.caption : "", x, y, width, height,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
     if (!window) {
         underWay = false;
@@ -323,18 +355,17 @@ int RunDrawnDialog(DialogView view, LineEditor* editor) {
     KnowAsOurs(window);
     SDL_Window* main = MainWindow();
     if (main) SDL_SetWindowModalFor(window, main);
-    DialogRect caption = picture.caption;
-    SDL_SetWindowHitTest(window, DragByCaption, &caption);
+    SDL_SetWindowHitTest(window, DragByCaption, &enlarged);
     const bool typing = SDL_IsTextInputActive();
     if (editor) SDL_StartTextInput();
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
     SDL_SetWindowInputFocus(window);
-    Show(window, picture);
+    Show(window, picture, enlarged.scale);
     // What was typed before the dialog opened belongs to the main window.
     SDL_FlushEvent(SDL_TEXTINPUT);
 
-    const int answer = Answer(window, paint, view, picture, editor);
+    const int answer = Answer(window, paint, view, picture, editor, enlarged);
 
     // The main window gets the keyboard back while the dialog is still
     // there, so nothing the desktop sends about the focus names a window

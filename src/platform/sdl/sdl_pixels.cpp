@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_pixels.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -36,10 +37,30 @@ void WriteRow32(uint8_t* row, const uint8_t* src, int from, int to, const uint32
     for (; ox < to; ++ox) Store<4>(row + (ptrdiff_t)ox * 4, mapped[src[ox]]);
 }
 
+// 32-bit pixels enlarged: each picture pixel is looked up once and stored as
+// a block of Scale pixels; only a square cut by the span's ends goes pixel
+// by pixel.
+template <int Scale>
+void WriteRowWidened32(uint8_t* row, const uint8_t* src, int from, int to, const uint32_t* mapped) {
+    int ox = from;
+    for (; ox < to && ox % Scale != 0; ++ox) Store<4>(row + (ptrdiff_t)ox * 4, mapped[src[ox / Scale]]);
+    for (; ox + Scale <= to; ox += Scale) {
+        uint32_t block[Scale];
+        const uint32_t value = mapped[src[ox / Scale]];
+        for (int k = 0; k < Scale; ++k) block[k] = value;
+        std::memcpy(row + (ptrdiff_t)ox * 4, block, sizeof block);
+    }
+    for (; ox < to; ++ox) Store<4>(row + (ptrdiff_t)ox * 4, mapped[src[ox / Scale]]);
+}
+
 template <int Bytes>
 void WriteRow(uint8_t* row, int x, const uint8_t* src, int from, int to, int scale, const uint32_t* mapped) {
     if (Bytes == 4 && scale == 1) {
         WriteRow32(row + (ptrdiff_t)x * 4, src, from, to, mapped);
+    } else if (Bytes == 4 && scale == 2) {
+        WriteRowWidened32<2>(row + (ptrdiff_t)x * 4, src, from, to, mapped);
+    } else if (Bytes == 4 && scale == 3) {
+        WriteRowWidened32<3>(row + (ptrdiff_t)x * 4, src, from, to, mapped);
     } else if (scale == 1) {
         for (int ox = from; ox < to; ++ox) Store<Bytes>(row + (ptrdiff_t)(x + ox) * Bytes, mapped[src[ox]]);
     } else {
@@ -93,6 +114,18 @@ bool ChangedSpan(const uint8_t* a, const uint8_t* b, int n, int* first, int* end
     *first = lo;
     *end = hi;
     return true;
+}
+
+void WriteRows(SDL_Surface* surface, RowWriter write, int x, int top, int rows, const uint8_t* src, int from, int to,
+               int scale, const uint32_t* mapped) {
+    const int first = std::max(top, 0), end = std::min(top + rows, surface->h);
+    if (first >= end || from >= to) return;
+    const int bytes = surface->format->BytesPerPixel;
+    uint8_t* const base = (uint8_t*)surface->pixels;
+    uint8_t* const converted = base + (size_t)first * surface->pitch;
+    write(converted, x, src, from, to, scale, mapped);
+    const ptrdiff_t at = (ptrdiff_t)(x + from) * bytes, length = (ptrdiff_t)(to - from) * bytes;
+    for (int ty = first + 1; ty < end; ++ty) std::memcpy(base + (size_t)ty * surface->pitch + at, converted + at, length);
 }
 
 RowWriter RowWriterFor(int bytesPerPixel) {

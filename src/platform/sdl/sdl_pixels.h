@@ -17,6 +17,12 @@ using RowWriter = void (*)(uint8_t* row, int x, const uint8_t* src, int from, in
 // The writer for a surface of this many bytes a pixel, or null for none.
 RowWriter RowWriterFor(int bytesPerPixel);
 
+// One picture row as `rows` surface rows from `top` on (those inside the
+// surface): pixels x + from to x + to - 1 are written into the first and
+// copied into the others, so an enlarged picture is converted once a row.
+void WriteRows(SDL_Surface* surface, RowWriter write, int x, int top, int rows, const uint8_t* src, int from, int to,
+               int scale, const uint32_t* mapped);
+
 // The part of two rows of n bytes that differs: [*first, *end) from the first
 // differing byte to just past the last one; false (and nothing set) when the
 // rows are the same.

@@ -19,12 +19,15 @@
 #include "platform/sdl/sdl_pixels.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/window_scale.h"
 
 namespace plat {
 namespace {
 struct Window {
     SDL_Window* window = nullptr;
-    int clientWidth = 0, clientHeight = 0;
+    int clientWidth = 0, clientHeight = 0;   // in picture pixels
+    int scale = 1;                           // window pixels a picture pixel, each way
+    bool fullScreen = false;                 // the display's mode: its own pixels, unscaled
     // What the window shows now, to send only the rows that changed.
     std::vector<uint8_t> shown;
     uint32_t shownPalette[256] = {};
@@ -43,6 +46,38 @@ struct Window {
 };
 Window w;
 const auto start = std::chrono::steady_clock::now();
+
+int PixelScale() { return w.fullScreen ? 1 : w.scale; }
+
+ScreenRect WorkArea() {
+    SDL_Rect usable{0, 0, 0, 0};
+    const int display = w.window ? std::max(SDL_GetWindowDisplayIndex(w.window), 0) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {0, 0, 1 << 16, 1 << 16};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+// Known once the window manager has framed the shown window; none before.
+FrameSizes Frame() {
+    FrameSizes f;
+    if (!w.window || SDL_GetWindowBordersSize(w.window, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+    return f;
+}
+
+// The window, its frame included, inside the work area of its display.
+void PlaceWindow() {
+    if (!w.window || w.fullScreen) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(w.window, &x, &y);
+    int placedX = x, placedY = y;
+    PlaceInWorkArea(&placedX, &placedY, w.clientWidth * w.scale, w.clientHeight * w.scale, Frame(), WorkArea());
+    if (placedX != x || placedY != y) SDL_SetWindowPosition(w.window, placedX, placedY);
+}
+
+void ResizeWindow() {
+    SDL_SetWindowSize(w.window, w.clientWidth * w.scale, w.clientHeight * w.scale);
+    w.exposed = true;
+    PlaceWindow();
+}
 
 // SDL's drivers that show nothing: taken only when asked for by name in
 // SDL_VIDEODRIVER (a comma-separated list), as tests do.
@@ -112,6 +147,8 @@ void Translate(const SDL_Event& e) {
                     WindowInvalidate(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: w.exposed = true; break;
+                // Framed now: the frame's size is known and counts too.
+                case SDL_WINDOWEVENT_SHOWN: PlaceWindow(); break;
                 default: break;
             }
             break;
@@ -123,7 +160,8 @@ void Translate(const SDL_Event& e) {
             // The second press of a double click is not a click of its own:
             // a double click acts once.
             if (e.button.button == SDL_BUTTON_LEFT && e.button.clicks != 2)
-                push(MsgLButtonDown, 0, PackXY(e.button.x, e.button.y));
+                push(MsgLButtonDown, 0,
+                     PackXY(WindowToPicture(e.button.x, PixelScale()), WindowToPicture(e.button.y, PixelScale())));
             break;
         case SDL_KEYMAPCHANGED:
             w.keysMapped = false;
@@ -191,7 +229,7 @@ bool WindowCreate(const char* title, int clientWidth, int clientHeight, bool cap
     if (!VideoInit()) return false;
     Uint32 flags = SDL_WINDOW_HIDDEN | (caption ? 0 : SDL_WINDOW_BORDERLESS);
     w.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                clientWidth, clientHeight, flags);
+                                clientWidth * w.scale, clientHeight * w.scale, flags);
     if (!w.window) return false;
     sdl::WatchForLoss(w.window);
     w.clientWidth = clientWidth;
@@ -213,14 +251,40 @@ void WindowDestroy() {
 }
 
 bool WindowExists() { return w.window != nullptr; }
-void WindowShow() { if (w.window) SDL_ShowWindow(w.window); }
+void WindowShow() {
+    if (!w.window) return;
+    PlaceWindow();
+    SDL_ShowWindow(w.window);
+    PlaceWindow();
+}
 void WindowSetTitle(const char* text) { if (w.window) SDL_SetWindowTitle(w.window, text ? text : ""); }
 void WindowSetCaption(bool caption) { if (w.window) SDL_SetWindowBordered(w.window, caption ? SDL_TRUE : SDL_FALSE); }
 void WindowSetClientSize(int width, int height) {
     if (!w.window) return;
-    SDL_SetWindowSize(w.window, width, height);
     w.clientWidth = width;
     w.clientHeight = height;
+    if (!w.fullScreen) ResizeWindow();
+}
+
+int WindowSetScale(int scale) {
+    if (!w.window) return w.scale;
+    const int taken = LargestScaleThatFits(scale, w.clientWidth, w.clientHeight, Frame(), WorkArea());
+    if (taken == w.scale) return taken;
+    w.scale = taken;
+    if (!w.fullScreen) {
+        ResizeWindow();
+        WindowInvalidate(false);
+    }
+    return taken;
+}
+int WindowScale() { return w.scale; }
+
+int WindowScaleForDisplay() {
+    if (!VideoInit()) return 1;
+    const int display = w.window ? std::max(SDL_GetWindowDisplayIndex(w.window), 0) : 0;
+    float diagonal = 0, horizontal = 0, vertical = 0;
+    const double measured = SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 ? horizontal : 0;
+    return ScaleForDisplay(sdl::XftDpi(w.window), measured);
 }
 void WindowInvalidate(bool) {
     for (auto& m : w.pending)
@@ -267,15 +331,18 @@ void CursorSetArrowTip(int tipX, int tipY) {
 // desktop-wide position that SDL keeps is refreshed only by moves of a real
 // device, so it serves only while the pointer is elsewhere.
 void PointerPos(int* x, int* y) {
+    int px = 0, py = 0;
     if (w.window && SDL_GetMouseFocus() == w.window) {
-        SDL_GetMouseState(x, y);
-        return;
+        SDL_GetMouseState(&px, &py);
+    } else {
+        int gx = 0, gy = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        if (w.window) SDL_GetWindowPosition(w.window, &wx, &wy);
+        px = gx - wx;
+        py = gy - wy;
     }
-    int gx = 0, gy = 0, wx = 0, wy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    if (w.window) SDL_GetWindowPosition(w.window, &wx, &wy);
-    *x = gx - wx;
-    *y = gy - wy;
+    *x = WindowToPicture(px, PixelScale());
+    *y = WindowToPicture(py, PixelScale());
 }
 
 // The picture goes straight into the window's own surface: one conversion
@@ -285,6 +352,13 @@ void PointerPos(int* x, int* y) {
 void Present(const uint8_t* row0, int rowStep, int width, int height, const uint32_t* palette, int x, int y,
              int scale) {
     if (!w.window || !row0 || width <= 0 || height <= 0) return;
+    // The window's enlargement comes on top of the caller's, which is 1 in a
+    // window (only full screen enlarges or halves, and there the window's is 1).
+    if (const int by = PixelScale(); by > 1) {
+        x *= by;
+        y *= by;
+        scale = std::max(scale, 1) * by;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(w.window);
     sdl::RowWriter writeRow = surface ? sdl::RowWriterFor(surface->format->BytesPerPixel) : nullptr;
     if (!writeRow) return;
@@ -319,13 +393,8 @@ void Present(const uint8_t* row0, int rowStep, int width, int height, const uint
         const int to = scale == 0 ? (end - 1) / 2 + 1 : end * std::max(scale, 1);
         // One picture row becomes `rows` rows of the window at `top`.
         int top = scale == 0 ? sy / 2 : sy * scale, rows = scale == 0 ? (sy % 2 == 0) : scale;
-        for (int k = 0; k < rows; ++k) {
-            int ty = y + top + k;
-            if (ty < 0 || ty >= surface->h) continue;
-            uint8_t* row = (uint8_t*)surface->pixels + (size_t)ty * surface->pitch;
-            writeRow(row, x, src, std::max(from, x < 0 ? -x : 0), std::min({to, outW, surface->w - x}), scale,
-                     w.mapped);
-        }
+        sdl::WriteRows(surface, writeRow, x, y + top, rows, src, std::max(from, x < 0 ? -x : 0),
+                       std::min({to, outW, surface->w - x}), scale, w.mapped);
         if (rows == 0) continue;
         SDL_Rect& last = bands[bandCount > 0 ? bandCount - 1 : 0];
         if (bandCount > 0 && last.y + last.h == y + top) {
@@ -357,6 +426,7 @@ bool FullScreenEnter(int width, int height) {
     if (!SDL_GetClosestDisplayMode(0, &want, &got) || got.w != width || got.h != height) return false;
     if (SDL_SetWindowDisplayMode(w.window, &got) != 0) return false;
     if (SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    w.fullScreen = true;
     // The desktop answers the switch later; until the window has the mode's
     // size its surface is the old one, and a picture would land in that.
     for (int tries = 0; tries < 100; ++tries) {
@@ -372,9 +442,9 @@ bool FullScreenEnter(int width, int height) {
 void FullScreenLeave() {
     if (!w.window) return;
     SDL_SetWindowFullscreen(w.window, 0);
-    SDL_SetWindowSize(w.window, w.clientWidth, w.clientHeight);
+    w.fullScreen = false;
+    ResizeWindow();
     SDL_PumpEvents();
-    w.exposed = true;
 }
 uint8_t* SurfaceCreate(int width, int height, int) {
     if (width <= 0 || height <= 0) return nullptr;
@@ -383,7 +453,8 @@ uint8_t* SurfaceCreate(int width, int height, int) {
 void SurfaceRelease(uint8_t* pixels) { free(pixels); }
 void CursorConfine(int x, int y, int width, int height) {
     if (!w.window) return;
-    const SDL_Rect rect{x, y, width, height};
+    const int by = PixelScale();
+    const SDL_Rect rect{x * by, y * by, width * by, height * by};
     SDL_SetWindowMouseRect(w.window, width > 0 && height > 0 ? &rect : nullptr);
 }
 
@@ -400,6 +471,7 @@ void Flush() {}
 namespace sdl {
 bool VideoReady() { return VideoInit(); }
 SDL_Window* MainWindow() { return w.window; }
+int MainWindowScale() { return PixelScale(); }
 
 // The desktop lost the window's picture while the frames stand still: what
 // was shown last is sent again from the kept copy.
@@ -417,13 +489,8 @@ static void ShowKeptPicture() {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     for (int sy = 0; sy < w.shownHeight; ++sy) {
         int top = scale == 0 ? sy / 2 : sy * scale, rows = scale == 0 ? (sy % 2 == 0) : scale;
-        for (int k = 0; k < rows; ++k) {
-            int ty = w.shownY + top + k;
-            if (ty < 0 || ty >= surface->h) continue;
-            uint8_t* row = (uint8_t*)surface->pixels + (size_t)ty * surface->pitch;
-            writeRow(row, x, &w.shown[(size_t)sy * width], x < 0 ? -x : 0, std::min(outW, surface->w - x), scale,
-                     w.mapped);
-        }
+        WriteRows(surface, writeRow, x, w.shownY + top, rows, &w.shown[(size_t)sy * width], x < 0 ? -x : 0,
+                  std::min(outW, surface->w - x), scale, w.mapped);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(w.window);

@@ -9,6 +9,9 @@ namespace plat::sdl {
 bool VideoReady();
 // The main window, or null.
 SDL_Window* MainWindow();
+// Window pixels a picture pixel of the main window, each way: the dialogs
+// are enlarged as it is.
+int MainWindowScale();
 // Handles an event that a modal dialog's loop does not take for itself (null:
 // none came, only look whether the window was lost meanwhile): the
 // main window shows its last picture again when exposed; a close of it waits

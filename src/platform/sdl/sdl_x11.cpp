@@ -2,6 +2,8 @@
 
 #include <SDL_syswm.h>
 
+#include "platform/window_scale.h"
+
 namespace plat::sdl {
 namespace {
 struct LossWatch {
@@ -41,21 +43,31 @@ int OnXError(Display* display, XErrorEvent* error) {
     return watch.previous ? watch.previous(display, error) : 0;
 }
 
-// SDL loads Xlib at run time. Its error handler is set in that same copy, so
-// the program needs no link to X11 of its own.
+// SDL loads Xlib at run time, and so do we: the same copy, so the error
+// handler set here is the one SDL's calls meet, and the program needs no
+// link to X11 of its own.
+void* Xlib() {
+    if (!watch.xlib) watch.xlib = SDL_LoadObject("libX11.so.6");
+    return watch.xlib;
+}
+
 void HookXErrors() {
-    if (watch.xlib) return;
-    watch.xlib = SDL_LoadObject("libX11.so.6");
+    static bool hooked = false;
+    if (hooked || !Xlib()) return;
+    hooked = true;
     using SetHandler = XErrorHandler (*)(XErrorHandler);
-    auto set = watch.xlib ? (SetHandler)SDL_LoadFunction(watch.xlib, "XSetErrorHandler") : nullptr;
+    auto set = (SetHandler)SDL_LoadFunction(Xlib(), "XSetErrorHandler");
     if (set) watch.previous = set(OnXError);
+}
+
+bool X11Info(SDL_Window* window, SDL_SysWMinfo* info) {
+    SDL_VERSION(&info->version);
+    return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
 }
 
 ::Window X11Window(SDL_Window* window) {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return info.info.x11.window;
+    return X11Info(window, &info) ? info.info.x11.window : 0;
 }
 }  // namespace
 
@@ -81,6 +93,14 @@ bool IsLossNotice(const SDL_Event& e) {
     if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
     const XEvent& x = e.syswm.msg->msg.x11.event;
     return watch.window && x.type == DestroyNotify && x.xdestroywindow.window == watch.window;
+}
+
+double XftDpi(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    if (!X11Info(window, &info) || !Xlib()) return 0;
+    using ResourceText = char* (*)(Display*);
+    auto text = (ResourceText)SDL_LoadFunction(Xlib(), "XResourceManagerString");
+    return text ? XftDpiIn(text(info.info.x11.display)) : 0;
 }
 
 bool LostMeanwhile() {

@@ -16,4 +16,7 @@ bool LostMeanwhile();
 // Another window of the program (a box, a dialog): X errors about it, while
 // it is there or after it is gone, never end the program.
 void KnowAsOurs(SDL_Window* window);
+// The dots per inch the desktop asks for (Xft.dpi among the X resources of
+// the window's display); 0 when not on X11 or not set.
+double XftDpi(SDL_Window* window);
 }  // namespace plat::sdl
