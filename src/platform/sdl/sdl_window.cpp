@@ -282,8 +282,11 @@ int WindowScale() { return w.scale; }
 int WindowScaleForDisplay() {
     if (!VideoInit()) return 1;
     const int display = w.window ? std::max(SDL_GetWindowDisplayIndex(w.window), 0) : 0;
+    // The monitor's own size where SDL knows it, else the X screen's.
     float diagonal = 0, horizontal = 0, vertical = 0;
-    const double measured = SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 ? horizontal : 0;
+    const double measured = SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0
+                                ? horizontal
+                                : sdl::ScreenDpi(w.window);
     return ScaleForDisplay(sdl::XftDpi(w.window), measured);
 }
 void WindowInvalidate(bool) {

@@ -103,6 +103,14 @@ double XftDpi(SDL_Window* window) {
     return text ? XftDpiIn(text(info.info.x11.display)) : 0;
 }
 
+double ScreenDpi(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    if (!X11Info(window, &info) || !info.info.x11.display) return 0;
+    Display* display = info.info.x11.display;
+    const int screen = DefaultScreen(display), millimetres = DisplayWidthMM(display, screen);
+    return millimetres > 0 ? DisplayWidth(display, screen) * 25.4 / millimetres : 0;
+}
+
 bool LostMeanwhile() {
     bool lost = watch.lost;
     watch.lost = false;

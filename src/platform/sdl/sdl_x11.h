@@ -19,4 +19,7 @@ void KnowAsOurs(SDL_Window* window);
 // The dots per inch the desktop asks for (Xft.dpi among the X resources of
 // the window's display); 0 when not on X11 or not set.
 double XftDpi(SDL_Window* window);
+// The dots per inch of the X screen from its size in millimetres; 0 when not
+// on X11 or the size is not known.
+double ScreenDpi(SDL_Window* window);
 }  // namespace plat::sdl
