@@ -9,6 +9,8 @@
 # view, the population page, the food list, the creature page and the editor.
 # KELVORA_ENV adds settings to the program's environment (say
 # KELVORA_ENV="KELVORA_PRESENT=sdl" to compare ways of presenting).
+# WINDOW_SCALE=2 or 3 draws the window enlarged (kept in the settings of the
+# program's private home; the display is made large enough).
 set -e
 [ $# -ge 1 ] || { echo "usage: scripts/window_cpu.sh PROGRAM [SECONDS [ROUNDS [NAME:IN:OUT...]]]" >&2; exit 2; }
 PROGRAM=$(realpath "$1")
@@ -18,7 +20,8 @@ ROUNDS=${3:-3}
 [ $# -gt 0 ] || set -- tank:: population:g:g food-list:F12:m creature-page:p:m editor:e:m
 cd "$(dirname "$0")/.."
 . tests/e2e/xvfb.inc
-start_xvfb
+SCALE=${WINDOW_SCALE:-1}
+start_xvfb 24 "$((400 * SCALE + 200))x$((550 * SCALE + 100))"
 RESULTS=$(mktemp)
 trap 'stop_program; stop_xvfb; rm -f "$RESULTS"' EXIT
 
@@ -27,12 +30,12 @@ keys() { [ -z "$1" ] || xdotool key --delay 50 $(echo "$1" | tr ',' ' '); }
 
 for round in $(seq "$ROUNDS"); do
     # shellcheck disable=SC2086
-    start_program /usr/bin/env $KELVORA_ENV "$PROGRAM"
+    APP_SETTINGS="window_scale=$SCALE" start_program /usr/bin/env ${KELVORA_ENV:-} "$PROGRAM"
     WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window"
     sleep 1
-    xdotool mousemove --window "$WIN" 200 200 click 1   # ends the start-up sequence
+    xdotool mousemove --window "$WIN" $((200 * SCALE)) $((200 * SCALE)) click 1   # ends the start-up sequence
     sleep 3
-    xdotool mousemove --window "$WIN" 398 548           # the pointer out of the way
+    xdotool mousemove --window "$WIN" $((398 * SCALE)) $((548 * SCALE))           # the pointer out of the way
     for view in "$@"; do
         name=${view%%:*}; rest=${view#*:}; in=${rest%%:*}; out=${rest#*:}
         keys "$in"

@@ -188,6 +188,52 @@ TEST_F(Background, TheKeyKeepsTheTankRunningUnfocusedButNotMinimisedAndIsRemembe
     EXPECT_EQ(window->RunState(), 0);
 }
 
+TEST_F(Settings, TheWindowScaleIsKeptAndAValueNotUnderstoodLeavesTheChoiceToTheDisplay) {
+    LoadSettings();
+    EXPECT_EQ(WindowScaleSetting(), 0);   // none kept: the display chooses
+    for (int scale : {3, 1, 2}) {
+        StoreWindowScale(scale);
+        LoadSettings();
+        EXPECT_EQ(WindowScaleSetting(), scale);
+    }
+    for (const char* value : {"0", "4", "2x", "-1", " 2"}) {
+        Put(folders.settings, kTag + "window_scale=" + value + "\n");
+        LoadSettings();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(WindowScaleSetting(), 0) << value;
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find(std::string("window_scale=") + value),
+                  std::string::npos)
+            << value;
+    }
+}
+
+// Z steps the window through 1x, 2x and 3x, passing over a scale the desktop
+// has no room for, and keeps the one taken.
+struct Scale : CommandFixture {
+    OwnFolders folders;
+};
+
+TEST_F(Scale, ZStepsThroughTheScalesThatFitAndKeepsTheOneTaken) {
+    LoadSettings();
+    struct Case { int largestFitting, from; std::vector<int> steps; } cases[] = {
+        {3, 1, {2, 3, 1, 2}},
+        {2, 1, {2, 1, 2}},   // no room for 3x: from 2x back to 1x
+        {1, 1, {1, 1}},      // no room for more than 1x
+        {2, 3, {1, 2}},      // a 3x kept from a larger display
+    };
+    for (const Case& c : cases) {
+        headless::SetDisplayScales(1, 3);
+        plat::WindowSetScale(c.from);
+        headless::SetDisplayScales(1, c.largestFitting);
+        for (int expected : c.steps) {
+            Key(Letter('Z'));
+            EXPECT_EQ(plat::WindowScale(), expected) << "room for " << c.largestFitting << "x";
+            EXPECT_EQ(WindowScaleSetting(), expected);
+        }
+    }
+    EXPECT_EQ(ReadFile(folders.settings), kTag + "window_scale=2\n");
+}
+
 // The whole program, started with a world to open.
 struct OpeningAtTheStart : ::testing::Test {
     OwnFolders folders;
@@ -218,6 +264,27 @@ TEST_F(OpeningAtTheStart, TheNamedWorldTakesTheNewOnesPlaceAndIsRecordedWhenClos
     EXPECT_STREQ(sim.creatures.creatures[3].name, "Nemo");
     EXPECT_EQ(LastWorldSetting(), base);
     EXPECT_TRUE(appState.startWorld.empty());
+}
+
+TEST_F(OpeningAtTheStart, AFirstStartTakesTheDisplaysScaleAndAKeptOneWins) {
+    struct Case { std::string kept; int forDisplay, largestFitting, taken; } cases[] = {
+        {"", 2, 3, 2},    // a first start on a fine display
+        {"", 1, 3, 1},
+        {"1", 2, 3, 1},   // the user's choice over the display's
+        {"3", 1, 3, 3},
+        {"3", 2, 2, 2},   // kept on a larger desktop: the largest that fits here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        Put(folders.settings, kTag + (c.kept.empty() ? "" : "window_scale=" + c.kept + "\n"));
+        LoadSettings();
+        headless::Reset();
+        headless::SetDisplayScales(c.forDisplay, c.largestFitting);
+        headless::AnswerBox(plat::AnswerDiscard);   // the new world has no name: the close asks
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(plat::WindowScale(), c.taken);
+        EXPECT_EQ(WindowScaleSetting(), c.kept.empty() ? 0 : c.kept[0] - '0') << "a fallback is not kept";
+    }
 }
 
 TEST_F(OpeningAtTheStart, AWorldThatDoesNotLoadIsSaidAndANewOneBuilt) {
