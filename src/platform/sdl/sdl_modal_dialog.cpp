@@ -296,10 +296,7 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
                 }
                 if (e.motion.windowID != id || !held) break;
                 {
-                    const int pressed =
-                        ButtonAt(picture, view, e.motion.x, e.motion.y) == held
-                            ? held
-                            : 0;
+                    const int pressed = ButtonAt(picture, view, e.motion.x, e.motion.y) == held ? held : 0;
                     dirty = pressed != view.pressed;
                     view.pressed = pressed;
                 }
@@ -307,9 +304,7 @@ int Answer(SDL_Window* window, DialogPainter paint, DialogView& view, DialogPict
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) selecting = false;
                 if (e.button.button != SDL_BUTTON_LEFT || !held) break;
-                if (e.button.windowID == id &&
-                    ButtonAt(picture, view, e.button.x, e.button.y) == held)
-                    answer = held;
+                if (e.button.windowID == id && ButtonAt(picture, view, e.button.x, e.button.y) == held) answer = held;
                 held = view.pressed = 0;
                 dirty = true;
                 break;

@@ -39,6 +39,7 @@ struct Window {
     std::vector<int> menuIds;      // appended system-menu items, offered as F1, F2, ...
     bool cursorShown = true;
     SDL_Cursor* arrow = nullptr;   // our own arrow, once one is set
+    int arrowTipX = 0, arrowTipY = 0;   // its tip in client pixels, as asked
     bool videoReady = false;
     bool videoRefused = false;     // no display: said once, not tried again
     sdl::KeyScancodes keyScancodes;        // mapped on the first poll and on every layout change
@@ -48,6 +49,9 @@ Window w;
 const auto start = std::chrono::steady_clock::now();
 
 int PixelScale() { return w.fullScreen ? 1 : w.scale; }
+// Our arrow again, its tip as far from the pointer's spot in window pixels
+// as asked in client pixels; after every change of PixelScale.
+void RemakeArrow();
 
 ScreenRect WorkArea() {
     SDL_Rect usable{0, 0, 0, 0};
@@ -274,6 +278,7 @@ int WindowSetScale(int scale) {
     if (!w.fullScreen) {
         ResizeWindow();
         WindowInvalidate(false);
+        RemakeArrow();
     }
     return taken;
 }
@@ -309,8 +314,8 @@ constexpr const char* kArrow[] = {
     "#-# #--#",    "##  #--#",    "#    #--#",   "     #--#",   "      ##",
 };
 
-void CursorSetArrowTip(int tipX, int tipY) {
-    if (!w.videoReady || tipX < 0 || tipY < 0) return;
+namespace {
+void MakeArrow(int tipX, int tipY) {
     constexpr int kRows = sizeof kArrow / sizeof kArrow[0];
     const int width = (tipX + 11 + 7) / 8 * 8, height = tipY + kRows;
     std::vector<Uint8> data(width / 8 * height), mask(width / 8 * height);
@@ -327,6 +332,18 @@ void CursorSetArrowTip(int tipX, int tipY) {
     SDL_SetCursor(made);
     if (w.arrow) SDL_FreeCursor(w.arrow);
     w.arrow = made;
+}
+
+void RemakeArrow() {
+    if (w.arrow) MakeArrow(w.arrowTipX * PixelScale(), w.arrowTipY * PixelScale());
+}
+}  // namespace
+
+void CursorSetArrowTip(int tipX, int tipY) {
+    if (!w.videoReady || tipX < 0 || tipY < 0) return;
+    w.arrowTipX = tipX;
+    w.arrowTipY = tipY;
+    MakeArrow(tipX * PixelScale(), tipY * PixelScale());
 }
 
 // Over the window, the position of the last pointer event: it follows every
@@ -430,6 +447,7 @@ bool FullScreenEnter(int width, int height) {
     if (SDL_SetWindowDisplayMode(w.window, &got) != 0) return false;
     if (SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN) != 0) return false;
     w.fullScreen = true;
+    RemakeArrow();
     // The desktop answers the switch later; until the window has the mode's
     // size its surface is the old one, and a picture would land in that.
     for (int tries = 0; tries < 100; ++tries) {
@@ -447,6 +465,7 @@ void FullScreenLeave() {
     SDL_SetWindowFullscreen(w.window, 0);
     w.fullScreen = false;
     ResizeWindow();
+    RemakeArrow();
     SDL_PumpEvents();
 }
 uint8_t* SurfaceCreate(int width, int height, int) {
