@@ -33,6 +33,7 @@ fixed_runs() {
         settings) echo 1000000 ;;
         line_editor) echo 1000000 ;;
         care) echo 1000000 ;;
+        x_resources) echo 1000000 ;;
         sim_options) echo 2500000 ;;
         world_actions) echo 120 ;;
         *) echo "fuzz.sh: no fixed number of runs for $1" >&2; exit 1 ;;
