@@ -42,8 +42,10 @@ xdotool key m; sleep 0.5          # back to the tank
 click 261 418                      # rename the tank
 answer End $(printf 'BackSpace %.0s' $(seq 12)) "type:Reef One" Return
 
+touch "$WORK/mark"
 click 344 415                      # save all data: the typed chooser starts in the data folder
 answer Return
+world_saved "$WORK/mark" "$DATA/kelvora" || fail "saving wrote no kelvora.qvr"
 for f in kelvora.qvr kelvora_4_4_4.dna kelvora_4_4_4.env kelvora_4_4_4.kvr; do
     [ -s "$DATA/$f" ] || fail "saving wrote no $f"
 done

@@ -17,22 +17,16 @@ TANK_NAME=200x18+10+0
 # own, and it stands still while the tank above it moves.
 VIEW_PANEL=380x140+0+402
 
-# written_since_mark FILE: FILE was written after the last `touch $WORK/mark`,
-# waiting up to five seconds: the program saves once the box has closed.
-written_since_mark() {
-    for _ in $(seq 50); do
-        [ -n "$(find "$1" -newer "$WORK/mark" 2>/dev/null)" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# written_since_mark FILE: FILE was written after the last `touch $WORK/mark`.
+written_since_mark() { [ -n "$(find "$1" -newer "$WORK/mark" 2>/dev/null)" ]; }
 # save_as BASE [CELL]: Save on the panel, the typed chooser's name replaced by
-# BASE, in the tank at CELL (4_4_4 when not given), whose tank file is the
-# last that saving writes.
+# BASE, in the tank at CELL (4_4_4 when not given): the save has ended and
+# written that tank's file.
 save_as() {
     touch "$WORK/mark"
     click 344 415
     answer "clear:$PREFILL" "type:$1" Return
+    world_saved "$WORK/mark" "$1" || fail "saving as $1 wrote no $1.qvr"
     written_since_mark "$1_${2:-4_4_4}.kvr" || fail "saving as $1 wrote no $1_${2:-4_4_4}.kvr"
 }
 # open_world BASE: Load on the panel, the name typed as for saving.
@@ -252,7 +246,8 @@ save_as "$BASE"
 touch "$WORK/mark"
 click 239 485
 answer button:ok
-written_since_mark "$BASE"_4_4_4.kvr || fail "creating the tank did not save the world first"
+world_saved "$WORK/mark" "$BASE" && written_since_mark "$BASE"_4_4_4.kvr ||
+    fail "creating the tank did not save the world first"
 [ "$(cell "$BASE" 5 4 4)" = 1 ] || fail "the world saved before the creation holds no new tank"
 shot_until_changed new_tank named "$TANK_NAME" || fail "the view did not move to the new tank"
 save_as "$BASE" 5_4_4

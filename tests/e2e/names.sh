@@ -87,8 +87,10 @@ for _ in 1 2 3 4 5; do
 done
 [ "$label" = "$named" ] || fail "the tank's name in the panel is $label px wide, in the field $named px"
 
+touch "$WORK/mark"
 click 344 415                      # save all data
 answer Return
+world_saved "$WORK/mark" "$DATA/kelvora" || fail "saving wrote no $DATA/kelvora.qvr"
 expected=$(printf '\303\274ber_\303\274berA')
 [ "$(sed -n 2p "$DATA/kelvora_4_4_4.kvr")" = "$expected" ] ||
     fail "the tank file holds '$(sed -n 2p "$DATA/kelvora_4_4_4.kvr")', not '$expected'"
