@@ -234,8 +234,8 @@ bool ClickProfilePage(Point p) {
 }
 }  // namespace
 
-void TankApp::OnLButtonDown(int, int) {
-    const Point p = ClickPointerPos(&screen);
+void TankApp::OnLButtonDown(int x, int y) {
+    const Point p = ClickPointAt(&screen, x, y);
     if (startupState == Startup::Intro) {
         dataReady = true;
         return;

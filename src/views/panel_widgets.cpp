@@ -110,11 +110,18 @@ Point PointerInBuffer(const VEXEL* v) {
     return p;
 }
 
-Point ClickPointerPos(const VEXEL* v) {
-    Point p = PointerInBuffer(v);
+Point ClickPointAt(const VEXEL* v, int clientX, int clientY) {
+    Point p{clientX, clientY};
+    WindowToBuffer(v, &p);
     p.x += 4;
     p.y += 7;
     return p;
+}
+
+Point ClickPointerPos(const VEXEL* v) {
+    Point p{};
+    plat::PointerPos(&p.x, &p.y);
+    return ClickPointAt(v, p.x, p.y);
 }
 
 Point SystemArrowTip(int bufferScale) {

@@ -52,6 +52,9 @@ Point PointerInBuffer(const VEXEL* v);
 // Where a click points: the pointer in back-buffer coordinates moved by
 // (+4, +7). The drawn pointer's tip and the editor's floor pointer are there.
 Point ClickPointerPos(const VEXEL* v);
+// The same for a press at client (x, y): where that click points, wherever
+// the pointer has gone since (a busy program handles the press late).
+Point ClickPointAt(const VEXEL* v, int clientX, int clientY);
 // The system arrow's tip, in client pixels from the position the desktop
 // reports, that puts it where a click acts at the buffer's scale.
 Point SystemArrowTip(int bufferScale);

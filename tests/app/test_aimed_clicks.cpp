@@ -258,4 +258,16 @@ TEST_F(AimedClicks, TheSystemArrowsTipIsWhereAClickActs) {
     }
     window->screen.scale = 1;
 }
+// A busy program handles a press late, when the pointer may have left: the
+// click still acts where it was pressed.
+TEST_F(AimedClicks, AClickActsWhereItWasPressedWhereverThePointerWentSince) {
+    const Point offset = TipOffset();
+    viewState.viewMode = View::Tank;
+    const Point at = Middle(Control::CreatureList);
+    hits.clear();
+    headless::SetPointer(5, 5);   // moved on to the tank's far corner
+    WindowProc({plat::MsgLButtonDown, 1, plat::PackXY(at.x - offset.x, at.y - offset.y)});
+    EXPECT_EQ(std::count(hits.begin(), hits.end(), Control::CreatureList), 1);
+    EXPECT_EQ(viewState.viewMode, View::CreatureList);
+}
 }  // namespace
