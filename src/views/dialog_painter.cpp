@@ -145,10 +145,8 @@ void Button(const plat::DialogView& view, const plat::DialogRect& r, int answer,
          label, kPaper);
 }
 
-// The field with its text scrolled so that the cursor stays in sight, the
-// selection behind its text. Where the cursor would stand before each byte is
-// kept for the pointer.
-void Field(const plat::DialogView& view, int x, int y, int width, plat::DialogPicture* out) {
+// A field's box, and the target that clips its text inside the rim.
+DrawTarget FieldFrame(int x, int y, int width) {
     Fill(x, y, width, kFieldHeight, kInk);
     Outline(x, y, width, kFieldHeight, kRim);
     DrawTarget inside = canvas.target;
@@ -156,6 +154,14 @@ void Field(const plat::DialogView& view, int x, int y, int width, plat::DialogPi
     inside.clipTop = y + 2;
     inside.clipRight = x + width - 3;
     inside.clipBottom = y + kFieldHeight - 2;
+    return inside;
+}
+
+// The field with its text scrolled so that the cursor stays in sight, the
+// selection behind its text. Where the cursor would stand before each byte is
+// kept for the pointer.
+void Field(const plat::DialogView& view, int x, int y, int width, plat::DialogPicture* out) {
+    const DrawTarget inside = FieldFrame(x, y, width);
     const std::string field = view.field ? view.field : "";
     // A byte inside a character stands where that character starts.
     std::vector<int>& stops = canvas.fieldStops;
@@ -188,13 +194,7 @@ void Field(const plat::DialogView& view, int x, int y, int width, plat::DialogPi
 // A form's field: its text, and the cursor and the selection while it is the
 // field edited.
 void FormFieldBox(const char* text, size_t cursor, size_t anchor, bool focused, int x, int y, int width) {
-    Fill(x, y, width, kFieldHeight, kInk);
-    Outline(x, y, width, kFieldHeight, kRim);
-    DrawTarget inside = canvas.target;
-    inside.clipLeft = x + 3;
-    inside.clipTop = y + 2;
-    inside.clipRight = x + width - 3;
-    inside.clipBottom = y + kFieldHeight - 2;
+    const DrawTarget inside = FieldFrame(x, y, width);
     const std::string field = text ? text : "";
     const int cursorAt = TextWidth(field.substr(0, std::min(cursor, field.size())));
     const int scroll = focused ? std::max(0, cursorAt - (width - 10)) : 0;
