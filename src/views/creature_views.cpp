@@ -28,12 +28,16 @@ void DrawCell(VEXEL* v, int b) {
     DrawScaled(v, c.state == kCreatureActive ? sprite::kReleaseMark : sprite::kFreezeButton, x - 19, y + 21, 256);
 }
 
+// The stomach's alerts, of which the gauge stands clear.
+constexpr const char* kHungry = "HUNGRY";
+constexpr const char* kSated = "SATIETY";
+
 void DrawPageGauges(VEXEL* v, const Creature& c, int stomach) {
     for (int i = 0; i < kSubstanceCount; ++i) {
-        DrawGauge(v, 215, 192 + 12 * i, 32, c.adaptability[i]);
-        DrawGauge(v, 315, 192 + 12 * i, 32, c.taste[i]);
+        DrawSubstanceGauge(v, 215, 192 + 12 * i, c.adaptability[i]);
+        DrawSubstanceGauge(v, 315, 192 + 12 * i, c.taste[i]);
     }
-    DrawGauge(v, 146, 160, 64, stomach / 10.0f);
+    DrawStomachGauge(v, 150 + std::max(LabelWidth(14, kHungry), LabelWidth(14, kSated)), stomach / 10.0f);
     DrawGauge(v, 272, 316, 64, c.meatEating * 10);
     DrawGauge(v, 272, 331, 64, std::min(c.vitality / 50, 20.0f));
 }
@@ -44,8 +48,8 @@ void DrawPageLabels(VEXEL* v, const Creature& c, int stomach) {
     LabelIn(v, 90, 135, 14, 160, kPanelText, "%10lld", (long long)c.age);
     Label(v, 50, 150, 14, kPanelCaption, "Stomach :");
     LabelIn(v, 90, 150, 14, 53, kPanelText, "%10d", stomach);
-    if (stomach < 20) Label(v, 150, 150, 14, kPanelAlert, "HUNGRY");
-    if (stomach >= 80) Label(v, 150, 150, 14, kPanelAlert, "SATIETY");
+    if (stomach < 20) Label(v, 150, 150, 14, kPanelAlert, "%s", kHungry);
+    if (stomach >= 80) Label(v, 150, 150, 14, kPanelAlert, "%s", kSated);
     DrawTableHeads(v);
     for (int i = 0; i < kSubstanceCount; ++i) {
         const int y = 185 + 12 * i;
@@ -56,6 +60,20 @@ void DrawPageLabels(VEXEL* v, const Creature& c, int stomach) {
     DrawMeatAndVitality(v, c.meatEating, c.vitality);
 }
 }  // namespace
+
+void DrawSubstanceGauge(VEXEL* v, int x, int y, float value) {
+    // A bar longer than the widest number it stands for would run into the
+    // next column.
+    DrawGauge(v, x, y, 32, std::clamp(value, -kLongestSubstanceBar, kLongestSubstanceBar), GaugeGrowth::Rightwards);
+}
+
+void DrawStomachGauge(VEXEL* v, int textEnd, float value) {
+    const int x = textEnd + kStomachGaugeGap;
+    // Five pixels a unit, and half a blob beyond its last step: the bar ends
+    // at the window's edge.
+    const float most = std::max(0, v->width - x - 4) / 5.0f;
+    DrawGauge(v, x, 160, 64, std::clamp(value, -most, most), GaugeGrowth::Rightwards);
+}
 
 void DrawTableHeads(VEXEL* v) {
     // A line lower than its height allows: at 14 its descenders would touch the

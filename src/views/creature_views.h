@@ -18,5 +18,14 @@ void DrawCreaturePage(VEXEL* v);
 // The room of an adaptability or taste number, from its x to where its gauge's
 // bar begins.
 constexpr int kNumberWidth = 51;
+// The bars of the adaptability and taste columns run rightwards from their x
+// whatever the sign (red is negative), no longer than 10 allows, so that they
+// never reach the next column's number.
+constexpr float kLongestSubstanceBar = 10;
+void DrawSubstanceGauge(VEXEL* v, int x, int y, float value);
+// The stomach's bar, a little right of the end of the stomach line's text and
+// no further than the window's edge.
+constexpr int kStomachGaugeGap = 8;
+void DrawStomachGauge(VEXEL* v, int textEnd, float value);
 void DrawTableHeads(VEXEL* v);
 void DrawMeatAndVitality(VEXEL* v, float meatEating, float vitality);

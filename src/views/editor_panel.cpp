@@ -27,7 +27,15 @@ void DrawEnvironmentLabels(VEXEL* v) {
     const TankScenery& t = sim.scenery;
     LabelIn(v, 10, 0, 16, 380, kPanelText, "%s", t.tankName);
     Label(v, 100, 415, 12, kPanelText, "Shape :");
-    for (int c = 0; c < 3; ++c) Label(v, 100, 455 + 20 * c, 12, kPanelText, "%c : #%d", "RGB"[c], t.floorColour[c]);
+    // The levels stand where the panel's wells and frames meet: each in a
+    // well of its own, wide enough for the widest level, so that no line
+    // runs through it.
+    const int wellWidth = LabelWidth(12, "G : #255") + 6;
+    for (int c = 0; c < 3; ++c) {
+        const int y = 455 + 20 * c;
+        DrawLabelWell(v, 97, y + 1, wellWidth, 14);
+        Label(v, 100, y, 12, kPanelText, "%c : #%d", "RGB"[c], t.floorColour[c]);
+    }
 }
 
 void DrawFloorControls(VEXEL* v) {

@@ -1,6 +1,8 @@
 #include "views/panel_widgets.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdarg>
 #include <cstdio>
 
@@ -70,6 +72,31 @@ void LabelIn(VEXEL* v, int x, int y, int height, int width, int colour, const ch
     Show(v, x, y, height, LabelFit{fitted, lower, x + width}, colour, text);
 }
 
+int LabelWidth(int height, const char* text) {
+    int cx = 0, cy = 0;
+    if (!TextExtent(TextSizeFor(height), text, (int)std::strlen(text), &cx, &cy)) return 0;
+    return cx;
+}
+
+void FillBox(VEXEL* v, int x, int y, int width, int height, int colour) {
+    const int left = std::max(x, 0), right = std::min(x + width, (int)v->width);
+    const int top = std::max(y, 0), bottom = std::min(y + height, (int)v->height);
+    if (left >= right) return;
+    for (int row = top; row < bottom; ++row)
+        std::memset(v->pixels + v->row0Offset + (ptrdiff_t)row * v->rowStep + left, colour, (size_t)(right - left));
+}
+
+namespace {
+// The panel's shades, as the art draws its recesses.
+constexpr int kPanelInk = 20, kPanelShadow = 21, kPanelRim = 240;
+}  // namespace
+
+void DrawLabelWell(VEXEL* v, int x, int y, int width, int height) {
+    FillBox(v, x, y, width, height, kPanelShadow);
+    FillBox(v, x, y, width, 1, kPanelInk);
+    FillBox(v, x, y + height - 1, width, 1, kPanelRim);
+}
+
 void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch) {
     uint32_t flags = scratch->flags;
     scratch->flags = DrawScaledCopy;
@@ -82,9 +109,9 @@ void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch) {
     scratch->flags = flags;
 }
 
-void DrawGauge(VEXEL* v, int x, int y, int scale, float value) {
-    int pattern = value > 0 ? kGaugePositive : kGaugeNegative;
-    int direction = value > 0 ? 1 : -1;
+void DrawGauge(VEXEL* v, int x, int y, int scale, float value, GaugeGrowth growth) {
+    const int pattern = value > 0 ? kGaugePositive : kGaugeNegative;
+    const int direction = value > 0 || growth == GaugeGrowth::Rightwards ? 1 : -1;
     PatternDraw d{};
     d.flags = DrawScaledCopyUpsideDown;
     d.pattern = pattern;

@@ -37,14 +37,26 @@ void Label(VEXEL* v, int x, int y, int height, int colour, const char* format, .
 // right edge.
 void LabelIn(VEXEL* v, int x, int y, int height, int width, int colour, const char* format, ...)
     __attribute__((format(printf, 7, 8)));
+// The advance width of a label's text at `height`; 0 without the font.
+int LabelWidth(int height, const char* text);
+// A filled rectangle in palette colour `colour`, cut to the buffer.
+void FillBox(VEXEL* v, int x, int y, int width, int height, int colour);
+// A well set into the panel for a label that must not be crossed by the lines
+// of the panel around it: a dark floor with a shadowed top and a lit bottom.
+void DrawLabelWell(VEXEL* v, int x, int y, int width, int height);
 // Draws a button or icon. The scratch record's flags survive the call.
 void DrawPlacedSprite(const PlacedSprite* s, VEXEL* v, PatternDraw* scratch);
 // The blobs a gauge's bar is made of, for positive and other values.
 constexpr int kGaugePositive = 90;
 constexpr int kGaugeNegative = 205;
-// A horizontal bar about 5 x |value| pixels long: to the right of x for
-// positive values, to the left otherwise.
-void DrawGauge(VEXEL* v, int x, int y, int scale, float value);
+// Which way a gauge's bar runs from its x.
+enum class GaugeGrowth {
+    BySign,      // rightwards for positive values, leftwards otherwise
+    Rightwards,  // always rightwards: a negative bar is told by its colour alone
+};
+// A horizontal bar about 5 x |value| pixels long, in the positive blob's
+// colour for values above 0 and the other's otherwise.
+void DrawGauge(VEXEL* v, int x, int y, int scale, float value, GaugeGrowth growth = GaugeGrowth::BySign);
 // Client coordinates to back-buffer coordinates, by the buffer's scale.
 void WindowToBuffer(const VEXEL* v, Point* p);
 // The pointer in back-buffer coordinates.

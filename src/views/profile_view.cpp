@@ -22,25 +22,26 @@ const Pastime kPastimes[10] = {
 
 // A new value every frame: 0 to just under 10.
 float Flicker() { return r() * 10.0f / 32768; }
+
+constexpr const char* kStomachComment = "Stomach : Wanna eat a pizza!";
 }  // namespace
 
 void DrawProfilePage(VEXEL* v) {
     DrawWater(v);
     DrawScaled(v, sprite::kPortrait, 10, 10, 738);
     for (int i = 0; i < 10; ++i) {
-        DrawGauge(v, 215, 192 + 12 * i, 32, Flicker());
-        DrawGauge(v, 315, 192 + 12 * i, 32, Flicker());
+        DrawSubstanceGauge(v, 215, 192 + 12 * i, Flicker());
+        DrawSubstanceGauge(v, 315, 192 + 12 * i, Flicker());
     }
-    DrawGauge(v, 146, 160, 64, Flicker());
+    DrawStomachGauge(v, 50 + LabelWidth(14, kStomachComment), Flicker());
     DrawGauge(v, 272, 316, 64, 5);
     DrawGauge(v, 272, 331, 64, 20);
 
     Label(v, 50, 110, 18, kPanelAlert, "brio Solvane");
     Label(v, 50, 135, 14, kPanelText, "Age : 30");
-    // The comment stands where the stomach's number would, and its flickering
-    // gauge runs through it as the page is laid out; smaller it would not be
-    // read at all.
-    Label(v, 50, 150, 14, kPanelText, "Stomach : Wanna eat a pizza!");
+    // The comment stands where the stomach's number would, its flickering
+    // gauge after it.
+    Label(v, 50, 150, 14, kPanelText, "%s", kStomachComment);
     DrawTableHeads(v);
     for (int i = 0; i < 10; ++i) {
         const int y = 185 + 12 * i;

@@ -168,10 +168,10 @@ struct LabelsFit : PanelViewFixture {
     }
 
     // Draws one view and gathers what it placed: the labels, and the gauges'
-    // starts, icons and controls it drew beside them.
-    // `over` names the one label, if any, that the view lays over a gauge.
+    // whole bars, the icons and the controls it drew beside them; then looks
+    // for a line of the panel drawn through a label.
     template <typename Draw>
-    void Lay(const char* viewName, Draw draw, const std::vector<int>& iconPatterns, const std::string& over = "") {
+    void Lay(const char* viewName, Draw draw, const std::vector<int>& iconPatterns) {
         LabelRecorder labels;
         DrawRecorder patterns;
         draw();
@@ -181,12 +181,18 @@ struct LabelsFit : PanelViewFixture {
             if (d.pattern < 0) continue;
             const Box box = At(WrittenBox(d.pattern, d.flags, d.xScale, d.yScale), d.x, d.y);
             if (d.pattern == kGaugePositive || d.pattern == kGaugeNegative) {
-                // A bar is as long as its value: only its start is a place of
-                // its own; the copies after it are a pixel or two apart.
-                const bool continues = d.y == lastGaugeY && std::abs(d.x - lastGaugeX) <= 2;
+                // A bar is copies a pixel or two apart: one place from its
+                // first copy to its last.
+                const bool continues = d.y == lastGaugeY && std::abs(d.x - lastGaugeX) <= 2 && !others.empty() &&
+                                       others.back().what == "gauge";
                 lastGaugeY = d.y;
                 lastGaugeX = d.x;
                 if (!continues) others.push_back({"gauge", box});
+                else {
+                    Box& bar = others.back().box;
+                    bar = {std::min(bar.left, box.left), std::min(bar.top, box.top), std::max(bar.right, box.right),
+                           std::max(bar.bottom, box.bottom)};
+                }
                 continue;
             }
             lastGaugeY = -1;
@@ -217,11 +223,51 @@ struct LabelsFit : PanelViewFixture {
                 EXPECT_FALSE(l.box.Meets(labels.labels[j].box))
                     << viewName << ": " << Describe(l) << " overlaps " << Describe(labels.labels[j]);
             for (const Placed& o : others)
-                EXPECT_FALSE(l.box.Meets(o.box) && !(l.what == over && o.what == "gauge"))
-                    << viewName << ": " << Describe(l) << " overlaps " << Describe(o);
+                EXPECT_FALSE(l.box.Meets(o.box)) << viewName << ": " << Describe(l) << " overlaps " << Describe(o);
         }
+        ExpectNoLineThroughPanelLabels(viewName, labels.labels, patterns.Labels());
         // A view whose labels went unseen would pass without a word.
         EXPECT_FALSE(labels.labels.empty()) << viewName << " showed no label to measure";
+    }
+
+    // The panel's frames and wells are drawn in lines; a label on the panel
+    // sits between them. A line through a label shows in the finished frame
+    // as a row (or column) of the label's box whose pixels all differ from
+    // the row above (the column left of it), the label's own glyphs aside:
+    // the panel's grain and dithering differ pixel by pixel, never in a run.
+    static void ExpectNoLineThroughPanelLabels(const char* viewName, const std::vector<Placed>& laid,
+                                               const std::vector<Drawn>& asked) {
+        const std::vector<uint8_t> pixels = Pixels();
+        const int w = screen().width;
+        auto at = [&](int x, int y) { return pixels[(size_t)y * w + x]; };
+        for (const Placed& l : laid) {
+            const Box& b = l.box;
+            if (b.Empty() || b.top < 400 || b.bottom > screen().height || b.left < 1 || b.right > w) continue;
+            int colour = -1;
+            for (const Drawn& d : asked)
+                if ("label \"" + d.text + "\"" == l.what) colour = d.colour;
+            if (colour < 0) continue;   // a label drawn without the view's own helpers
+            auto glyph = [&](int x, int y) { return at(x, y) == colour; };
+            constexpr int kLineRun = 8;
+            for (int y = b.top + 1; y < b.bottom; ++y) {
+                int run = 0;
+                for (int x = b.left; x < b.right && run < kLineRun; ++x) {
+                    if (glyph(x, y) || glyph(x, y - 1)) continue;
+                    run = at(x, y) != at(x, y - 1) ? run + 1 : 0;
+                }
+                EXPECT_LT(run, kLineRun) << viewName << ": a line of the panel runs through " << Describe(l)
+                                         << " at row " << y;
+            }
+            for (int x = b.left + 1; x < b.right; ++x) {
+                int run = 0;
+                for (int y = b.top; y < b.bottom && run < kLineRun; ++y) {
+                    if (glyph(x, y) || glyph(x - 1, y)) continue;
+                    run = at(x, y) != at(x - 1, y) ? run + 1 : 0;
+                }
+                EXPECT_LT(run, std::min(kLineRun, b.bottom - b.top)) << viewName << ": a line of the panel runs down through "
+                                                                      << Describe(l) << " at column " << x;
+            }
+        }
     }
 
     // A name in the creature list stands under its own creature's picture,
@@ -282,18 +328,31 @@ TEST_F(LabelsFit, EveryViewAtItsWidestValues) {
 
     viewState.viewMode = View::CreaturePage;
     viewState.selectedCreature = 1;
-    for (int stomach : {0, 999}) {
-        // The stomach total counts what the creature holds.
+    // Hungry and sated, with every adaptability and taste at the widest
+    // number and at the longest bar either way: a crossing of two creatures
+    // can reach 16.38.
+    const struct {
+        const char* name;
+        int stomach;
+        float value;
+    } pages[] = {
+        {"creature page, hungry, most negative", 0, -16.383f},
+        {"creature page, just hungry, widest number", 9, -9.9999f},
+        {"creature page, sated, longest", 999, 16.383f},
+        {"creature page, just sated", 40, 9.9999f},
+    };
+    for (const auto& page : pages) {
+        // The stomach total counts each unit held twice.
         Creature& c = sim.creatures.creatures[1];
         std::fill(std::begin(c.stomach), std::end(c.stomach), 0);
-        c.stomach[0] = stomach;
-        Lay(stomach ? "creature page, sated" : "creature page, hungry", [&] { DrawCreaturePage(v); }, PanelIcons());
+        c.stomach[0] = page.stomach;
+        std::fill(std::begin(c.adaptability), std::end(c.adaptability), page.value);
+        std::fill(std::begin(c.taste), std::end(c.taste), page.value);
+        Lay(page.name, [&] { DrawCreaturePage(v); }, PanelIcons());
     }
 
     viewState.viewMode = View::Profile;
-    // The profile's comment stands where a creature's stomach number does, and
-    // the page runs its flickering stomach gauge through it.
-    Lay("profile page", [&] { DrawProfilePage(v); }, PanelIcons(), "label \"Stomach : Wanna eat a pizza!\"");
+    Lay("profile page", [&] { DrawProfilePage(v); }, PanelIcons());
 
     // Of the editor's tabs only the environment has labels.
     viewState.viewMode = View::Editor;

@@ -23,6 +23,7 @@ struct GaugeCase {
     int pattern;
     int dy;
     std::vector<int> dx;
+    GaugeGrowth growth = GaugeGrowth::BySign;
 };
 
 TEST_F(PanelWidgets, GaugesDrawOneCopyPerTenthOnTheirSide) {
@@ -35,6 +36,9 @@ TEST_F(PanelWidgets, GaugesDrawOneCopyPerTenthOnTheirSide) {
         {0.0001f, 32, 90, -2, {-2}},                   // any positive value shows a copy
         {-0.0001f, 32, 205, -2, {-2}},
         {1.0f, 64, 90, -4, {-4, -3, -2, -1, 0}},
+        // Growing rightwards whatever the sign: red copies on the positive side.
+        {-1.0f, 32, 205, -2, {-2, -1, 0, 1, 2}, GaugeGrowth::Rightwards},
+        {1.0f, 32, 90, -2, {-2, -1, 0, 1, 2}, GaugeGrowth::Rightwards},
     };
     const int x = 200, y = 100;
     for (const GaugeCase& c : cases) {
@@ -50,8 +54,9 @@ TEST_F(PanelWidgets, GaugesDrawOneCopyPerTenthOnTheirSide) {
         }
         const std::vector<uint8_t> expected = Pixels();
         VexelClear(&screen(), 0);
-        DrawGauge(&screen(), x, y, c.scale, c.value);
-        EXPECT_EQ(Pixels(), expected) << "value " << c.value << " scale " << c.scale;
+        DrawGauge(&screen(), x, y, c.scale, c.value, c.growth);
+        EXPECT_EQ(Pixels(), expected) << "value " << c.value << " scale " << c.scale << " growth "
+                                      << (int)c.growth;
     }
 }
 
