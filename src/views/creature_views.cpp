@@ -68,11 +68,7 @@ void DrawSubstanceGauge(VEXEL* v, int x, int y, float value) {
 }
 
 void DrawStomachGauge(VEXEL* v, int textEnd, float value) {
-    const int x = textEnd + kStomachGaugeGap;
-    // Five pixels a unit, and half a blob beyond its last step: the bar ends
-    // at the window's edge.
-    const float most = std::max(0, v->width - x - 4) / 5.0f;
-    DrawGauge(v, x, 160, 64, std::clamp(value, -most, most), GaugeGrowth::Rightwards);
+    DrawGaugeUpTo(v, textEnd + kStomachGaugeGap, 160, 64, value, v->width);
 }
 
 void DrawTableHeads(VEXEL* v) {

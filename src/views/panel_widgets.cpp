@@ -124,6 +124,14 @@ void DrawGauge(VEXEL* v, int x, int y, int scale, float value, GaugeGrowth growt
     }
 }
 
+void DrawGaugeUpTo(VEXEL* v, int x, int y, int scale, float value, int right) {
+    // Five pixels a unit, and half a blob beyond the last step.
+    const int pattern = value > 0 ? kGaugePositive : kGaugeNegative;
+    const double halfWidth = PatternWidth(pattern) / 2.0 * scale / 256;
+    const float most = (float)std::max(0.0, (right - x - halfWidth) / 5);
+    DrawGauge(v, x, y, scale, std::clamp(value, -most, most), GaugeGrowth::Rightwards);
+}
+
 void WindowToBuffer(const VEXEL* v, Point* p) {
     int divisor = v->scale == 0 ? 1 : 2 * v->scale;
     p->x = p->x * 2 / divisor;

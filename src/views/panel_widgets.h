@@ -57,6 +57,9 @@ enum class GaugeGrowth {
 // A horizontal bar about 5 x |value| pixels long, in the positive blob's
 // colour for values above 0 and the other's otherwise.
 void DrawGauge(VEXEL* v, int x, int y, int scale, float value, GaugeGrowth growth = GaugeGrowth::BySign);
+// A gauge growing rightwards that stops before column `right`: a longer value
+// draws the bar to there.
+void DrawGaugeUpTo(VEXEL* v, int x, int y, int scale, float value, int right);
 // Client coordinates to back-buffer coordinates, by the buffer's scale.
 void WindowToBuffer(const VEXEL* v, Point* p);
 // The pointer in back-buffer coordinates.

@@ -199,6 +199,21 @@ void DrawMap(VEXEL* v) {
             }
 }
 
+// The statistics' alert words stand at the start of their gauges' rows.
+constexpr const char* kHungry = "HUNGRY";
+constexpr const char* kSated = "SATIETY";
+constexpr const char* kWeak = "WEAK";
+constexpr const char* kMuddy = "MUDDY";
+constexpr int kAlertX = 326, kMuddyX = 126, kRightColumn = 210;
+
+// A statistics gauge at x, or, while its row shows an alert word at wordX,
+// after the word and no further than `right`.
+void DrawGaugeAfter(VEXEL* v, int x, int y, float value, const char* alert, int wordX, int right) {
+    constexpr int kGap = 4;
+    if (alert) DrawGaugeUpTo(v, wordX + LabelWidth(11, alert) + kGap, y, 32, value, right);
+    else DrawGauge(v, x, y, 32, value);
+}
+
 void UpdateMuddySound(float muddiness) {
     if (muddiness > 0) {
         const int volume = std::clamp((int)std::floor(muddiness * 20000) - 5000, -10000, 0);
@@ -221,29 +236,32 @@ void DrawStatisticsPanel(VEXEL* v) {
     for (int i = 0; i < n; ++i) vitality += ct.creatures[i].vitality;
     if (n > 0) vitality /= n;
 
+    const char* stomachAlert = held < 20 ? kHungry : held >= 80 ? kSated : nullptr;
+    const char* vitalityAlert = vitality < 50 ? kWeak : nullptr;
+    const bool muddy = st.muddiness > 0;
     DrawGauge(v, 324, 28, 32, viewState.living / 2.5f * 0.6f);
     DrawGauge(v, 324, 38, 32, n / 2.5f * 0.6f);
-    if (n > 0) DrawGauge(v, 324, 48, 32, held / 10 * 0.6f);
+    if (n > 0) DrawGaugeAfter(v, 324, 48, held / 10 * 0.6f, stomachAlert, kAlertX, v->width);
     DrawGauge(v, 124, 38, 32, stats.totalSubstance > 0 ? (float)floatingAndPellets / stats.totalSubstance * 12 : 0);
-    DrawGauge(v, 124, 48, 32, std::fmin(st.muddiness * 10, 20.0f));
-    if (n > 0) DrawGauge(v, 324, 58, 32, std::fmin(vitality, 200.0f) / 10 * 0.6f);
+    // The muddiness bar stops short of the right column's texts.
+    DrawGaugeAfter(v, 124, 48, std::fmin(st.muddiness * 10, 20.0f), muddy ? kMuddy : nullptr, kMuddyX, kRightColumn - 2);
+    if (n > 0) DrawGaugeAfter(v, 324, 58, std::fmin(vitality, 200.0f) / 10 * 0.6f, vitalityAlert, kAlertX, v->width);
 
     LabelIn(v, 210, 20, 11, 112, kPanelText, "Living Number:        %3d", viewState.living);
     LabelIn(v, 210, 30, 11, 112, kPanelText, "Total Number:         %3d", n);
     if (n > 0) {
         LabelIn(v, 210, 40, 11, 78, kPanelText, "Stomach Av.:");
         LabelIn(v, 290, 40, 11, 32, kPanelText, "%3.2f", held);
-        if (held < 20) LabelIn(v, 326, 41, 11, 74, kPanelAlert, "HUNGRY");
-        else if (held >= 80) LabelIn(v, 326, 41, 11, 74, kPanelAlert, "SATIETY");
+        if (stomachAlert) LabelIn(v, kAlertX, 41, 11, 74, kPanelAlert, "%s", stomachAlert);
         LabelIn(v, 210, 50, 11, 72, kPanelText, "Vital Av.:");
         LabelIn(v, 284, 50, 11, 38, kPanelText, "%5.2f", vitality);
-        if (vitality < 50) LabelIn(v, 326, 51, 11, 74, kPanelAlert, "WEAK");
+        if (vitalityAlert) LabelIn(v, kAlertX, 51, 11, 74, kPanelAlert, "%s", vitalityAlert);
     }
     LabelIn(v, 210, 60, 11, 93, kPanelText, "Count to New Tank:");
     LabelIn(v, 303, 60, 11, 21, kPanelText, "%2d", viewState.roomCount);
     LabelIn(v, 10, 40, 10, 87, kPanelText, "Muddiness:");
     LabelIn(v, 98, 40, 10, 24, kPanelText, "%2.2f", st.muddiness);
-    if (st.muddiness > 0) LabelIn(v, 126, 40, 11, 80, kPanelAlert, "MUDDY");
+    if (muddy) LabelIn(v, kMuddyX, 40, 11, 80, kPanelAlert, "%s", kMuddy);
     UpdateMuddySound(st.muddiness);
     LabelIn(v, 10, 20, 10, 85, kPanelText, "Floating Food:");
     LabelIn(v, 97, 20, 10, 25, kPanelText, "%4d", stats.activePellets);
@@ -294,13 +312,40 @@ TankPassCounts TankStep(VEXEL* v, int64_t now) {
     return counts;
 }
 
+namespace {
+// The highest row of the buffer the floor reaches: its strips stand on the
+// terrain, each drawn in the perspective of its depth, with blobs a few
+// pixels over the terrain's height.
+int FloorTopOnScreen(const VEXEL* v) {
+    const TankScenery& t = sim.scenery;
+    const float h = (float)(v->height - 150), centre = h / 2;
+    constexpr int kBlobsAbove = 8;
+    float top = h;
+    for (int k = 0; k < kFloorStrips; ++k) {
+        const int row = (int)std::floor(k * 2.5);
+        int highest = 0;
+        for (int c = 0; c < kFloorCells; ++c) highest = std::max(highest, t.terrain[c][row]);
+        const float f = (h - (float)std::floor(k * 12.5)) / h * 0.5f + 0.5f;
+        top = std::min(top, f * (400 - highest - kBlobsAbove - centre) + centre);
+    }
+    return (int)std::floor(top);
+}
+}  // namespace
+
 void DrawNewTankOffer(VEXEL* v, bool shown) {
     const int credit = sim.grid.newTankCredit;
     if (credit <= 0 || !shown) return;
     char text[96];
     if (credit == 1) std::snprintf(text, sizeof text, "You can CREATE an another new tank!");
     else std::snprintf(text, sizeof text, "You can CREATE %d another new tanks!", credit);
-    LabelIn(v, 0, 375, 24, 400, kPanelAlert, "%s", text);
+    // A box of its own in the water just above the floor, wide enough for the
+    // words and under the statistics however high the floor rises.
+    constexpr int kHeight = 24, kBoxHeight = 30, kMargin = 8, kWidest = 380, kStatisticsBottom = 72;
+    const int width = std::min(LabelWidth(kHeight, text), kWidest) + 2 * kMargin;
+    const int x = (v->width - width) / 2;
+    const int y = std::max(std::min(FloorTopOnScreen(v), v->height - 150) - kBoxHeight - 2, kStatisticsBottom);
+    DrawLabelWell(v, x, y, width, kBoxHeight);
+    LabelIn(v, x + kMargin, y + 2, kHeight, width - 2 * kMargin, kPanelAlert, "%s", text);
 }
 
 void RunView(VEXEL* v) {
@@ -320,8 +365,10 @@ void RunView(VEXEL* v) {
         case View::Profile: DrawProfilePage(v); break;
         default: break;   // a number that names no view draws nothing of its own
     }
+    // The offer is the tank's: the other views leave it out, and it keeps
+    // blinking meanwhile.
     if (sim.grid.newTankCredit > 0) {
-        DrawNewTankOffer(v, s.creditBlink);
+        DrawNewTankOffer(v, s.creditBlink && s.viewMode == View::Tank);
         s.creditBlink = !s.creditBlink;
     }
     if (s.viewMode == View::Tank && s.showPopulation) DrawPopulationPage(v);

@@ -204,13 +204,17 @@ struct LabelsFit : PanelViewFixture {
             else if (std::find(iconPatterns.begin(), iconPatterns.end(), d.pattern) != iconPatterns.end())
                 others.push_back({"icon " + std::to_string(d.pattern), box});
         }
-        // The doors stand in the tank's own list of sprites.
+        // The doors and the floor stand in the tank's own list of sprites.
         if (viewState.viewMode == View::Tank)
             for (int k = 0; k < viewState.drawList.count; ++k) {
                 const DrawItem& e = viewState.drawList.items[k];
-                if (e.pattern < sprite::Door(0, false) || e.pattern > sprite::Door(kWalls - 1, true)) continue;
-                others.push_back({"door", At(WrittenBox(e.pattern, DrawScaledCopy, (int)e.size, (int)e.size),
-                                             (int)e.x, (int)e.y)});
+                const bool door = e.pattern >= sprite::Door(0, false) && e.pattern <= sprite::Door(kWalls - 1, true);
+                const bool floor = std::find(std::begin(sim.scenery.floorStrips), std::end(sim.scenery.floorStrips),
+                                             e.pattern) != std::end(sim.scenery.floorStrips);
+                if (!door && !floor) continue;
+                others.push_back({door ? "door" : "floor", At(WrittenBox(e.pattern, DrawScaledCopy, (int)e.size,
+                                                                         (int)e.size),
+                                                              (int)e.x, (int)e.y)});
             }
         const Box window{0, 0, screen().width, screen().height};
         for (size_t i = 0; i < labels.labels.size(); ++i) {
@@ -300,16 +304,25 @@ TEST_F(LabelsFit, EveryViewAtItsWidestValues) {
     VEXEL* v = &screen();
     viewState.showInfo = true;
     // The care line running and stopped, with the new-tank offer of one tank
-    // and of many.
+    // and of many; the statistics sated and strong at their longest bars,
+    // then hungry and weak with every alert showing.
     for (int credit : {1, 99}) {
         sim.grid.newTankCredit = credit;
         sim.care.stopped = credit > 1;
         viewState.viewMode = View::Tank;
-        Lay("tank view", [&] {
+        Lay(credit == 1 ? "tank view" : "tank view, many tanks", [&] {
             DrawTankView(v);
             DrawNewTankOffer(v, true);
         }, {});
     }
+    SubstanceStats& st = sim.substances.stats;
+    st.totalSubstance = st.floating + st.pelletSubstance + 19 * sim.creatures.creatureCount;
+    for (int i = 0; i < sim.creatures.creatureCount; ++i) sim.creatures.creatures[i].vitality = 49.99f;
+    Lay("tank view, hungry and weak", [&] {
+        DrawTankView(v);
+        DrawNewTankOffer(v, true);
+    }, {});
+    Widest();
     sim.grid.newTankCredit = 0;
 
     viewState.viewMode = View::FoodList;

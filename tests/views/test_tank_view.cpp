@@ -270,41 +270,60 @@ TEST_F(TankView, TheDirectionPadOffersEachNeighbourItsButton) {
     sim.grid = kept;
 }
 
-// The offer of a new tank blinks: drawn in every other frame while a credit
-// is there, in red at (0, 375), 24 high. A view that draws nothing (4 is no
-// view) leaves only the message in a cleared buffer.
-TEST_F(TankView, TheNewTankOfferBlinksWithItsWords) {
+// The offer of a new tank blinks in the tank view: drawn in every other frame
+// while a credit is there, its words in red in a box of its own. The other
+// views (4 is no view and draws nothing) leave it out.
+TEST_F(TankView, TheNewTankOfferBlinksInTheTankViewAlone) {
     struct Case { int credit; const char* words; };
     const Case cases[] = {
         {1, "You can CREATE an another new tank!"},
         {3, "You can CREATE 3 another new tanks!"},
         {12, "You can CREATE 12 another new tanks!"},
     };
-    // No view has the number 4: a frame of it draws the offer alone.
-    viewState.viewMode = static_cast<View>(4);
+    const View others[] = {View::CreatureList, View::CreaturePage, View::FoodList, View::Editor, View::Profile,
+                           static_cast<View>(4)};
+    auto offered = [](const DrawRecorder& drawn) {
+        for (const Drawn& d : drawn.Labels())
+            if (d.text.rfind("You can CREATE", 0) == 0) return true;
+        return false;
+    };
     for (const Case& c : cases) {
-        VexelClear(&screen(), 0);
-        // The words fitted across the window.
-        LabelIn(&screen(), 0, 375, 24, 400, 249, "%s", c.words);
-        const std::vector<uint8_t> message = Pixels();
-        const std::vector<uint8_t> blank(message.size(), 0);
-        ASSERT_NE(message, blank);
         sim.grid.newTankCredit = c.credit;
-        std::vector<int> shown;
+        {
+            DrawRecorder drawn;
+            DrawNewTankOffer(&screen(), true);
+            EXPECT_TRUE(drawn.HasLabel(c.words)) << c.words;
+            EXPECT_EQ(drawn.Labels().size(), 1u);
+            EXPECT_EQ(drawn.Labels().at(0).colour, 249) << c.words;
+            drawn.Clear();
+            DrawNewTankOffer(&screen(), false);
+            EXPECT_TRUE(drawn.Labels().empty()) << c.words << " drawn in the frame between";
+        }
+        // A step may grant a credit of its own: the words are those of the
+        // credit at the time, the blinking the same.
+        viewState.viewMode = View::Tank;
+        std::vector<bool> shown;
         for (int frame = 0; frame < 6; ++frame) {
-            VexelClear(&screen(), 0);
+            DrawRecorder drawn;
             RunView(&screen());
-            const std::vector<uint8_t> drawn = Pixels();
-            ASSERT_TRUE(drawn == message || drawn == blank) << c.words << ", frame " << frame;
-            shown.push_back(drawn == message);
+            shown.push_back(offered(drawn));
         }
         for (int frame = 1; frame < 6; ++frame) EXPECT_NE(shown[frame], shown[frame - 1]) << c.words << ", frame " << frame;
+        for (View view : others) {
+            viewState.viewMode = view;
+            for (int frame = 0; frame < 2; ++frame) {
+                DrawRecorder drawn;
+                RunView(&screen());
+                EXPECT_FALSE(offered(drawn)) << c.words << " in view " << (int)view << ", frame " << frame;
+            }
+        }
     }
     sim.grid.newTankCredit = 0;
+    viewState.viewMode = static_cast<View>(4);
     for (int frame = 0; frame < 2; ++frame) {
-        VexelClear(&screen(), 0);
+        DrawRecorder drawn;
         RunView(&screen());
-        EXPECT_EQ(Pixels(), std::vector<uint8_t>(400 * 550, 0)) << "no credit, frame " << frame;
+        EXPECT_FALSE(offered(drawn)) << "no credit, frame " << frame;
     }
     viewState.viewMode = View::Tank;
 }
