@@ -47,13 +47,12 @@ bool ReleaseOrFreezeAll(Point p) {
     return false;
 }
 
-// A two-halved switch: the half that offers the other state changes it.
-bool Switch(bool& flag, Control onButton, Control offButton, Point p) {
-    if (Hit(flag ? offButton : onButton, p)) {
-        flag = !flag;
-        return true;
-    }
-    return false;
+// A two-halved switch showing `on`: the half that offers the other state
+// changes it.
+bool Switch(bool on, void (*show)(bool), Control onButton, Control offButton, Point p) {
+    if (!Hit(on ? offButton : onButton, p)) return false;
+    show(!on);
+    return true;
 }
 
 bool NeighbourHasTank(int d, bool* inside) {
@@ -66,7 +65,7 @@ void CreateTankToward(int d) {
     if (!Confirm("Are you sure to CREATE new tank here?", "Importing all creatures")) return;
     if (CreateNewTank(d)) {
         ForgetMarkedCreature();
-        viewState.viewMode = View::Tank;
+        OpenView(View::Tank);
     }
 }
 
@@ -91,7 +90,7 @@ bool MoveOrCreate(Point p) {
 }
 
 bool ClickTankView(Point p) {
-    ViewState& s = viewState;
+    const ViewState& s = viewState;
     if (Hit(Control::RenameTank, p)) {
         RenameTank();
         return true;
@@ -108,9 +107,10 @@ bool ClickTankView(Point p) {
         return true;
     }
     if (ViewControls({Control::CreatureList, Control::TankEditor, Control::FoodList}, p)) return true;
-    if (Switch(sim.substances.showSubstances, Control::SubstancesOnButton, Control::SubstancesOffButton, p) ||
-        Switch(s.showInfo, Control::InfoOnButton, Control::InfoOffButton, p) ||
-        Switch(s.showMap, Control::MapOnButton, Control::MapOffButton, p))
+    if (Switch(sim.substances.showSubstances, ShowSubstances, Control::SubstancesOnButton,
+               Control::SubstancesOffButton, p) ||
+        Switch(s.showInfo, ShowInfo, Control::InfoOnButton, Control::InfoOffButton, p) ||
+        Switch(s.showMap, ShowMap, Control::MapOnButton, Control::MapOffButton, p))
         return true;
     if (Hit(Control::SaveWorld, p)) {
         SaveWorldAs();
@@ -141,20 +141,24 @@ bool ClickTankView(Point p) {
     return MoveOrCreate(p) || ClickCreatureInWater(p);
 }
 
+// The arrows of a view: the previous or next item.
+bool StepControls(Point p) {
+    return (Hit(Control::Previous, p) && StepItem(-1)) || (Hit(Control::Next, p) && StepItem(1));
+}
+
 bool ClickCreatureList(Point p) {
-    ViewState& s = viewState;
+    const ViewState& s = viewState;
     const int count = sim.creatures.creatureCount;
-    if (Hit(Control::FoodList, p)) s.feedNumber = 0;
+    if (Hit(Control::FoodList, p)) ClearFeedNumber();
     if (ViewControls({Control::TankView, Control::FoodList}, p)) return true;
-    if (Hit(Control::Previous, p) && PreviousItem()) return true;
-    if (Hit(Control::Next, p) && NextItem()) return true;
+    if (StepControls(p)) return true;
     if (0 < p.x && p.x < 400 && 0 < p.y && p.y < 400) {
-        s.selectedCreature = p.y / 80 * 5 + p.x / 80 + s.listPage * kPerPage;
-        if (s.selectedCreature < count) s.viewMode = View::CreaturePage;
+        SelectCreature(p.y / 80 * 5 + p.x / 80 + s.listPage * kPerPage);
+        if (s.selectedCreature < count) OpenView(View::CreaturePage);
         return true;
     }
     if (s.listPage != 0 && Hit(Control::ProfileSpot, p)) {
-        if (s.selectedCreature < count) s.viewMode = View::Profile;
+        if (s.selectedCreature < count) OpenView(View::Profile);
         SoundPlay(sounds::kBrio, 0);
         return true;
     }
@@ -162,18 +166,17 @@ bool ClickCreatureList(Point p) {
 }
 
 bool ClickCreaturePage(Point p) {
-    ViewState& s = viewState;
+    const ViewState& s = viewState;
     const int count = sim.creatures.creatureCount;
     if (ViewControls({Control::TankView}, p)) return true;
     if (Hit(Control::CreatureList, p)) {
-        s.listPage = s.selectedCreature / kPerPage;   // the list opens at the creature's page
+        TurnListToSelectedCreature();
         OpenViewOf(Control::CreatureList);
         return true;
     }
-    if (Hit(Control::FoodList, p)) s.feedNumber = 0;
+    if (Hit(Control::FoodList, p)) ClearFeedNumber();
     if (ViewControls({Control::FoodList}, p)) return true;
-    if (Hit(Control::Previous, p) && PreviousItem()) return true;
-    if (Hit(Control::Next, p) && NextItem()) return true;
+    if (StepControls(p)) return true;
     if (Hit(Control::RenameCreature, p)) {
         RenameCreature(s.selectedCreature);
         return true;
@@ -194,17 +197,15 @@ bool ClickCreaturePage(Point p) {
 // A new mix is composed in the row after the last one. An icon slot left by
 // a composition that was never added is drawn over again, not replaced.
 void StartNewMix() {
-    viewState.foodListMode = FoodListMode::Composing;
-    viewState.feedNumber = 0;
+    StartComposingMix();
     ComposeNewMix();
 }
 
 bool ClickFoodList(Point p) {
-    ViewState& s = viewState;
+    const ViewState& s = viewState;
     const SubstanceTables& t = sim.substances;
     if (ViewControls({Control::TankView, Control::CreatureList}, p)) return true;
-    if (Hit(Control::Previous, p) && PreviousItem()) return true;
-    if (Hit(Control::Next, p) && NextItem()) return true;
+    if (StepControls(p)) return true;
     if (Hit(Control::NewMix, p) && t.currentRecipe == t.mixCount - 1 && s.foodListMode == FoodListMode::Browsing &&
         t.mixCount < kRecipes) {
         StartNewMix();
@@ -217,10 +218,13 @@ bool ClickFoodList(Point p) {
         }
     }
     if (s.foodListMode == FoodListMode::Browsing) {
-        if (Hit(Control::FeedPlus10, p)) s.feedNumber += 10;
-        if (Hit(Control::FeedMinus10, p) && s.feedNumber >= 10) s.feedNumber -= 10;
-        if (Hit(Control::FeedPlus50, p)) s.feedNumber += 50;
-        if (Hit(Control::FeedMinus50, p) && s.feedNumber >= 50) s.feedNumber -= 50;
+        constexpr struct {
+            Control control;
+            int step;
+        } kFeedSteps[] = {{Control::FeedPlus10, 10}, {Control::FeedMinus10, -10},
+                          {Control::FeedPlus50, 50}, {Control::FeedMinus50, -50}};
+        for (const auto& feed : kFeedSteps)
+            if (Hit(feed.control, p)) ChangeFeedNumber(feed.step);
     }
     if (Hit(Control::FeedOrAddMix, p)) {
         FeedOrAddMix();
@@ -248,7 +252,7 @@ void TankApp::OnLButtonDown(int x, int y) {
     // The population page covers the tank view's controls: a click only
     // closes it.
     if (view == View::Tank && viewState.showPopulation) {
-        viewState.showPopulation = false;
+        ShowPopulationPage(false);
         return;
     }
     if (view != View::Editor && ReleaseOrFreezeAll(p)) return;

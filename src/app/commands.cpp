@@ -36,8 +36,7 @@ bool Chosen(bool asked, const char* caption) {
 }
 
 void FeedPortions() {
-    ViewState& s = viewState;
-    const int wanted = s.feedNumber;
+    const int wanted = viewState.feedNumber;
     PelletFeeder feeder;
     for (int i = 0; i < wanted; ++i) {
         if (sim.substances.pelletCount + i >= kMaxPellets || !feeder.Feed()) {
@@ -49,14 +48,13 @@ void FeedPortions() {
             break;
         }
     }
-    s.feedNumber = 0;
+    ClearFeedNumber();
 }
 
 // The arrows leave a mix being composed and take the next mix in use.
 bool StepMix(int step) {
     if (!StepChosenMix(step)) return false;
-    viewState.foodListMode = FoodListMode::Browsing;
-    viewState.feedNumber = 0;
+    BrowseAnotherMix();
     return true;
 }
 
@@ -75,7 +73,7 @@ bool Hit(Control control, Point p) {
 void WatchHits(HitWatcher watcher) { hitWatcher = watcher; }
 
 void GoToView(View view, int sound) {
-    viewState.viewMode = view;
+    OpenView(view);
     SoundPlay(sound, 0);
 }
 
@@ -83,10 +81,7 @@ void OpenViewOf(Control control) {
     switch (control) {
         case Control::TankView: GoToView(View::Tank, sounds::kBackToTank); break;
         case Control::CreatureList: GoToView(View::CreatureList, sounds::kPictureBook); break;
-        case Control::TankEditor:
-            viewState.dragState = DragState::None;
-            GoToView(View::Editor, sounds::kEditMode);
-            break;
+        case Control::TankEditor: GoToView(View::Editor, sounds::kEditMode); break;
         case Control::FoodList:
             BrowseMixes();
             GoToView(View::FoodList, sounds::kFeed);
@@ -96,39 +91,15 @@ void OpenViewOf(Control control) {
 }
 
 void BrowseMixes() {
-    viewState.foodListMode = FoodListMode::Browsing;
+    BrowseMixList();
     KeepChosenMixInUse();
 }
 
-bool PreviousItem() {
-    ViewState& s = viewState;
-    switch (s.viewMode) {
-        case View::CreatureList:
-            if (s.listPage <= 0) return false;
-            s.listPage -= 1;
-            return true;
-        case View::CreaturePage:
-            if (s.selectedCreature <= 0) return false;
-            s.selectedCreature -= 1;
-            return true;
-        case View::FoodList: return StepMix(-1);
-        default: return false;
-    }
-}
-
-bool NextItem() {
-    ViewState& s = viewState;
-    const int count = sim.creatures.creatureCount;
-    switch (s.viewMode) {
-        case View::CreatureList:
-            if ((s.listPage + 1) * kPerPage >= count) return false;
-            s.listPage += 1;
-            return true;
-        case View::CreaturePage:
-            if (s.selectedCreature + 1 >= count) return false;
-            s.selectedCreature += 1;
-            return true;
-        case View::FoodList: return StepMix(1);
+bool StepItem(int step) {
+    switch (viewState.viewMode) {
+        case View::CreatureList: return TurnListPage(step);
+        case View::CreaturePage: return StepSelectedCreature(step);
+        case View::FoodList: return StepMix(step);
         default: return false;
     }
 }
@@ -137,7 +108,7 @@ void FeedOrAddMix() {
     if (viewState.foodListMode == FoodListMode::Composing) {
         if (!Confirm("Are you sure to set this food onto the list?", "Creating a new food")) return;
         AddComposedMix();
-        viewState.foodListMode = FoodListMode::Browsing;
+        BrowseMixList();
         return;
     }
     if (Confirm("Are you sure to FEED put this\n into the tank?", "Feed")) FeedPortions();

@@ -24,12 +24,11 @@ void OpenViewOf(Control control);
 // left: the selection goes back to the last mix of the list, so that no
 // pellet is ever fed of a mix the world does not hold.
 void BrowseMixes();
-// The previous or next item of the view shown, as its arrow controls and the
-// Left and Right keys step: the page of the creature list, the creature of
-// the creature page, the mix of the food list (which leaves a composition).
-// True when the selection moved.
-bool PreviousItem();
-bool NextItem();
+// The previous (step -1) or next (1) item of the view shown, as its arrow
+// controls and the Left and Right keys step: the page of the creature list,
+// the creature of the creature page, the mix of the food list (which leaves a
+// composition). True when the selection moved.
+bool StepItem(int step);
 // Asks, then feeds the number to feed of the current mix (in browsing) or
 // adds the composed mix to the list (in composing).
 void FeedOrAddMix();

@@ -30,12 +30,14 @@ int NewPlantSize(int maxSize) {
 // How far behind the front a dragged object starts, from its size.
 int DragDepth(int from, int size) { return from - Floor(Floor((double)r() * size / 32768) / 16.0); }
 
-void StartDrag(DragState state, Point p, int pattern) {
-    DraggedObject& o = viewState.dragged;
-    viewState.dragState = state;
+// What a click at p takes up: the fields the caller does not set keep what
+// the editor's marker left in them.
+DraggedObject Taken(Point p, int pattern) {
+    DraggedObject o = viewState.dragged;
     o.startX = p.x;
     o.startY = p.y;
     o.pattern = pattern;
+    return o;
 }
 
 void TakePlantTemplate(int k, Point p) {
@@ -43,25 +45,25 @@ void TakePlantTemplate(int k, Point p) {
     const Plant& copy = t.plantTemplates[k];
     HoldPlant(copy);
     const PlacedSprite& control = viewState.layout[PlantTemplate(k)];
-    DraggedObject& o = viewState.dragged;
-    StartDrag(DragState::Plant, p, control.pattern);
+    DraggedObject o = Taken(p, control.pattern);
     o.size = NewPlantSize(copy.plantMaxSize);
     o.depth = DragDepth(400, o.size);
     o.phase = rnd(256);
     o.birthTime = TankClockNow();
     o.templateX = control.x;
     o.templateY = control.y;
+    TakeUp(DragState::Plant, o);
 }
 
 void TakeStoneTemplate(int k, Point p) {
     const PlacedSprite& control = viewState.layout[StoneTemplate(k)];
-    DraggedObject& o = viewState.dragged;
-    StartDrag(DragState::Stone, p, control.pattern);
+    DraggedObject o = Taken(p, control.pattern);
     o.size = 128 + rnd(1024);
     o.depth = DragDepth(400, o.size) - StoneTopAt(p.x, p.y);
     o.phase = rnd(256);
     o.templateX = control.x;
     o.templateY = control.y;
+    TakeUp(DragState::Stone, o);
 }
 
 bool TakeTemplate(Control first, int count, Point p) {
@@ -79,7 +81,7 @@ bool TakeTemplate(Control first, int count, Point p) {
 void DropPlant(Point p) {
     const TankScenery& t = sim.scenery;
     const DraggedObject& o = viewState.dragged;
-    viewState.dragState = DragState::None;
+    EndDrag();
     if (t.plantCount >= kMaxPlants) return;
     Plant plant = t.plants[t.plantCount];
     plant.patternSlot = o.pattern;
@@ -93,7 +95,7 @@ void DropPlant(Point p) {
 void DropStone(Point p) {
     const TankScenery& t = sim.scenery;
     const DraggedObject& o = viewState.dragged;
-    viewState.dragState = DragState::None;
+    EndDrag();
     if (t.stoneCount >= kMaxStones) return;
     Stone stone = t.stones[t.stoneCount];
     stone.pattern = o.pattern;
@@ -109,29 +111,27 @@ void DropStone(Point p) {
 // ones, which the removal has just moved down to.
 void PickUpPlant(int h, Point p) {
     const Plant picked = sim.scenery.plants[h];
-    DraggedObject& o = viewState.dragged;
-    StartDrag(DragState::Plant, p, picked.patternSlot);
+    DraggedObject o = Taken(p, picked.patternSlot);
     o.size = NewPlantSize(picked.plantMaxSize);
     o.depth = DragDepth(400, o.size);
     o.phase = rnd(256);
     o.birthTime = picked.plantTime;
     o.templateX = o.templateY = -1;
+    TakeUp(DragState::Plant, o);
     RemovePlant(h);
     HoldPlant(picked);
-    viewState.editorTab = EditorTab::Plants;
 }
 
 void PickUpStone(int h, Point p) {
     const Stone picked = sim.scenery.stones[h];
-    DraggedObject& o = viewState.dragged;
-    StartDrag(DragState::Stone, p, picked.pattern);
+    DraggedObject o = Taken(p, picked.pattern);
     o.size = picked.scale;
     o.depth = DragDepth(380, o.size);
     o.phase = rnd(256);
     o.templateX = o.templateY = -1;
+    TakeUp(DragState::Stone, o);
     RemoveStone(h);
     HoldStone(picked);
-    viewState.editorTab = EditorTab::Stones;
 }
 
 // What the frame rings is what is picked up; a click that began while
@@ -144,15 +144,15 @@ void PickUp(PointedObject taken, Point p) {
 // Drops what the tab drags; any other click ends the drag, and one in the
 // tank then picks up the object under the pointer.
 void ClickTemplatesTab(bool plants, Point p) {
-    ViewState& s = viewState;
+    const ViewState& s = viewState;
     const TankScenery& t = sim.scenery;
     const PointedObject taken = ObjectAClickTakes(p);
     if (Hit(plants ? Control::StonesTab : Control::PlantsTab, p)) {
-        s.editorTab = plants ? EditorTab::Stones : EditorTab::Plants;
+        ChooseEditorTab(plants ? EditorTab::Stones : EditorTab::Plants);
         return;
     }
     if (Hit(Control::EnvironmentTab, p)) {
-        s.editorTab = EditorTab::Environment;
+        ChooseEditorTab(EditorTab::Environment);
         return;
     }
     if (plants ? TakeTemplate(Control::FirstPlantTemplate, t.plantCount, p)
@@ -163,7 +163,7 @@ void ClickTemplatesTab(bool plants, Point p) {
         else DropStone(p);
         return;
     }
-    s.dragState = DragState::None;
+    EndDrag();
     PickUp(taken, p);
 }
 
@@ -180,10 +180,9 @@ bool StepLevel(int& level, Control lower, Control raise, Point p) {
 }
 
 void ClickEnvironmentTab(Point p) {
-    ViewState& s = viewState;
     const TankScenery& t = sim.scenery;
-    if (Hit(Control::StonesTab, p)) s.editorTab = EditorTab::Stones;
-    if (Hit(Control::PlantsTab, p)) s.editorTab = EditorTab::Plants;
+    if (Hit(Control::StonesTab, p)) ChooseEditorTab(EditorTab::Stones);
+    if (Hit(Control::PlantsTab, p)) ChooseEditorTab(EditorTab::Plants);
     const bool lower = Hit(Control::Previous, p) && t.floorSeed > 0;
     if (lower || Hit(Control::Next, p)) StepFloorSeed(lower ? -1 : 1);
     for (int c = 0; c < 3; ++c) {
@@ -195,14 +194,14 @@ void ClickEnvironmentTab(Point p) {
 }  // namespace
 
 void ClickTankEditor(Point p) {
-    ViewState& s = viewState;
+    const ViewState& s = viewState;
     if (Hit(Control::RenameTank, p)) {
         RenameTank();
         return;
     }
     if (Hit(Control::LoadWorld, p)) {
         // The loaded tank's tables replace the ones the drag was made for.
-        s.dragState = DragState::None;
+        EndDrag();
         OpenWorld();
         return;
     }

@@ -17,7 +17,6 @@ constexpr int kKeyF12 = plat::KeyF1 + 11;
 
 int Letter(char c) { return plat::KeyA + (c - 'A'); }
 
-void Toggle(bool& flag) { flag = !flag; }
 
 // 1x, 2x, 3x and round again; a scale the desktop has no room for is passed
 // over. The scale taken is what the next start opens with.
@@ -42,7 +41,7 @@ int TankApp::OnCommand(uintptr_t command) {
 }
 
 void TankApp::OnKeyDown(int key, intptr_t) {
-    ViewState& s = viewState;
+    const ViewState& s = viewState;
     if (startupState == Startup::Intro) {
         dataReady = true;
         return;
@@ -51,8 +50,8 @@ void TankApp::OnKeyDown(int key, intptr_t) {
         if (Confirm("Are you sure to clean?", "Cleaning")) CleanWater();
         return;
     }
-    if (key == Letter('I')) Toggle(s.showInfo);
-    if (key == Letter('S')) Toggle(sim.substances.showSubstances);
+    if (key == Letter('I')) ShowInfo(!s.showInfo);
+    if (key == Letter('S')) ShowSubstances(!sim.substances.showSubstances);
     if (key == Letter('P')) OpenViewOf(Control::CreatureList);
     if (key == Letter('M') && s.viewMode != View::Tank) OpenViewOf(Control::TankView);
     if (key == Letter('F')) OpenViewOf(Control::FoodList);
@@ -64,7 +63,7 @@ void TankApp::OnKeyDown(int key, intptr_t) {
     // others, so the keyboard reaches them.
     if (key == Letter('D')) SaveGenomes();
     if (key == Letter('L')) LoadGenomes();
-    if (key == Letter('G') && s.viewMode == View::Tank) Toggle(s.showPopulation);
+    if (key == Letter('G') && s.viewMode == View::Tank) ShowPopulationPage(!s.showPopulation);
     if (key == Letter('A')) SetCare();
     if (key == Letter('B')) {
         SetRunInBackground(!runInBackground);
@@ -79,25 +78,25 @@ void TankApp::OnKeyDown(int key, intptr_t) {
         case plat::KeyEscape:
         case kKeyF3:
             SetRunState(RunState() == 0 ? 1 : 0, 1);
-            s.viewMode = View::FoodList;
+            OpenView(View::FoodList);
             BrowseMixes();
             break;
         case kKeyF12:
-            s.viewMode = View::FoodList;
+            OpenView(View::FoodList);
             BrowseMixes();
             break;
-        case plat::KeyLeft: PreviousItem(); break;
-        case plat::KeyRight: NextItem(); break;
+        case plat::KeyLeft: StepItem(-1); break;
+        case plat::KeyRight: StepItem(1); break;
         case plat::KeyUp:
-            if (s.viewMode == View::FoodList) s.feedNumber += 5;
+            if (s.viewMode == View::FoodList) ChangeFeedNumber(5);
             if (s.viewMode == View::CreaturePage) ToggleSelectedState();
             break;
         case plat::KeyDown:
-            if (s.viewMode == View::FoodList && s.feedNumber >= 5) s.feedNumber -= 5;
+            if (s.viewMode == View::FoodList) ChangeFeedNumber(-5);
             if (s.viewMode == View::CreaturePage) ToggleSelectedState();
             break;
         case plat::KeyDelete:
-            if (s.viewMode == View::Editor) s.dragState = DragState::None;   // let go, not placed
+            if (s.viewMode == View::Editor) EndDrag();   // let go, not placed
             break;
         default: break;
     }

@@ -124,7 +124,7 @@ int TankApp::OnFrame(DeviceContext dc, unsigned) {
 }
 
 void TankApp::RunView(DeviceContext) {
-    viewState.systemCursorHidden = appState.currentCursor == CursorNone;
+    NoteSystemCursorHidden(appState.currentCursor == CursorNone);
     // The system arrow, shown while the tank stops, points where clicks act
     // just as the drawn one does.
     if (screen.scale != arrowTipScale) {

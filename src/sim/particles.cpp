@@ -29,6 +29,8 @@ void DrawDriftVelocity(BouncePoint& p) {
     } while (p.vx == 0 && p.vy == 0 && p.vz == 0);
 }
 
+void ShowSubstances(bool shown) { sim.substances.showSubstances = shown; }
+
 int Feed() { return PelletFeeder().Feed(); }
 
 PelletFeeder::PelletFeeder() : PelletFeeder(sim.substances.currentRecipe) {}

@@ -83,6 +83,8 @@ struct PelletFeeder {
 };
 void RemoveParticle(int substance, int j);
 void CleanWater();
+// Whether the tank view shows the particles floating (the S key, a switch).
+void ShowSubstances(bool shown);
 // After the creature at place `removed` left the table, held particles follow
 // their creatures: every holder index above it moves down by one.
 void ShiftParticleHolders(int removed);

@@ -74,3 +74,45 @@ extern ViewState viewState;
 // Every view back to how a new world starts. The record holds the draw list,
 // too big for a temporary on the stack, so it is built anew in place.
 void ResetViewState();
+
+// What the user's commands change of the record, said by what happens; the
+// layer above changes the views only through these.
+
+// Shows `view`. The tank editor opens with nothing carried.
+void OpenView(View view);
+// The tank view's switches: the statistics panel (I), the map of the grid,
+// the population page over the tank (G).
+void ShowInfo(bool shown);
+void ShowMap(bool shown);
+void ShowPopulationPage(bool shown);
+
+// The creature list's page, or the creature page's creature, one step back
+// (-1) or on (1); false, and no change, when there is none that way.
+bool TurnListPage(int step);
+bool StepSelectedCreature(int step);
+// Selects creature i of the current tank, as the creature page and the
+// profile page show it; a place past the last creature selects none.
+void SelectCreature(int i);
+// The creature list opens at the page of the selected creature.
+void TurnListToSelectedCreature();
+
+// The food list: a new mix composed, the mixes browsed, the number of
+// pellets to feed. Composing starts from nothing to feed, and so does
+// another mix chosen by the arrows (which leaves a composition).
+void StartComposingMix();
+void BrowseMixList();
+void BrowseAnotherMix();
+// The number to feed up or down by step; a step that would take it below 0
+// is not made.
+void ChangeFeedNumber(int step);
+void ClearFeedNumber();
+
+// The tank editor: its tab, and the plant or stone carried. Taking one up
+// shows its tab; a drag that ends places nothing by itself.
+void ChooseEditorTab(EditorTab tab);
+void TakeUp(DragState what, const DraggedObject& object);
+void EndDrag();
+
+// Told by the window before each frame: whether the system cursor is hidden
+// over the window, so that the views draw the pointer themselves.
+void NoteSystemCursorHidden(bool hidden);
