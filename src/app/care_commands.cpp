@@ -35,7 +35,7 @@ bool ParseCareFields(const char* const (&texts)[4], int mixCount, CareState* car
 }
 
 void SetCare() {
-    CareState& care = sim.care;
+    const CareState& care = sim.care;
     const bool set = care.configured;
     char texts[4][16];
     std::snprintf(texts[0], sizeof texts[0], "%d", set ? care.mix : sim.substances.currentRecipe);
@@ -53,8 +53,7 @@ void SetCare() {
                                             "0 pellets feeds none; clean 0, never.",
                                             fields, 4, "Care On", "Care Off");
         if (answer == plat::AnswerDiscard) {
-            care.on = false;
-            care.configured = true;
+            TurnCareOff();
             return;
         }
         if (answer != plat::AnswerOk) return;
@@ -62,8 +61,7 @@ void SetCare() {
         const char* const typed[4] = {texts[0], texts[1], texts[2], texts[3]};
         if (ParseCareFields(typed, sim.substances.mixCount, &wanted)) {
             wanted.configured = wanted.on = true;
-            care = wanted;
-            RestartCare(care);
+            TakeCare(wanted);
             return;
         }
         char text[256];

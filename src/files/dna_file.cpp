@@ -21,7 +21,6 @@
 
 namespace {
 constexpr int kDnaTag = -1000;
-constexpr int kBodyDepth = 2;
 // Bounds no creature reaches in play but that keep the arithmetic done on a
 // loaded creature in range: breeding turns reals into fixed point with 64-bit
 // integers, positions become pixel coordinates, and stomach units are summed.
@@ -237,32 +236,6 @@ std::unique_ptr<DnaStage> ParseDna(TextReader& in, const char** refusal) {
 
 int StagedCreatureCount(const DnaStage& stage) { return stage.creatureCount; }
 
-void CommitDna(const DnaStage& s) {
-    CreatureTables& t = sim.creatures;
-    // spareFlag is not in the file: each place keeps its own.
-    auto take = [](Creature* to, const Creature* from, int n) {
-        for (int i = 0; i < n; ++i) {
-            const int spareFlag = to[i].spareFlag;
-            CopyCreature(to[i], from[i]);
-            to[i].spareFlag = spareFlag;
-        }
-    };
-    take(t.creatures, s.creatures, s.creatureCount);
-    t.creatureCount = s.creatureCount;
-    std::memcpy(t.freeSlots, s.freeSlots, sizeof(int) * s.freeSlotTop);
-    t.freeSlotTop = s.freeSlotTop;
-    for (int d = 0; d < kWalls; ++d) {
-        take(t.migrants[d], s.migrants[d], s.migrantCount[d]);
-        t.migrantCount[d] = s.migrantCount[d];
-    }
-    // Migrants keep their sprites unbuilt: they get a slot when they arrive.
-    for (int i = 0; i < t.creatureCount; ++i) {
-        Creature& c = t.creatures[i];
-        BuildCreatureSprite(c, c.patternSlot, kBodyDepth);
-        CentreCreatureSprite(c.patternSlot);
-    }
-}
-
 bool WriteDna(plat::SafeFile& file) {
     const CreatureTables& t = sim.creatures;
     {
@@ -320,7 +293,7 @@ int LoadDna(const char* path) {
     StorePath(filesState.dnaPath, path);
     int waiting[kWalls];
     std::memcpy(waiting, sim.creatures.migrantCount, sizeof waiting);
-    CommitDna(*stage);
+    TakeSavedCreatures(*stage);
     // The creatures that waited at the walls are replaced by the file's.
     ArrivalsFollowMigrants(waiting);
     return 1;

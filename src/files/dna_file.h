@@ -10,15 +10,9 @@ namespace plat {
 class SafeFile;
 }
 
-// A creature file read and checked, held apart from the live tables until it
-// is committed. It is large, so it lives on the heap.
-struct DnaStage {
-    Creature creatures[kMaxCreatures];
-    int creatureCount = 0;
-    int freeSlots[kMaxCreatures] = {};
-    int freeSlotTop = 0;
-    Creature migrants[kWalls][kMaxCreatures];
-    int migrantCount[kWalls] = {};
+// A creature file read and checked, held apart from the live tables until
+// TakeSavedCreatures puts it in. It is large, so it lives on the heap.
+struct DnaStage : SavedCreatures {
     // How far the file's lowest creature slot lay above this program's: the
     // saving program's pictures were laid out that much higher (0 for a file
     // of this program). Its tank file's plant pictures are read in its light.
@@ -28,9 +22,6 @@ struct DnaStage {
 // The whole file parsed and checked; null when it is refused, with the
 // reason in *refusal when asked for. The staged slots are this program's.
 std::unique_ptr<DnaStage> ParseDna(TextReader& in, const char** refusal = nullptr);
-// Puts a checked file into the creature tables, then rebuilds every tank
-// creature's sprite in its own slot with the hot spot in the middle.
-void CommitDna(const DnaStage& stage);
 // How many creatures the staged file puts into the tank.
 int StagedCreatureCount(const DnaStage& stage);
 

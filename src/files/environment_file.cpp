@@ -160,19 +160,10 @@ const char* WrittenEnvironmentRefusal(int creatureCount, int mixCount) {
     return PelletMixRefusal(t.pellets, t.pelletCount, mixCount);
 }
 
-// The staged tables replace the old ones whole, so no particle stays with a
-// creature that the file does not name as its holder.
 void CommitEnvironment(const EnvironmentStage& e) {
-    SubstanceTables& t = sim.substances;
     SetSavedClock(e.savedClock);
     SetWorldStart(e.worldStart);
-    for (int s = 0; s < kSubstanceCount; ++s) {
-        t.particleCount[s] = e.particleCount[s];
-        std::memcpy(t.particles[s], e.particles[s], sizeof(Particle) * e.particleCount[s]);
-    }
-    t.pelletCount = e.pelletCount;
-    std::memcpy(t.pellets, e.pellets, sizeof(FoodPellet) * e.pelletCount);
-    ParticlesChanged();
+    TakeSavedSubstances(e);
 }
 
 bool WriteEnvironment(plat::SafeFile& file) {
@@ -239,6 +230,6 @@ int LoadEnvironment(const char* path) {
     if (!tank) return RefuseLoad("tank file", filesState.tankPath, why);
     StorePath(filesState.environmentPath, path);
     CommitEnvironment(*environment);
-    CommitTank(*tank);
+    TakeSavedScenery(*tank);
     return 1;
 }

@@ -14,13 +14,9 @@ constexpr int kEnvironmentTag = -1000;
 
 // A whole environment file read and checked, ready to replace the tables.
 // It is megabytes: it lives on the heap.
-struct EnvironmentStage {
+struct EnvironmentStage : SavedSubstances {
     int64_t savedClock = 0;
     int64_t worldStart = 0;
-    int particleCount[kSubstanceCount] = {};
-    Particle particles[kSubstanceCount][kParticlesPerSubstance];
-    int pelletCount = 0;
-    FoodPellet pellets[kMaxPellets];
 };
 
 // Null when the file is damaged or does not fit the tables, with the reason

@@ -26,14 +26,6 @@ bool IsStonePattern(int pattern) {
     return k >= 0 && k / sprite::kSheetWidth < sprite::kStoneRows && k % sprite::kSheetWidth < sprite::kStoneColumns;
 }
 
-// A plant's sprite is one of the templates' sprites: loading draws nothing.
-const Plant* TemplateWithSlot(int slot) {
-    if (slot < 0) return nullptr;
-    for (const Plant& t : sim.scenery.plantTemplates)
-        if (t.patternSlot == slot) return &t;
-    return nullptr;
-}
-
 // A plant grows by the tank clock: its size is its growth times its age,
 // capped by its largest size, and that size makes its boxes. New plants grow
 // by 0.02 to 0.1 and reach 184 to 368; the bounds leave room around those and
@@ -198,28 +190,6 @@ std::unique_ptr<TankStage> ParseTank(TextReader& in, const char** refusal, int s
     if (const char* why = ReadTank(in, *stage, tag, slotShift)) return refuse(why);
     return stage;
 }
-void CommitTank(const TankStage& t) {
-    TankScenery& s = sim.scenery;
-    std::memcpy(s.tankName, t.tankName, sizeof s.tankName);
-    s.plantCount = t.plantCount;
-    s.stoneCount = t.stoneCount;
-    s.floorSeed = t.floorSeed;
-    std::memcpy(s.floorColour, t.floorColour, sizeof s.floorColour);
-    for (int i = 0; i < t.plantCount; ++i) {
-        // What the file does not hold belongs to the sprite: the template's.
-        const Plant& from = *TemplateWithSlot(t.plants[i].patternSlot);
-        Plant& p = s.plants[i];
-        p = t.plants[i];
-        p.extentDistance = from.extentDistance;
-        std::memcpy(p.extent, from.extent, sizeof p.extent);
-        p.box = {};
-        p.boxSize = 0;
-    }
-    for (int i = 0; i < kMaxStones; ++i) s.stones[i] = t.stones[i];
-    BuildFloor(true);   // stands the plants on the new floor too
-    RefreshObstacleBoxes();
-}
-
 bool WriteTank(plat::SafeFile& file) {
     const TankScenery& s = sim.scenery;
     {
@@ -249,6 +219,6 @@ int LoadTank(const char* path) {
     const char* why = "";
     const std::unique_ptr<TankStage> stage = ParseTank(in, &why);
     if (!stage) return RefuseLoad("tank file", path, why);
-    CommitTank(*stage);
+    TakeSavedScenery(*stage);
     return 1;
 }

@@ -11,15 +11,9 @@
 constexpr int kTankTag = -1001;
 constexpr int kOldTankTag = -1000;
 
-// A whole tank file read and checked, ready to replace the scenery.
-struct TankStage {
-    char tankName[sizeof TankScenery::tankName] = "";
-    int plantCount = 0, stoneCount = 0;
-    int floorSeed = 0;
-    int floorColour[3] = {};
-    Plant plants[kMaxPlants];
-    Stone stones[kMaxStones] = {};   // every place, counted or not
-};
+// A whole tank file read and checked, ready to replace the scenery
+// (TakeSavedScenery).
+struct TankStage : SavedScenery {};
 
 // Null when the file is damaged or does not fit the tables, with the reason
 // in *refusal when asked for. A name longer than the tank's name buffer is
@@ -27,9 +21,6 @@ struct TankStage {
 // templates'; slotShift is how much higher the saving program laid out its
 // pictures, as its creature file shows (DnaStage::slotShift), 0 if unknown.
 std::unique_ptr<TankStage> ParseTank(TextReader& in, const char** refusal = nullptr, int slotShift = 0);
-// The staged scenery replaces the current one; the plants are then stood on
-// the floor and the floor rebuilt in its own pattern slots.
-void CommitTank(const TankStage& stage);
 // The current scenery with the tag -1001; false when anything failed.
 bool WriteTank(plat::SafeFile& out);
 

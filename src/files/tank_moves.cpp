@@ -102,10 +102,8 @@ TravellerSplit SplitTravellers(int n, const DnaStage& next, int wallBack, int or
 // its neighbour's count of awaited creatures, so that the saved files and the
 // index agree; those that stay keep their order at the front of the list.
 void LetTravellersGo(int d, int cell, const Creature* travellers, const TravellerSplit& split) {
-    CreatureTables& t = sim.creatures;
     const int going = split.placed + split.back;
-    for (int k = 0; k < split.staying; ++k) CopyCreature(t.migrants[d][k], travellers[going + k]);
-    t.migrantCount[d] = split.staying;
+    SetMigrants(d, travellers + going, split.staying);
     AddArrivals(cell, -going);
 }
 
@@ -113,15 +111,15 @@ void LetTravellersGo(int d, int cell, const Creature* travellers, const Travelle
 // the opposite wall to go back into the tank they came from, in the place and
 // with the push of a creature leaving that way, ageing on this tank's clock.
 void TurnBack(int d, const Creature* list, int n, int originCell, int64_t savedClock, int64_t clockBase, int64_t oldOffset) {
-    CreatureTables& t = sim.creatures;
     const int wall = d ^ 1;
     const int axis = d / 2;
+    Creature m;
     for (int k = 0; k < n; ++k) {
-        Creature& m = t.migrants[wall][t.migrantCount[wall]++];
         CopyCreature(m, list[k]);
         m.pos[axis] = 400 - m.pos[axis];
         m.impulse[axis] = -m.impulse[axis];
         m.birthTime = ShiftedBirth(m.birthTime, savedClock, clockBase, oldOffset);
+        AddMigrant(wall, m);
     }
     AddArrivals(originCell, n);
 }
@@ -137,12 +135,13 @@ int CountTanks() {
 }
 
 int PlaceArrivals(int n, const Creature* list, int64_t savedClock, int64_t clockBase, int64_t oldOffset) {
-    CreatureTables& t = sim.creatures;
+    const CreatureTables& t = sim.creatures;
     int placed = 0;
+    Creature arriving;
     while (placed < n && t.creatureCount < kMaxCreatures && t.freeSlotTop > 0) {
-        PlaceNewCreature(list[placed]);
-        Creature& c = t.creatures[t.creatureCount - 1];
-        c.birthTime = ShiftedBirth(c.birthTime, savedClock, clockBase, oldOffset);
+        CopyCreature(arriving, list[placed]);
+        arriving.birthTime = ShiftedBirth(arriving.birthTime, savedClock, clockBase, oldOffset);
+        PlaceNewCreature(arriving);
         ++placed;
     }
     return placed;
@@ -159,7 +158,7 @@ int MoveToTank(int d) {
         filesState = kept;
         return 0;
     }
-    CreatureTables& t = sim.creatures;
+    const CreatureTables& t = sim.creatures;
     const int origin = CurrentCell();
     const int cell = CellIndex(gx, gy, gz);
     const int n = t.migrantCount[d];
@@ -169,8 +168,7 @@ int MoveToTank(int d) {
     for (int k = 0; k < n; ++k) CopyCreature(travellers[k], t.migrants[d][k]);
     LetTravellersGo(d, cell, travellers.get(), split);
     if (!SaveWorld()) {
-        for (int k = 0; k < n; ++k) CopyCreature(t.migrants[d][k], travellers[k]);
-        t.migrantCount[d] = n;
+        SetMigrants(d, travellers.get(), n);
         SetArrivals(cell, awaitedBefore);
         filesState = kept;
         return 0;

@@ -47,7 +47,7 @@ bool StageTankFiles(const char* dnaPath, const char* environmentPath, const char
 }
 
 void CommitTankFiles(const TankFilesStage& stage) {
-    CommitDna(*stage.dna);
+    TakeSavedCreatures(*stage.dna);
     CommitEnvironment(*stage.environment);
-    CommitTank(*stage.tank);
+    TakeSavedScenery(*stage.tank);
 }

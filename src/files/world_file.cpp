@@ -21,9 +21,9 @@
 #include "platform/file_bytes.h"
 #include "platform/platform.h"
 #include "sim/food_mixes.h"
-#include "sim/mix_icons.h"
 #include "sim/sim_state.h"
 #include "sim/tank_clock.h"
+#include "sim/tank_grid.h"
 
 namespace {
 // A tank never holds more than its creature table, and a creature only
@@ -82,11 +82,12 @@ const char* ReadWithin(TextReader& in, int* out, int lowest, int highest, const 
 
 const char* ReadGrid(TextReader& in, IndexStage& s) {
     constexpr const char* kBadCell = "a cell of the grid is not a tank (1) or none (0) with 0 to 50 creatures and arrivals";
+    TankGrid& g = s.grid;
     for (int cell = 0; cell < kGridCells; ++cell)
-        for (int* value : {&s.tankExists[cell], &s.tankPopulation[cell], &s.arrivals[cell]})
-            if (const char* why = ReadWithin(in, value, 0, value == &s.tankExists[cell] ? 1 : kMostCreatures, kBadCell))
+        for (int* value : {&g.tankExists[cell], &g.tankPopulation[cell], &g.arrivals[cell]})
+            if (const char* why = ReadWithin(in, value, 0, value == &g.tankExists[cell] ? 1 : kMostCreatures, kBadCell))
                 return why;
-    return s.tankExists[CellIndex(s.tankX, s.tankY, s.tankZ)] == 1 ? nullptr : "the current tank is not one of the world's tanks";
+    return g.tankExists[CellIndex(g.tankX, g.tankY, g.tankZ)] == 1 ? nullptr : "the current tank is not one of the world's tanks";
 }
 
 // The icon number of a mix is only where it was drawn in the saving
@@ -107,8 +108,8 @@ const char* ReadIndex(TextReader& in, IndexStage& s) {
     const int last = kGridSize - 1;
     constexpr const char* kOutside = "the current tank lies outside the grid";
     if (!in.Int(&s.reserved)) return kEndsEarly;
-    if (const char* why = ReadWithin(in, &s.newTankCredit, 0, INT_MAX, "the credit for new tanks is negative")) return why;
-    for (int* axis : {&s.tankX, &s.tankY, &s.tankZ})
+    if (const char* why = ReadWithin(in, &s.grid.newTankCredit, 0, INT_MAX, "the credit for new tanks is negative")) return why;
+    for (int* axis : {&s.grid.tankX, &s.grid.tankY, &s.grid.tankZ})
         if (const char* why = ReadWithin(in, axis, 0, last, kOutside)) return why;
     if (!in.Int64(&s.nameCounter)) return kEndsEarly;
     if (s.nameCounter < 0) return "the name counter is negative";
@@ -139,20 +140,9 @@ std::unique_ptr<IndexStage> ParseIndex(TextReader& in, const char** refusal) {
 
 void CommitIndex(const IndexStage& s) {
     filesState.reserved = s.reserved;
-    TankGrid& g = sim.grid;
-    g.newTankCredit = s.newTankCredit;
-    g.tankX = s.tankX;
-    g.tankY = s.tankY;
-    g.tankZ = s.tankZ;
-    std::memcpy(g.tankExists, s.tankExists, sizeof g.tankExists);
-    std::memcpy(g.tankPopulation, s.tankPopulation, sizeof g.tankPopulation);
-    std::memcpy(g.arrivals, s.arrivals, sizeof g.arrivals);
-    sim.creatures.nameCounter = s.nameCounter;
-    SubstanceTables& t = sim.substances;
-    std::memcpy(t.foodRecipe, s.foodRecipe, sizeof t.foodRecipe);
-    t.mixCount = s.mixCount;
-    KeepChosenMixInUse();
-    for (int m = 0; m < t.mixCount; ++m) RenewMixIcon(m);
+    TakeGrid(s.grid);
+    SetNameCounter(s.nameCounter);
+    TakeMixes(s.foodRecipe, s.mixCount);
 }
 
 bool WriteIndex(plat::SafeFile& file) {
@@ -341,7 +331,7 @@ int LoadAllData(const char* path) {
     const char* why = "";
     const std::unique_ptr<IndexStage> index = ParseIndex(indexIn, &why);
     if (!index) return RefuseLoad("world index", p.index, why);
-    if (!FormTankNames(p, index->tankX, index->tankY, index->tankZ))
+    if (!FormTankNames(p, index->grid.tankX, index->grid.tankY, index->grid.tankZ))
         return RefuseLoad("world index", p.index, "the names of its tank files are too long");
     TankFilesStage tank;
     TankFilesRefusal refusal;
@@ -352,8 +342,7 @@ int LoadAllData(const char* path) {
     CommitIndex(*index);
     CommitTankFiles(tank);
     TakeWorldNames(p);
-    sim.care = care;
-    RestartCare(sim.care);
+    TakeCare(care);
     // The tank's clock goes on from where it was saved: no time passes in a
     // tank while the world is closed.
     RestartTankClock();

@@ -15,12 +15,8 @@ constexpr int kIndexTag = -1000;
 // committed.
 struct IndexStage {
     int reserved = 0;
-    int newTankCredit = 0;
-    int tankX = 0, tankY = 0, tankZ = 0;
+    TankGrid grid;
     int64_t nameCounter = 0;
-    int tankExists[kGridCells] = {};
-    int tankPopulation[kGridCells] = {};
-    int arrivals[kGridCells] = {};
     int mixCount = 0;
     int foodRecipe[kRecipes][kSubstanceCount] = {};
 };

@@ -42,3 +42,13 @@ void TickCare(CareState& care, int64_t clockSeconds) {
     RunCareFrames(&feed, care.count > 0 ? 1 : 0, care.cleanMinutes * kCareFramesPerMinute, care.ran, care.counted + 1);
     care.ran = care.counted + 1;
 }
+
+void TakeCare(const CareState& care) {
+    sim.care = care;
+    RestartCare(sim.care);
+}
+
+void TurnCareOff() {
+    sim.care.on = false;
+    sim.care.configured = true;
+}

@@ -53,6 +53,11 @@ constexpr int64_t kCareLongestStep = 5;
 
 // The schedule starts again from its time 0 at the next tick.
 void RestartCare(CareState& care);
+// The world's care becomes `care` (set in the dialog or read from a file),
+// its schedule started again.
+void TakeCare(const CareState& care);
+// The dialog's Care Off: care stops, and counts as set.
+void TurnCareOff();
 // One frame of the tank view at tank clock `clockSeconds`: counts the time
 // that passed and runs what fell due. Stops care when its mix is gone.
 void TickCare(CareState& care, int64_t clockSeconds);

@@ -14,6 +14,8 @@
 
 
 namespace {
+// The depth of the body tree every tank creature is drawn with.
+constexpr int kBodyDepth = 2;
 float Uniform(float k, float c = 0) { return (float)r() * k / 32768 + c; }
 
 // The motion genes come in three passes over interleaved indices. Each draw
@@ -28,6 +30,43 @@ float SwimGeneValue(int place) {
     }
 }
 }  // namespace
+
+void SetNameCounter(int64_t next) { sim.creatures.nameCounter = next; }
+
+void TakeSavedCreatures(const SavedCreatures& s) {
+    CreatureTables& t = sim.creatures;
+    auto take = [](Creature* to, const Creature* from, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int spareFlag = to[i].spareFlag;
+            CopyCreature(to[i], from[i]);
+            to[i].spareFlag = spareFlag;
+        }
+    };
+    take(t.creatures, s.creatures, s.creatureCount);
+    t.creatureCount = s.creatureCount;
+    std::memcpy(t.freeSlots, s.freeSlots, sizeof(int) * s.freeSlotTop);
+    t.freeSlotTop = s.freeSlotTop;
+    for (int d = 0; d < kWalls; ++d) {
+        take(t.migrants[d], s.migrants[d], s.migrantCount[d]);
+        t.migrantCount[d] = s.migrantCount[d];
+    }
+    for (int i = 0; i < t.creatureCount; ++i) {
+        Creature& c = t.creatures[i];
+        BuildCreatureSprite(c, c.patternSlot, kBodyDepth);
+        CentreCreatureSprite(c.patternSlot);
+    }
+}
+
+void SetMigrants(int d, const Creature* list, int n) {
+    CreatureTables& t = sim.creatures;
+    for (int k = 0; k < n; ++k) CopyCreature(t.migrants[d][k], list[k]);
+    t.migrantCount[d] = n;
+}
+
+void AddMigrant(int d, const Creature& c) {
+    CreatureTables& t = sim.creatures;
+    CopyCreature(t.migrants[d][t.migrantCount[d]++], c);
+}
 
 void TakeNextName(Creature& c) {
     int64_t& counter = sim.creatures.nameCounter;
@@ -126,7 +165,7 @@ void PlaceNewCreature(const Creature& c) {
     if (t.creatureCount >= kMaxCreatures || t.freeSlotTop <= 0) return;
     Creature& place = t.creatures[t.creatureCount];
     CopyCreature(place, c);
-    BuildCreatureSprite(place, t.freeSlots[t.freeSlotTop - 1], 2);
+    BuildCreatureSprite(place, t.freeSlots[t.freeSlotTop - 1], kBodyDepth);
     CentreCreatureSprite(place.patternSlot);
     --t.freeSlotTop;
     ++t.creatureCount;

@@ -87,8 +87,30 @@ struct CreatureTables {
 inline float SteeringSpeed(const Creature& c) { return c.swimGene[kSteeringSpeedGene]; }
 
 // Names a new creature "NoName_" with the name counter and moves the counter
-// on; after its largest value it starts again from 0.
+// on; after its largest value it starts again from 0. A loaded world sets the
+// counter to where it was saved.
 void TakeNextName(Creature& c);
+void SetNameCounter(int64_t next);
+
+// What a creature file holds of the current tank: its creatures, those
+// waiting at its six walls and the stack of free sprite slots.
+struct SavedCreatures {
+    Creature creatures[kMaxCreatures];
+    int creatureCount = 0;
+    int freeSlots[kMaxCreatures] = {};
+    int freeSlotTop = 0;
+    Creature migrants[kWalls][kMaxCreatures];
+    int migrantCount[kWalls] = {};
+};
+// The saved creatures replace the tank's whole. Each place keeps its own
+// spareFlag, which no file holds; the tank's creatures get their sprites
+// drawn in their slots, the migrants keep theirs unbuilt until they arrive.
+void TakeSavedCreatures(const SavedCreatures& saved);
+// The migrants waiting at wall d become the n creatures of `list` (those a
+// move leaves waiting, or all of them put back after a move that failed);
+// AddMigrant puts one more in the line. The caller checks for room.
+void SetMigrants(int d, const Creature* list, int n);
+void AddMigrant(int d, const Creature& c);
 
 // The walls creatures swim within: the tank as the screen shows it, as wide
 // as the screen and as high as the screen less the panel below it.

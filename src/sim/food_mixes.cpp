@@ -1,7 +1,9 @@
 #include "sim/food_mixes.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "sim/mix_icons.h"
 #include "sim/sim_state.h"
 
 namespace {
@@ -32,3 +34,11 @@ bool ChangeMixAmount(int substance, int step) {
 }
 
 void AddComposedMix() { sim.substances.mixCount += 1; }
+
+void TakeMixes(const int (&recipes)[kRecipes][kSubstanceCount], int mixCount) {
+    SubstanceTables& t = sim.substances;
+    std::memcpy(t.foodRecipe, recipes, sizeof t.foodRecipe);
+    t.mixCount = mixCount;
+    KeepChosenMixInUse();
+    for (int m = 0; m < t.mixCount; ++m) RenewMixIcon(m);
+}

@@ -3,6 +3,12 @@
 // is composed until it is added. The chosen mix (currentRecipe) is one in
 // use, or that row while a mix is composed.
 #pragma once
+#include "sim/particles.h"
+
+// A loaded world's mixes replace the list (every row, the first mixCount in
+// use); the choice keeps to a mix in use and every mix's icon is drawn anew
+// (in the slot it already has, or a new one).
+void TakeMixes(const int (&recipes)[kRecipes][kSubstanceCount], int mixCount);
 
 // Moves the choice by step (-1 or 1) to another mix in use; false, and no
 // change, at either end of the list.

@@ -1,6 +1,7 @@
 #include "sim/particles.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "sim/creature.h"
 #include "sim/held_tally.h"
@@ -19,6 +20,17 @@ void ResetSubstances() {
     t.showSubstances = false;
     t.stats = SubstanceStats();
     t.muddiness = 0;
+}
+
+void TakeSavedSubstances(const SavedSubstances& e) {
+    SubstanceTables& t = sim.substances;
+    for (int s = 0; s < kSubstanceCount; ++s) {
+        t.particleCount[s] = e.particleCount[s];
+        std::memcpy(t.particles[s], e.particles[s], sizeof(Particle) * e.particleCount[s]);
+    }
+    t.pelletCount = e.pelletCount;
+    std::memcpy(t.pellets, e.pellets, sizeof(FoodPellet) * e.pelletCount);
+    ParticlesChanged();
 }
 
 void DrawDriftVelocity(BouncePoint& p) {

@@ -59,6 +59,18 @@ struct SubstanceTables {
     }
 };
 
+// What an environment file holds of the substances: the particles and the
+// pellets.
+struct SavedSubstances {
+    int particleCount[kSubstanceCount] = {};
+    Particle particles[kSubstanceCount][kParticlesPerSubstance];
+    int pelletCount = 0;
+    FoodPellet pellets[kMaxPellets];
+};
+// The saved particles and pellets replace the tank's whole, so no particle
+// stays with a creature that the file does not name as its holder.
+void TakeSavedSubstances(const SavedSubstances& saved);
+
 // Empties every table in place (they are too large for a temporary copy).
 void ResetSubstances();
 // A velocity of -1, 0 or 1 per axis, never all three 0.

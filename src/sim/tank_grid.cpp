@@ -26,6 +26,8 @@ bool WallOpen(int d) {
     return sim.grid.tankExists[cell] && sim.grid.tankPopulation[cell] + sim.grid.arrivals[cell] < kMaxCreatures;
 }
 
+void TakeGrid(const TankGrid& grid) { sim.grid = grid; }
+
 int CurrentCell() { return CellIndex(sim.grid.tankX, sim.grid.tankY, sim.grid.tankZ); }
 
 void EnterTank(int gx, int gy, int gz) {

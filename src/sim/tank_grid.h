@@ -23,6 +23,8 @@ inline int CellIndex(int gx, int gy, int gz) { return 81 * gx + 9 * gy + gz; }
 
 // Cell index of the current tank.
 int CurrentCell();
+// A loaded world's grid replaces the current one whole.
+void TakeGrid(const TankGrid& grid);
 // The tank at (gx, gy, gz) becomes the current one.
 void EnterTank(int gx, int gy, int gz);
 // The tank of a free cell is created, spending the credit the world granted.

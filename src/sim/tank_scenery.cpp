@@ -15,6 +15,34 @@ namespace {
 int Floor(double v) { return (int)std::floor(v); }
 }  // namespace
 
+const Plant* TemplateWithSlot(int slot) {
+    if (slot < 0) return nullptr;
+    for (const Plant& t : sim.scenery.plantTemplates)
+        if (t.patternSlot == slot) return &t;
+    return nullptr;
+}
+
+void TakeSavedScenery(const SavedScenery& t) {
+    TankScenery& s = sim.scenery;
+    std::memcpy(s.tankName, t.tankName, sizeof s.tankName);
+    s.plantCount = t.plantCount;
+    s.stoneCount = t.stoneCount;
+    s.floorSeed = t.floorSeed;
+    std::memcpy(s.floorColour, t.floorColour, sizeof s.floorColour);
+    for (int i = 0; i < t.plantCount; ++i) {
+        const Plant& from = *TemplateWithSlot(t.plants[i].patternSlot);
+        Plant& p = s.plants[i];
+        p = t.plants[i];
+        p.extentDistance = from.extentDistance;
+        std::memcpy(p.extent, from.extent, sizeof p.extent);
+        p.box = {};
+        p.boxSize = 0;
+    }
+    for (int i = 0; i < kMaxStones; ++i) s.stones[i] = t.stones[i];
+    BuildFloor(true);
+    RefreshObstacleBoxes();
+}
+
 void RemovePlant(int i) {
     TankScenery& t = sim.scenery;
     if (i < 0 || i >= t.plantCount) return;

@@ -66,6 +66,24 @@ struct TankScenery {
     char tankName[256] = "NoName";
 };
 
+// What a tank file holds of its scenery; every place of the stones, counted
+// or not.
+struct SavedScenery {
+    char tankName[sizeof TankScenery::tankName] = "";
+    int plantCount = 0, stoneCount = 0;
+    int floorSeed = 0;
+    int floorColour[3] = {};
+    Plant plants[kMaxPlants];
+    Stone stones[kMaxStones] = {};
+};
+// The template whose sprite is in `slot`, or null: a plant's sprite is one of
+// the templates', so loading a plant draws nothing.
+const Plant* TemplateWithSlot(int slot);
+// The saved scenery replaces the tank's. What the file does not hold of a
+// plant belongs to its sprite, the template's; the floor is then built anew
+// in its own pattern slots and the plants stood on it.
+void TakeSavedScenery(const SavedScenery& saved);
+
 void RemovePlant(int i);
 void RemoveStone(int i);
 // The plant or stone carried in the editor waits in the place after the

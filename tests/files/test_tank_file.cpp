@@ -129,7 +129,7 @@ TEST_F(TankFile, PlantPicturesOfAnotherLayoutAreTakenByTemplateIndex) {
         in.Use(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         const std::unique_ptr<TankStage> stage = ParseTank(in, nullptr, c.shift);
         ASSERT_TRUE(stage) << c.what;
-        CommitTank(*stage);
+        TakeSavedScenery(*stage);
         EXPECT_EQ(sim.scenery.plants[0].patternSlot, templates[c.template0].patternSlot) << c.what;
         EXPECT_EQ(sim.scenery.plants[1].patternSlot, templates[c.template1].patternSlot) << c.what;
         EXPECT_EQ(sim.scenery.plants[0].extent[0], templates[c.template0].extent[0]) << c.what;
