@@ -7,13 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "sim/sprite_archive.h"
-#include "views/new_world.h"
+#include "bench_world.h"
 #include "files/dna_file.h"
-#include "gfx/vexel.h"
-#include "platform/headless/headless.h"
 #include "sim/creature.h"
-#include "sim/random.h"
 #include "sim/sim_state.h"
 
 namespace {
@@ -23,12 +19,7 @@ std::string FullestTankFile() {
     static bool built = false;
     const std::string path = (std::filesystem::temp_directory_path() / "kelvora_dna_bench.dna").string();
     if (!built) {
-        headless::Reset();
-        EnterSpriteArchive(nullptr);
-        VexelInitEx(&screen, 1);
-        VexelSize(&screen, 400, 550, 0, nullptr);
-        SeedRandom(1234);
-        BuildNewWorld();
+        StartBenchWorld(&screen);
         CreatureTables& t = sim.creatures;
         for (int d = 0; d < kWalls; ++d) {
             for (int i = 0; i < kMaxCreatures; ++i) CopyCreature(t.migrants[d][i], t.creatures[(i + d) % kMaxCreatures]);

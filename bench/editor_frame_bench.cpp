@@ -3,16 +3,12 @@
 // ringed over everything.
 #include <benchmark/benchmark.h>
 
-#include "gfx/vexel.h"
-#include "platform/headless/headless.h"
+#include "bench_world.h"
 #include "sim/plants.h"
-#include "sim/random.h"
 #include "sim/sim_state.h"
-#include "sim/sprite_archive.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
 #include "views/editor_view.h"
-#include "views/new_world.h"
 #include "views/view_state.h"
 
 namespace {
@@ -21,12 +17,7 @@ VEXEL screen;
 void FurnishedEditor() {
     static bool made = false;
     if (!made) {
-        headless::Reset();
-        EnterSpriteArchive(nullptr);
-        VexelInitEx(&screen, 1);
-        VexelSize(&screen, 400, 550, 0, nullptr);
-        SeedRandom(1234);
-        BuildNewWorld();
+        StartBenchWorld(&screen);
         made = true;
     }
     TankScenery& s = sim.scenery;

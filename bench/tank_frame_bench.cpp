@@ -8,10 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "sim/sprite_archive.h"
-#include "views/new_world.h"
-#include "gfx/vexel.h"
-#include "platform/headless/headless.h"
+#include "bench_world.h"
 #include "sim/creature.h"
 #include "sim/particles.h"
 #include "sim/plants.h"
@@ -30,13 +27,8 @@ VEXEL screen;
 void MakeWorld(bool fullest) {
     static bool archive = false;
     if (!archive) {
-        headless::Reset();
-        EnterSpriteArchive(nullptr);
-        VexelInitEx(&screen, 1);
-        VexelSize(&screen, 400, 550, 0, nullptr);
+        StartBenchWorld(&screen);
         archive = true;
-        SeedRandom(1234);
-        BuildNewWorld();
     }
     SubstanceTables& t = sim.substances;
     TankScenery& s = sim.scenery;

@@ -63,12 +63,6 @@ const Fixed kFixed[] = {
     {Control::StonesTab, sprite::kStonesTab, 245, 450, 256, 1, 0.5f},
     {Control::EnvironmentTabSelected, sprite::kEnvironmentTabSelected, 245, 434, 256, 1, 0.5f},
     {Control::EnvironmentTab, sprite::kEnvironmentTab, 245, 434, 256, 1, 0.5f},
-    {Control::MoveZPlus, sprite::MoveButton(0), 224, 456, 256, 1, 0.5f},
-    {Control::MoveZMinus, sprite::MoveButton(1), 177, 469, 256, 1, 0.5f},
-    {Control::MoveXPlus, sprite::MoveButton(2), 223, 469, 256, 1, 0.5f},
-    {Control::MoveXMinus, sprite::MoveButton(3), 176, 456, 256, 1, 0.5f},
-    {Control::MoveYPlus, sprite::MoveButton(4), 199, 432, 256, 0.5f, 1},
-    {Control::MoveYMinus, sprite::MoveButton(5), 199, 493, 256, 0.5f, 1},
     {Control::InfoOnLit, sprite::kSwitchLitOn, 66, 413, 256, 1, 0.5f},
     {Control::InfoOnButton, sprite::kSwitchOfferOn, 66, 413, 256, 1, 0.5f},
     {Control::InfoOffLit, sprite::kSwitchLitOff, 96, 413, 256, 1, 0.5f},
@@ -77,16 +71,27 @@ const Fixed kFixed[] = {
     {Control::MapOnButton, sprite::kSwitchOfferOn, 66, 425, 256, 1, 0.5f},
     {Control::MapOffLit, sprite::kSwitchLitOff, 96, 425, 256, 1, 0.5f},
     {Control::MapOffButton, sprite::kSwitchOfferOff, 96, 425, 256, 1, 0.5f},
-    {Control::CreateZPlus, sprite::CreateButton(0), 224, 456, 256, 1, 0.5f},
-    {Control::CreateZMinus, sprite::CreateButton(1), 177, 469, 256, 1, 0.5f},
-    {Control::CreateXPlus, sprite::CreateButton(2), 223, 469, 256, 1, 0.5f},
-    {Control::CreateXMinus, sprite::CreateButton(3), 176, 456, 256, 1, 0.5f},
-    {Control::CreateYPlus, sprite::CreateButton(4), 199, 432, 256, 0.5f, 1},
-    {Control::CreateYMinus, sprite::CreateButton(5), 199, 493, 256, 0.5f, 1},
     {Control::AutoMoveStop, sprite::kTourOn, 324, 440, 320, 1, 0.25f},
     {Control::AutoMoveStart, sprite::kTourOff, 324, 440, 320, 1, 0.25f},
     {Control::ProfileSpot, sprite::kPortrait, 4, 404, 256, 1, 1},
     {Control::RenameTank, sprite::kRenameButton, 245, 402, 256, 1, 1},
+};
+
+// The direction pad: for each wall a move button, and in its place a create
+// button while the neighbour has no tank. Pad place k shows the move and
+// create sprites k.
+struct PadButton {
+    Control move, create;
+    int x, y;
+    float fw, fh;
+};
+const PadButton kPad[] = {
+    {Control::MoveZPlus, Control::CreateZPlus, 224, 456, 1, 0.5f},
+    {Control::MoveZMinus, Control::CreateZMinus, 177, 469, 1, 0.5f},
+    {Control::MoveXPlus, Control::CreateXPlus, 223, 469, 1, 0.5f},
+    {Control::MoveXMinus, Control::CreateXMinus, 176, 456, 1, 0.5f},
+    {Control::MoveYPlus, Control::CreateYPlus, 199, 432, 0.5f, 1},
+    {Control::MoveYMinus, Control::CreateYMinus, 199, 493, 0.5f, 1},
 };
 
 void Set(PlacedSprite& s, int pattern, int x, int y, int scale, float fw, float fh) {
@@ -101,6 +106,11 @@ void Set(PlacedSprite& s, int pattern, int x, int y, int scale, float fw, float 
 
 void SetUpLayout(LayoutTable& table, const int* stonePatterns, const int* plantTemplateSlots) {
     for (const Fixed& f : kFixed) Set(table[f.record], f.pattern, f.x, f.y, f.scale, f.fw, f.fh);
+    for (int k = 0; k < 6; ++k) {
+        const PadButton& b = kPad[k];
+        Set(table[b.move], sprite::MoveButton(k), b.x, b.y, 256, b.fw, b.fh);
+        Set(table[b.create], sprite::CreateButton(k), b.x, b.y, 256, b.fw, b.fh);
+    }
     for (int i = 0; i < kSubstanceCount; ++i) {
         int x = 150 * (i / 5), y = 23 + 12 * (i % 5);
         PlacedSprite& plus = table[SubstancePlus(i)];

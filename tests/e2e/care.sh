@@ -6,11 +6,8 @@
 # the next start of that world runs it from the first frame.
 set -u
 PROGRAM=$1
-BUILD=$(dirname "$PROGRAM")
 . "$(dirname "$0")/xvfb.inc"
-work_folder
-export XDG_CONFIG_HOME="$WORK/config"
-"$BUILD/kelvora-sim" --seed 3 --frames 100 --save "$WORK/reef" > /dev/null || fail "kelvora-sim saved no world"
+work_folder_with_world reef
 
 geometry() {   # geometry ID: sets W H
     eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -7,12 +7,8 @@
 # and a new world is built instead.
 set -u
 PROGRAM=$1
-BUILD=$(dirname "$PROGRAM")
 . "$(dirname "$0")/xvfb.inc"
-work_folder
-export XDG_CONFIG_HOME="$WORK/config"
-
-"$BUILD/kelvora-sim" --seed 3 --frames 100 --save "$WORK/reef" > /dev/null || fail "kelvora-sim saved no world"
+work_folder_with_world reef
 # keep_world COPY: the world's files copied into COPY; saved_since COPY: they
 # differ from those now.
 keep_world() { mkdir -p "$WORK/$1" && cp "$WORK"/reef.qvr "$WORK"/reef_4_4_4.* "$WORK/$1/"; }
