@@ -14,7 +14,6 @@
 #include "files/text_writer.h"
 #include "files/world_save.h"
 #include "platform/safe_file.h"
-#include "sim/creature_body.h"
 #include "sim/sim_state.h"
 #include "sim/tank_grid.h"
 #include "sim/tank_clock.h"

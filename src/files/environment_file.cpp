@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 #include "files/files_state.h"
@@ -11,7 +10,6 @@
 #include "files/text_writer.h"
 #include "files/value_bounds.h"
 #include "files/world_save.h"
-#include "sim/held_tally.h"
 #include "sim/sim_state.h"
 #include "sim/sprite_ids.h"
 #include "sim/tank_clock.h"

@@ -1,7 +1,6 @@
 #include "files/tank_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 #include "files/load_refusal.h"
@@ -11,7 +10,6 @@
 #include "files/value_bounds.h"
 #include "sim/sim_state.h"
 #include "sim/sprite_ids.h"
-#include "sim/tank_floor.h"
 
 namespace {
 constexpr int kTankEdge = 400;
