@@ -35,5 +35,5 @@ int main(int argc, char** argv) {
     if (!options.graph.empty()) return DrawGraphFile(options);
     // The backend's clock is virtual; a new world's tank clock starts from
     // the real wall clock, as the aquarium's does.
-    return RunSimulation(options, (int64_t)std::time(nullptr));
+    return RunSimulation(options, options.clock >= 0 ? options.clock : (int64_t)std::time(nullptr));
 }

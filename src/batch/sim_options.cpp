@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int64_t kFramesPerHour = 360000;   // 10 ms frames
+constexpr int64_t kLatestClock = 99999999999;   // some 3,000 years on
 constexpr int64_t kMaxFrames = (int64_t)1 << 40;
 
 bool Whole(const char* text, int64_t low, int64_t high, int64_t* out) {
@@ -45,7 +46,7 @@ bool Feed(const char* text, FeedPlan* plan) {
 const char* SimUsage() {
     return "usage: kelvora-sim (--seed N | --load FILE.qvr) [--frames N | --hours H]\n"
            "                   [--save BASE] [--csv FILE [--every N]]\n"
-           "                   [--feed MIX:COUNT@EVERY]... [--clean EVERY]\n"
+           "                   [--feed MIX:COUNT@EVERY]... [--clean EVERY] [--clock S]\n"
            "       kelvora-sim --graph FILE.csv --out FILE.png\n"
            "       kelvora-sim --help | --version\n"
            "\n"
@@ -59,14 +60,18 @@ const char* SimUsage() {
            "  --every N         one CSV line every N frames (the default is 100)\n"
            "  --feed M:C@E      drop C pellets of food mix M at frame 0 and every E frames;\n"
            "                    give it more than once for several mixes\n"
-           "  --clean E         clean the water at frame 0 and every E frames, as the Clean\n"
-           "                    switch does: what floats is taken out, what is held stays\n"
+           "  --clean E         clean the water at frame 0 and every E frames, as automatic\n"
+           "                    care does: what floats is taken out, and so are pellets\n"
+           "                    stranded where no creature can reach; what is held stays\n"
+           "  --clock S         start as if the wall clock read S seconds since 1970\n"
+           "                    (the default is now); the saved world keeps the times\n"
            "  --graph FILE.csv  draw a CSV written by --csv as a PNG picture ...\n"
            "  --out FILE.png    ... into this file\n"
            "  --help            show this text\n"
            "  --version         show the version and the licence\n"
            "A value follows its option as --seed 7 or --seed=7. A progress bar is shown\n"
-           "on the terminal. The same command line always gives the same CSV and world.\n"
+           "on the terminal. The same command line always gives the same CSV, and with\n"
+           "--clock the same world.\n"
            "Exit status: 0 done, 1 a world or file could not be read or written,\n"
            "2 a bad command line. See kelvora-sim(6).\n";
 }
@@ -85,7 +90,7 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
             continue;
         }
         static const char* const takesValue[] = {"--seed", "--load", "--frames", "--hours", "--save",
-                                                 "--csv",  "--every", "--feed",  "--clean", "--graph", "--out"};
+                                                 "--csv",  "--every", "--feed",  "--clean", "--clock", "--graph", "--out"};
         bool known = false;
         for (const char* f : takesValue) known = known || flag == f;
         if (!known) return *error = "unknown option " + flag, false;
@@ -102,6 +107,9 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
         } else if (flag == "--hours") {
             if (!Hours(value, &o.frames)) return *error = "--hours wants a number of hours, 0 or more", false;
             hoursGiven = true;
+        } else if (flag == "--clock") {
+            if (!Whole(value, 0, kLatestClock, &o.clock))
+                return *error = "--clock wants whole seconds since 1970, 0 to 99999999999", false;
         } else if (flag == "--every") {
             if (!Whole(value, 1, kMaxFrames, &o.every)) return *error = "--every wants a whole number of frames, 1 or more", false;
             everyGiven = true;
@@ -125,7 +133,7 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions* options, std
     if (!o.graph.empty() || !o.out.empty()) {
         if (o.graph.empty() || o.out.empty()) return *error = "--graph and --out go together", false;
         if (o.seedGiven || !o.load.empty() || o.lengthGiven || !o.save.empty() || !o.csv.empty() || everyGiven ||
-            !o.feeds.empty() || o.cleanEvery)
+            !o.feeds.empty() || o.cleanEvery || o.clock >= 0)
             return *error = "--graph draws a CSV and runs no world: give it only --out", false;
         return *options = o, true;
     }

@@ -23,6 +23,7 @@ struct SimOptions {
     int64_t every = 100;
     std::vector<FeedPlan> feeds;
     int64_t cleanEvery = 0;    // clean the water every so many frames; 0 never
+    int64_t clock = -1;        // the wall clock at the start, seconds since 1970; -1 the real one
     std::string graph, out;    // --graph CSV --out PNG
 };
 

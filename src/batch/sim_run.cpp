@@ -64,7 +64,7 @@ struct CsvFile {
 }  // namespace
 
 TankPassCounts RunBatchFrame(int64_t frame, const SimOptions& o) {
-    RunCareFrames(o.feeds.data(), (int)o.feeds.size(), o.cleanEvery, frame, frame + 1);
+    RunCareFrames(o.feeds.data(), (int)o.feeds.size(), o.cleanEvery, frame, frame + 1, kWindowSwimBounds);
     // A frame of the tank view, with nothing drawn.
     AutoTour();
     const TankPassCounts counts = StepTank(TankClockNow(), kWindowSwimBounds).counts;

@@ -1,5 +1,10 @@
 #include "sim/care_schedule.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "sim/creature_motion.h"
+#include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 
@@ -12,8 +17,43 @@ bool FallsDue(int64_t every, int64_t from, int64_t to) {
 }
 }  // namespace
 
-void RunCareFrames(const CareFeed* feeds, int feedCount, int64_t cleanEvery, int64_t from, int64_t to) {
-    if (FallsDue(cleanEvery, from, to)) CleanWater();
+int LongestTouch() {
+    const CreatureTables& t = sim.creatures;
+    int radius = 0;
+    for (int i = 0; i < t.creatureCount; ++i) radius = std::max(radius, t.creatures[i].radius);
+    int reach = (int)std::sqrt(radius + 100.0);   // the whole distances d with d * d <= radius + 100
+    while (reach * reach > radius + 100) --reach;
+    while ((reach + 1) * (reach + 1) <= radius + 100) ++reach;
+    return reach;
+}
+
+bool PelletStranded(const FoodPellet& p, SwimBounds bounds, int reach) {
+    const int at[3] = {p.x, p.y, p.z}, step[3] = {p.vx, p.vy, p.vz};
+    const int far[3] = {bounds.width - kSwimMargin, bounds.height - kSwimMargin, bounds.height - kSwimMargin};
+    for (int a = 0; a < 3; ++a)
+        if (step[a] == 0 && (at[a] < kSwimMargin - reach || at[a] > far[a] + reach)) return true;
+    return false;
+}
+
+int TakeOutStrandedPellets(SwimBounds bounds) {
+    SubstanceTables& t = sim.substances;
+    const int reach = LongestTouch();
+    int taken = 0;
+    for (int p = 0; p < t.pelletCount; ++p)
+        if (t.pellets[p].active && PelletStranded(t.pellets[p], bounds, reach)) {
+            t.pellets[p].active = 0;
+            ++taken;
+        }
+    if (taken > 0) ParticlesChanged();
+    return taken;
+}
+
+void RunCareFrames(const CareFeed* feeds, int feedCount, int64_t cleanEvery, int64_t from, int64_t to,
+                   SwimBounds bounds) {
+    if (FallsDue(cleanEvery, from, to)) {
+        CleanWater();
+        TakeOutStrandedPellets(bounds);
+    }
     for (int i = 0; i < feedCount; ++i) {
         const CareFeed& f = feeds[i];
         if (!FallsDue(f.every, from, to)) continue;
@@ -28,7 +68,7 @@ void RestartCare(CareState& care) {
     care.stopped = false;
 }
 
-void TickCare(CareState& care, int64_t clockSeconds) {
+void TickCare(CareState& care, int64_t clockSeconds, SwimBounds bounds) {
     const int64_t step = clockSeconds - care.lastClock;
     if (care.clockSeen && step >= 0 && step <= kCareLongestStep) care.counted += step * 100;
     care.clockSeen = true;
@@ -39,7 +79,8 @@ void TickCare(CareState& care, int64_t clockSeconds) {
         return;
     }
     const CareFeed feed = {care.mix, care.count, care.everyMinutes * kCareFramesPerMinute};
-    RunCareFrames(&feed, care.count > 0 ? 1 : 0, care.cleanMinutes * kCareFramesPerMinute, care.ran, care.counted + 1);
+    RunCareFrames(&feed, care.count > 0 ? 1 : 0, care.cleanMinutes * kCareFramesPerMinute, care.ran, care.counted + 1,
+                  bounds);
     care.ran = care.counted + 1;
 }
 

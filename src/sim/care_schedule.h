@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 
+#include "sim/creature.h"
+#include "sim/particles.h"
+
 constexpr int64_t kCareFramesPerMinute = 6000;
 
 // COUNT pellets of mix MIX at time 0 and every EVERY frames.
@@ -19,7 +22,24 @@ struct CareFeed {
 // feed whose period has a multiple there drops its pellets of its mix, once,
 // however many multiples the span holds. The selected mix is left as it was;
 // a pellet the tank has no room for is not dropped, as with the Feed button.
-void RunCareFrames(const CareFeed* feeds, int feedCount, int64_t cleanEvery, int64_t from, int64_t to);
+// Care's cleaning takes out the stranded pellets too (below); `bounds` is
+// the box the creatures swim in.
+void RunCareFrames(const CareFeed* feeds, int feedCount, int64_t cleanEvery, int64_t from, int64_t to,
+                   SwimBounds bounds);
+
+// A pellet drifts one step of -1, 0 or 1 a frame on each axis, so one whose
+// step on an axis is 0 keeps that coordinate for ever. When it lies beyond
+// the reach of any creature swimming in `bounds`, the pellet can never be
+// eaten: left in, such pellets fill the table until it takes no new food and
+// the tank starves (about a twelfth of all pellets dropped, at a day's care).
+// A creature touches a pellet at a whole distance d with d * d at most its
+// radius + 100: `reach` is the largest such d.
+bool PelletStranded(const FoodPellet& p, SwimBounds bounds, int reach);
+// The reach of the tank's creature with the largest radius.
+int LongestTouch();
+// Takes every stranded pellet out of the tank, as if eaten by nobody; returns
+// how many.
+int TakeOutStrandedPellets(SwimBounds bounds);
 
 // The limits of the window's care, which its dialog and its file keep to.
 constexpr int kCareMostPellets = 5000;
@@ -60,4 +80,4 @@ void TakeCare(const CareState& care);
 void TurnCareOff();
 // One frame of the tank view at tank clock `clockSeconds`: counts the time
 // that passed and runs what fell due. Stops care when its mix is gone.
-void TickCare(CareState& care, int64_t clockSeconds);
+void TickCare(CareState& care, int64_t clockSeconds, SwimBounds bounds);

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr double K = 40.74369984626;   // 256 / kFullTurn: radians to table steps
-constexpr int kHalfSprite = 32;
 
 struct SineTable {
     double value[256];
@@ -71,10 +70,10 @@ void SwimStep(Creature& c, float clock, int W, int H) {
             c.impulse[a] *= 0.8f;
         }
     }
-    const int far[3] = {W - kHalfSprite, H - kHalfSprite, H - kHalfSprite};
+    const int far[3] = {W - kSwimMargin, H - kSwimMargin, H - kSwimMargin};
     for (int a = 0; a < 3; ++a) {
-        if (c.pos[a] < kHalfSprite) {
-            c.pos[a] = kHalfSprite;
+        if (c.pos[a] < kSwimMargin) {
+            c.pos[a] = kSwimMargin;
             c.swimSign[a] = -c.swimSign[a];
         }
         if (c.pos[a] > far[a]) {

@@ -4,6 +4,9 @@
 
 #include "sim/creature.h"
 
+// A creature's centre keeps this far from every wall: half its sprite.
+constexpr int kSwimMargin = 32;
+
 // The sine of m/256 of a turn, m = floor(v) reduced into 0 to 255.
 double TableSine(double v);
 // Pull toward (w > 0) or push away from (w < 0) the point (tx, ty, tz).

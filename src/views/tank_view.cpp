@@ -355,7 +355,7 @@ void RunView(VEXEL* v) {
         // The population page covers the whole buffer: beneath it the tank
         // lives on without being drawn.
         case View::Tank:
-            TickCare(sim.care, TankClockNow());
+            TickCare(sim.care, TankClockNow(), ScreenSwimBounds());
             RecordPopulationStep(s.showPopulation ? StepUnseen(TankClockNow()) : TankStep(v, TankClockNow()));
             break;
         case View::CreatureList: DrawCreatureList(v); break;

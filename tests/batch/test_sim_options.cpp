@@ -19,10 +19,11 @@ TEST(SimOptions, AFullRunLineSetsEveryField) {
     SimOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--seed", "42", "--frames", "1000000", "--save", "out/w", "--csv", "w.csv", "--every", "500",
-                       "--feed", "3:20@1000", "--feed", "0:1@7", "--clean", "900"},
+                       "--feed", "3:20@1000", "--feed", "0:1@7", "--clean", "900", "--clock", "1800000000"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.clock, 1800000000);
     EXPECT_EQ(o.frames, 1000000);
     EXPECT_EQ(o.save, "out/w");
     EXPECT_EQ(o.csv, "w.csv");
@@ -99,6 +100,9 @@ TEST(SimOptions, RefusesLinesThatMakeNoSense) {
         {{"--feed", "1:2@0"}, "MIX:COUNT@EVERY"},
         {{"--feed", "a:2@3"}, "MIX:COUNT@EVERY"},
         {{"--clean", "0"}, "--clean"},
+        {{"--clock", "-1"}, "--clock"},
+        {{"--clock", "100000000000"}, "--clock"},
+        {{"--graph", "a.csv", "--out", "a.png", "--clock", "5"}, "runs no world"},
         {{"--frames", "5", "--hours", "1"}, "not both"},
         {{"--seed", "1", "--load", "w.qvr"}, "not both"},
         {{"--save", ""}, "needs a file name"},
