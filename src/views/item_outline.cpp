@@ -5,13 +5,13 @@
 #include <iterator>
 #include <vector>
 
+#include "gfx/held_pixels.h"
 #include "gfx/vexel.h"
 
 namespace {
 // Two pixels of colour and one of edge: seen at a glance at 1:1.
 constexpr int kRings = 3;
 
-uint8_t* Row(VEXEL* v, int y) { return v->pixels + v->row0Offset + y * v->rowStep; }
 
 // A rectangle of pixels, right and bottom exclusive; empty when left >= right.
 struct Box {
@@ -24,17 +24,17 @@ struct Box {
 // pixel of either ground's colour in the item's own art is still seen in the
 // other draw. The whole buffer is grounded and restored, as the item may
 // reach below those rows.
-Box ShapeOf(const DrawItem& item, VEXEL* v, int rows, std::vector<uint8_t>& shape) {
+Box ShapeOf(const DrawItem& item, VEXEL* v, const HeldPixels& pixels, int rows, std::vector<uint8_t>& shape) {
     const int w = v->width, h = v->height;
     std::vector<uint8_t> saved((size_t)w * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&saved[(size_t)y * w], Row(v, y), w);
+    for (int y = 0; y < h; ++y) std::memcpy(&saved[(size_t)y * w], pixels.Row(y), w);
     shape.assign((size_t)w * rows, 0);
     Box box{w, rows, 0, 0};
     for (uint8_t ground : {uint8_t{0}, uint8_t{1}}) {
-        for (int y = 0; y < h; ++y) std::memset(Row(v, y), ground, w);
+        for (int y = 0; y < h; ++y) std::memset(pixels.Row(y), ground, w);
         DrawItemDraw(&item, v);
         for (int y = 0; y < rows; ++y) {
-            const uint8_t* row = Row(v, y);
+            const uint8_t* row = pixels.Row(y);
             uint8_t* marks = &shape[(size_t)y * w];
             uint8_t any = 0;
             for (int x = 0; x < w; ++x) {
@@ -49,7 +49,7 @@ Box ShapeOf(const DrawItem& item, VEXEL* v, int rows, std::vector<uint8_t>& shap
                    std::max(box.bottom, y + 1)};
         }
     }
-    for (int y = 0; y < h; ++y) std::memcpy(Row(v, y), &saved[(size_t)y * w], w);
+    for (int y = 0; y < h; ++y) std::memcpy(pixels.Row(y), &saved[(size_t)y * w], w);
     return box;
 }
 
@@ -67,15 +67,17 @@ void GrowRing(std::vector<uint8_t>& marks, int w, int rows, Box box, uint8_t inn
 void DrawItemOutline(const DrawItem& item, VEXEL* v, int bottom, int colour, int edge) {
     const int rows = std::clamp(bottom, 0, (int)v->height), w = v->width;
     if (rows == 0 || w <= 0) return;
+    const HeldPixels pixels(v);
+    if (!pixels) return;
     std::vector<uint8_t> marks;
-    const Box shape = ShapeOf(item, v, rows, marks);
+    const Box shape = ShapeOf(item, v, pixels, rows, marks);
     if (shape.Empty()) return;
     // The rings reach kRings pixels beyond the shape.
     const Box ringed{std::max(shape.left - kRings, 0), std::max(shape.top - kRings, 0),
                      std::min(shape.right + kRings, w), std::min(shape.bottom + kRings, rows)};
     for (uint8_t ring = 2; ring <= kRings + 1; ++ring) GrowRing(marks, w, rows, ringed, ring - 1, ring);
     for (int y = ringed.top; y < ringed.bottom; ++y) {
-        uint8_t* row = Row(v, y);
+        uint8_t* row = pixels.Row(y);
         for (int x = ringed.left; x < ringed.right; ++x) {
             const uint8_t m = marks[(size_t)y * w + x];
             if (m >= 2 && m <= kRings) row[x] = (uint8_t)colour;

@@ -8,6 +8,7 @@
 
 #include "gfx/text_draw.h"
 #include "gfx/text_font.h"
+#include "gfx/held_pixels.h"
 #include "gfx/vexel.h"
 #include "platform/platform.h"
 #include "sim/sim_state.h"
@@ -82,8 +83,9 @@ void FillBox(VEXEL* v, int x, int y, int width, int height, int colour) {
     const int left = std::max(x, 0), right = std::min(x + width, (int)v->width);
     const int top = std::max(y, 0), bottom = std::min(y + height, (int)v->height);
     if (left >= right) return;
-    for (int row = top; row < bottom; ++row)
-        std::memset(v->pixels + v->row0Offset + (ptrdiff_t)row * v->rowStep + left, colour, (size_t)(right - left));
+    const HeldPixels pixels(v);
+    if (!pixels) return;
+    for (int row = top; row < bottom; ++row) std::memset(pixels.Row(row) + left, colour, (size_t)(right - left));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gfx/text_draw.h"
+#include "gfx/held_pixels.h"
 #include "gfx/vexel.h"
 #include "views/panel_frame.h"
 #include "views/population_graph.h"
@@ -39,15 +40,15 @@ void DrawPageAnew(VEXEL* v) {
     DrawTextLabel(v, 8, 2, "Population of this world (G closes)", 16, kPanelText);
     DrawTextLabel(v, 8, 40, "The graph begins after the first second of the tank.", 11, kPanelText);
 }
-
-uint8_t* Row(VEXEL* v, int y) { return v->pixels + v->row0Offset + (ptrdiff_t)y * v->rowStep; }
 }  // namespace
 
 void DrawPopulationPage(VEXEL* v) {
     PopulationHistory& h = viewState.population;
     PopulationPicture& p = h.picture;
+    const HeldPixels pixels(v);
+    if (!pixels) return;
     if (p.drawn && p.revision == h.revision && p.width == v->width && p.height == v->height) {
-        for (int y = 0; y < p.height; ++y) std::memcpy(Row(v, y), &p.pixels[(size_t)y * p.width], (size_t)p.width);
+        for (int y = 0; y < p.height; ++y) std::memcpy(pixels.Row(y), &p.pixels[(size_t)y * p.width], (size_t)p.width);
         return;
     }
     DrawPageAnew(v);
@@ -56,5 +57,5 @@ void DrawPopulationPage(VEXEL* v) {
     p.width = v->width;
     p.height = v->height;
     p.pixels.resize((size_t)p.width * p.height);
-    for (int y = 0; y < p.height; ++y) std::memcpy(&p.pixels[(size_t)y * p.width], Row(v, y), (size_t)p.width);
+    for (int y = 0; y < p.height; ++y) std::memcpy(&p.pixels[(size_t)y * p.width], pixels.Row(y), (size_t)p.width);
 }

@@ -9,7 +9,7 @@ work_folder
 [ -x "$TESTS" ] || fail "no $TESTS"
 export SDL_AUDIODRIVER=dummy
 start_xvfb 24 640x480
-"$TESTS" --gtest_filter='*EntersTheDisplaysOneMode*' || fail "full screen on a 640 x 480 display"
+"$TESTS" --gtest_filter='*EntersTheDisplaysOneMode*:*EveryViewDrawsInFullScreen*' || fail "full screen on a 640 x 480 display"
 stop_xvfb
 start_xvfb 24 512x384
 "$TESTS" --gtest_filter='*FallsBackToTheWindow*' || fail "the fallback on a 512 x 384 display"

@@ -11,6 +11,8 @@
 #include "app/tank_app.h"
 #include "gfx/gfx_state.h"
 #include "platform/sdl/sdl_window.h"
+#include "sim/sim_state.h"
+#include "views/view_state.h"
 
 namespace {
 struct RealWindow : ::testing::Test {
@@ -134,3 +136,24 @@ TEST_F(RealWindow, FallsBackToTheWindowWhenNoModeHoldsTheBuffer) {
     EXPECT_EQ(Shown(400, 480), Expected(400, 480)) << "the views go on in the window";
 }
 }  // namespace
+
+// The full-screen back-end hands its pixels out only while the buffer is
+// locked: every view, the population page and the new-tank offer, which
+// write pixels of their own as well as through the library, draw there.
+TEST_F(RealWindow, EveryViewDrawsInFullScreen) {
+    Frame();
+    ASSERT_TRUE(window->SetScreenMode(true));
+    sim.grid.newTankCredit = 2;
+    for (const View view : kViews) {
+        OpenView(view);
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(viewState.viewMode, view);
+    }
+    OpenView(View::Tank);
+    ShowPopulationPage(true);
+    for (int i = 0; i < 3; ++i) Frame();
+    const std::vector<uint32_t> page = Expected(640, 480);
+    EXPECT_EQ(Shown(640, 480), page) << "the population page is shown";
+    ShowPopulationPage(false);
+    EXPECT_FALSE(window->SetScreenMode(false));
+}
