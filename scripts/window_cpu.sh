@@ -10,7 +10,9 @@
 # KELVORA_ENV adds settings to the program's environment (say
 # KELVORA_ENV="KELVORA_PRESENT=sdl" to compare ways of presenting).
 # WINDOW_SCALE=2 or 3 draws the window enlarged (kept in the settings of the
-# program's private home; the display is made large enough).
+# program's private home; the display is made large enough). BEHIND=1 keeps
+# the tank running in the background (the B key's setting) and gives the
+# focus to another window while each view is measured.
 set -e
 [ $# -ge 1 ] || { echo "usage: scripts/window_cpu.sh PROGRAM [SECONDS [ROUNDS [NAME:IN:OUT...]]]" >&2; exit 2; }
 PROGRAM=$(realpath "$1")
@@ -23,26 +25,44 @@ cd "$(dirname "$0")/.."
 SCALE=${WINDOW_SCALE:-1}
 start_xvfb 24 "$((400 * SCALE + 200))x$((550 * SCALE + 100))"
 RESULTS=$(mktemp)
-trap 'stop_program; stop_xvfb; rm -f "$RESULTS"' EXIT
+OTHER_PID=""
+trap 'stop_program; [ -z "$OTHER_PID" ] || kill "$OTHER_PID" 2>/dev/null; stop_xvfb; rm -f "$RESULTS"' EXIT
+SETTINGS="window_scale=$SCALE"
+if [ "${BEHIND:-0}" = 1 ]; then
+    xmessage -name other -title other "another window" &
+    OTHER_PID=$!
+    OTHER=$(wait_window other) || fail "no other window to give the focus to"
+    SETTINGS="$SETTINGS
+run_in_background=1"
+fi
+# focus_elsewhere / focus_back: with BEHIND=1, the focus goes to the other
+# window while a view is measured.
+focus_elsewhere() { [ -z "$OTHER_PID" ] || xdotool windowfocus --sync "$OTHER"; }
+focus_back() { [ -z "$OTHER_PID" ] || xdotool windowfocus --sync "$WIN"; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$APP/stat"; }
 keys() { [ -z "$1" ] || xdotool key --delay 50 $(echo "$1" | tr ',' ' '); }
 
 for round in $(seq "$ROUNDS"); do
     # shellcheck disable=SC2086
-    APP_SETTINGS="window_scale=$SCALE" start_program /usr/bin/env ${KELVORA_ENV:-} "$PROGRAM"
-    WIN=$(wait_window "Kelvora Ver. 1.0") || fail "no window"
+    APP_SETTINGS="$SETTINGS" start_program /usr/bin/env ${KELVORA_ENV:-} "$PROGRAM"
+    WIN=$(wait_window "Kelvora Ver. 1.0.*") || fail "no window"
     sleep 1
     xdotool mousemove --window "$WIN" $((200 * SCALE)) $((200 * SCALE)) click 1   # ends the start-up sequence
     sleep 3
     xdotool mousemove --window "$WIN" $((398 * SCALE)) $((548 * SCALE))           # the pointer out of the way
     for view in "$@"; do
         name=${view%%:*}; rest=${view#*:}; in=${rest%%:*}; out=${rest#*:}
+        focus_back
         keys "$in"
+        focus_elsewhere
         sleep 1
+        [ -z "$OTHER_PID" ] || xdotool getwindowname "$WIN" | grep -q "(Runs in background)" ||
+            fail "the title says '$(xdotool getwindowname "$WIN")' with the focus elsewhere"
         start=$(ticks)
         sleep "$SECONDS_EACH"
         end=$(ticks)
+        focus_back
         keys "$out"
         sleep 0.5
         echo "$name $(echo "$start $end $SECONDS_EACH $(getconf CLK_TCK)" | awk '{printf "%.2f", ($2 - $1) * 100 / $4 / $3}')" >> "$RESULTS"
