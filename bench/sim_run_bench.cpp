@@ -1,8 +1,9 @@
 // kelvora-sim's frames a second on one core: the batch frame (feeding,
 // cleaning, the tank view's step without drawing, the clock) for a typical
-// fed 50-creature world and for the fullest world the tables allow. Each
-// iteration runs 1000 frames from the same saved world (a tenth of them, and
-// of the typical world's feeding, in the sanitized build).
+// fed 50-creature world, for a world under the care of a day-long run (about
+// 40 creatures, which it keeps) and for the fullest world the tables allow.
+// Each iteration runs 1000 frames from the same saved world (a tenth of them,
+// and of the worlds' feeding before, in the sanitized build).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "batch/sim_run.h"
 #include "gfx/gfx_state.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "sim/particles.h"
 #include "sim/plants.h"
 #include "sim/random.h"
@@ -48,6 +50,30 @@ std::unique_ptr<SimState> TypicalWorld() {
     const SimOptions o = FedRun();
     for (int64_t f = 0; f < 20000 / KV_BENCH_FRAME_DIVISOR; ++f) RunBatchFrame(f, o);
     return std::make_unique<SimState>(sim);
+}
+
+// The care of the day-long run, --feed 0:60@6000 --clean 6000.
+SimOptions CaredForRun() {
+    SimOptions o;
+    o.feeds = {{0, 60, 6000}};
+    o.cleanEvery = 6000;
+    return o;
+}
+
+// A new world under that care for 120000 frames, by when its population has
+// settled at about 40, and the clock at its end: the tank clock of a world
+// this old must go on from there, or its creatures would be 20 minutes
+// younger than born.
+struct ClockedWorld {
+    std::unique_ptr<SimState> world;
+    uint32_t milliseconds;
+};
+
+ClockedWorld CaredForWorld() {
+    NewWorld(1);
+    const SimOptions o = CaredForRun();
+    for (int64_t f = 0; f < 120000 / KV_BENCH_FRAME_DIVISOR; ++f) RunBatchFrame(f, o);
+    return {std::make_unique<SimState>(sim), plat::Milliseconds()};
 }
 
 // 50 grown creatures, 100 plants, 100 stones, 9000 floating and 1000 held
@@ -87,11 +113,11 @@ std::unique_ptr<SimState> FullestWorld() {
     return std::make_unique<SimState>(sim);
 }
 
-void RunBatches(benchmark::State& state, const SimState& world, const SimOptions& o) {
+void RunBatches(benchmark::State& state, const SimState& world, const SimOptions& o, uint32_t milliseconds = 0) {
     for (auto _ : state) {
         state.PauseTiming();
         sim = world;
-        headless::SetMilliseconds(0);
+        headless::SetMilliseconds(milliseconds);
         state.ResumeTiming();
         for (int f = 0; f < kBatch; ++f) benchmark::DoNotOptimize(RunBatchFrame(f, o));
     }
@@ -103,6 +129,11 @@ void BM_SimRunTypicalFed(benchmark::State& state) {
     RunBatches(state, *world, FedRun());
 }
 
+void BM_SimRunCaredFor(benchmark::State& state) {
+    static const ClockedWorld cared = CaredForWorld();
+    RunBatches(state, *cared.world, CaredForRun(), cared.milliseconds);
+}
+
 void BM_SimRunFullest(benchmark::State& state) {
     static const std::unique_ptr<SimState> world = FullestWorld();
     RunBatches(state, *world, SimOptions{});
@@ -110,4 +141,5 @@ void BM_SimRunFullest(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SimRunTypicalFed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimRunCaredFor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimRunFullest)->Unit(benchmark::kMillisecond)->Iterations(3);
