@@ -30,11 +30,16 @@ bool Overlaps(const ObstacleBox& o, int l, int r, int t, int b) {
 
 bool Between(int d, int a, int b) { return a <= b ? a <= d && d <= b : b <= d && d <= a; }
 
-// f is the creature's size factor, the same for all its pulls of a frame.
-void Steer(Creature& c, float f, double tx, double ty, double tz, int n, double w) {
-    double delta[3] = {tx - c.pos[0], ty - c.pos[1], tz - c.pos[2]};
+// Pulls the position pos toward (w > 0) or pushes it away from (w < 0) the
+// point target among n creatures; f is the creature's size factor. Inline in
+// the motion pass, which does little else a thousand times a frame.
+[[gnu::always_inline]] inline void Steer(float pos[3], float f, double speed, const double target[3], double n,
+                                         double w) {
+    const double delta[3] = {target[0] - pos[0], target[1] - pos[1], target[2] - pos[2]};
     const double d = std::max(HalfPower(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2]), 10.0);
-    for (int a = 0; a < 3; ++a) c.pos[a] += f * (delta[a] / d * SteeringSpeed(c) * w * 10 / n);
+    pos[0] += f * (delta[0] / d * speed * w * 10 / n);
+    pos[1] += f * (delta[1] / d * speed * w * 10 / n);
+    pos[2] += f * (delta[2] / d * speed * w * 10 / n);
 }
 }  // namespace
 
@@ -45,12 +50,14 @@ double TableSine(double v) {
 }
 
 void SteerToward(Creature& c, double tx, double ty, double tz, int n, double w) {
-    Steer(c, SizeFactor(c), tx, ty, tz, n, w);
+    const double target[3] = {tx, ty, tz};
+    Steer(c.pos, SizeFactor(c), SteeringSpeed(c), target, n, w);
 }
 
-void SwimStep(Creature& c, float clock, int W, int H) {
+namespace {
+// SwimStep with the size factor f already worked out.
+void Swim(Creature& c, float clock, float f, int W, int H) {
     const float* M = c.swimGene;
-    float f = SizeFactor(c);
     double t = (int)std::floor(clock) % 1000 / 1000.0 * kFullTurn;
     double reach = c.radius * f;
     int l0 = (int)std::floor(c.prevPos[0] - reach), r0 = (int)std::floor(c.prevPos[0] + reach);
@@ -95,31 +102,106 @@ void SwimStep(Creature& c, float clock, int W, int H) {
     for (int k = 0; k < s.plantCount; ++k) block(s.plants[k].z, s.plants[k].box);
 }
 
-void MotionPass(SwimBounds bounds) {
+// One creature's turn of the motion pass. Its plan pulls it toward the tank
+// mates at places s = self + 1 to self + k and pushes it from those up to
+// 2 (self + k) + 1, each place s meaning the mate at s % n. Its position is
+// held here while the pulls move it.
+struct Turn {
+    int self;                   // -1: no turn
+    int next, lastPull, last;   // places of the plan
+    int mate;                   // next % n
+    double p0x, p0y;            // where the turn began, floored
+    float f;                    // size factor
+    double speed;               // steering speed
+    float pos[3];
+};
+
+void BeginTurn(Turn& u, Creature& c, int self, int n, int k) {
+    for (int a = 0; a < 3; ++a) c.prevPos[a] = c.pos[a];
+    u.self = self;
+    u.next = self + 1;
+    u.lastPull = self + k;
+    u.last = 2 * (self + k) + 1;
+    u.mate = u.next % n;
+    u.p0x = std::floor(c.pos[0]);
+    u.p0y = std::floor(c.pos[1]);
+    c.swimClock = (float)(c.age % 1000);
+    if (c.swimClock > 10000) c.swimClock = 0;
+    const int g = GrownSize(c);
+    c.size = (int)std::floor(g + g * 0.1 * std::sin(c.swimClock * 500.0 + c.patternSlot));
+    u.f = (float)g / 256.0f;
+    u.speed = SteeringSpeed(c);
+    for (int a = 0; a < 3; ++a) u.pos[a] = c.pos[a];
+}
+
+void EndTurn(const Turn& u, Creature& c, SwimBounds bounds) {
+    for (int a = 0; a < 3; ++a) c.pos[a] = u.pos[a];
+    Swim(c, c.swimClock, u.f, bounds.width, bounds.height);
+    // 6.28318 falls a little short of a full turn, so half a turn either
+    // way comes out as 256 or -1: both are taken round into 0 to 255.
+    c.heading = (int)std::floor(std::atan2(c.pos[1] - u.p0y, c.pos[0] - u.p0x) / kFullTurn * 256 + 128) & 255;
+}
+
+void Floored(const float* pos, double* out) {
+    for (int a = 0; a < 3; ++a) out[a] = FloorFloat(pos[a]);
+}
+
+}  // namespace
+
+void SwimStep(Creature& c, float clock, int W, int H) { Swim(c, clock, SizeFactor(c), W, H); }
+
+// The creatures take their turns in place order: a creature's pulls find the
+// mates below it where their turns left them and those above it where they
+// were. A pull reads only the puller and that one mate, so several turns run
+// at once, each keeping its own order of pulls, and a pull toward a mate
+// below whose turn is not over waits for it. Each pull is a chain of a root
+// and divisions that waits on the pull before it: one turn alone leaves most
+// of the processor idle, and turns side by side fill it.
+void MotionPass(SwimBounds bounds, int turnsAtOnce) {
     CreatureTables& t = sim.creatures;
     const int n = t.creatureCount;
     const int k = n / 10;
-    for (int i = 0; i < n; ++i) {
-        Creature& c = t.creatures[i];
-        if (c.state != kCreatureActive) continue;
-        for (int a = 0; a < 3; ++a) c.prevPos[a] = c.pos[a];
-        const double p0x = std::floor(c.pos[0]), p0y = std::floor(c.pos[1]);
-        c.swimClock = (float)(c.age % 1000);
-        if (c.swimClock > 10000) c.swimClock = 0;
-        const int g = GrownSize(c);
-        c.size = (int)std::floor(g + g * 0.1 * std::sin(c.swimClock * 500.0 + c.patternSlot));
-        const float f = SizeFactor(c);
-        auto steer = [&](int s, double w) {
-            int target = s % n;
-            if (target == i) return;
-            const float* p = t.creatures[target].pos;
-            Steer(c, f, FloorFloat(p[0]), FloorFloat(p[1]), FloorFloat(p[2]), n, w);
-        };
-        for (int s = i + 1; s <= i + k; ++s) steer(s, 1.0);
-        for (int s = i + k + 1; s <= 2 * (i + k) + 1; ++s) steer(s, -0.1);
-        SwimStep(c, c.swimClock, bounds.width, bounds.height);
-        // 6.28318 falls a little short of a full turn, so half a turn either
-        // way comes out as 256 or -1: both are taken round into 0 to 255.
-        c.heading = (int)std::floor(std::atan2(c.pos[1] - p0y, c.pos[0] - p0x) / kFullTurn * 256 + 128) & 255;
+    // Every creature's floored place before any turn, as the mates below it
+    // see it, and after its turn, as those above it do.
+    double seenBefore[kMaxCreatures][3], seenAfter[kMaxCreatures][3];
+    bool moved[kMaxCreatures];   // its turn is over, or it has none
+    for (int j = 0; j < n; ++j) {
+        Floored(t.creatures[j].pos, seenBefore[j]);
+        moved[j] = t.creatures[j].state != kCreatureActive;
+        if (moved[j]) std::copy(seenBefore[j], seenBefore[j] + 3, seenAfter[j]);
+    }
+    int waiting = 0;   // the first place whose turn has not begun
+    int running = 0;
+    auto beginNext = [&](Turn& u) {
+        while (waiting < n && moved[waiting]) ++waiting;
+        u.self = -1;
+        if (waiting == n) return;
+        BeginTurn(u, t.creatures[waiting], waiting, n, k);
+        ++waiting;
+        ++running;
+    };
+    Turn turns[kMaxTurnsAtOnce];
+    const int slots = std::clamp(turnsAtOnce, 1, kMaxTurnsAtOnce);
+    for (int g = 0; g < slots; ++g) beginNext(turns[g]);
+    while (running > 0) {
+        for (int g = 0; g < slots; ++g) {
+            Turn& u = turns[g];
+            if (u.self < 0) continue;
+            if (u.mate != u.self) {
+                const bool below = u.mate < u.self;
+                if (below && !moved[u.mate]) continue;
+                const double* target = below ? seenAfter[u.mate] : seenBefore[u.mate];
+                Steer(u.pos, u.f, u.speed, target, n, u.next <= u.lastPull ? 1.0 : -0.1);
+            }
+            ++u.next;
+            if (++u.mate == n) u.mate = 0;
+            if (u.next <= u.last) continue;
+            Creature& c = t.creatures[u.self];
+            EndTurn(u, c, bounds);
+            Floored(c.pos, seenAfter[u.self]);
+            moved[u.self] = true;
+            --running;
+            beginNext(u);
+        }
     }
 }

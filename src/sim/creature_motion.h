@@ -13,5 +13,9 @@ double TableSine(double v);
 void SteerToward(Creature& c, double tx, double ty, double tz, int n, double w);
 // One frame of swimming inside walls W wide and H deep.
 void SwimStep(Creature& c, float clock, int W, int H);
-// Every active creature, in place order, inside `bounds`.
-void MotionPass(SwimBounds bounds);
+// Every active creature, in place order, inside `bounds`: the creatures'
+// turns run up to kMaxTurnsAtOnce side by side, which changes no bit of the
+// outcome, only how long it takes.
+constexpr int kMaxTurnsAtOnce = 8;
+constexpr int kBestTurnsAtOnce = 3;
+void MotionPass(SwimBounds bounds, int turnsAtOnce = kBestTurnsAtOnce);

@@ -34,6 +34,21 @@ TEST(ExactArithmetic, FloorFloatIsTheLibraryFloor) {
     }
 }
 
+TEST(ExactArithmetic, TheSquareResidualIsExact) {
+    // The fused multiply-add rounds x - s * s once, and the residual is a
+    // double: it gives the exact residual, which the split product must match
+    // over the whole range HalfPower takes it in.
+    std::mt19937_64 g(78);
+    for (int k = 0; k < 1000000; ++k) {
+        const double x = k % 2 ? std::ldexp(std::uniform_real_distribution<double>(1, 2)(g), (int)(g() % 1000) - 500)
+                               : std::uniform_real_distribution<double>(0, 500000)(g);
+        const double s = std::sqrt(x);
+        ASSERT_EQ(Bits(SquareResidual(x, s)), Bits(std::fma(-s, s, x))) << std::hexfloat << x;
+    }
+    for (double x : {0x1p-500, 0x1p500, 0x1.fffffffffffffp499, 2.0, 3.0, 1e300})
+        EXPECT_EQ(Bits(SquareResidual(x, std::sqrt(x))), Bits(std::fma(-std::sqrt(x), std::sqrt(x), x))) << x;
+}
+
 TEST(ExactArithmetic, HalfPowerIsPowOfAHalf) {
     auto same = [](double x) {
         const double want = std::pow(x, 0.5), got = HalfPower(x);
