@@ -157,7 +157,12 @@ void SwimStep(Creature& c, float clock, int W, int H) { Swim(c, clock, SizeFacto
 // below whose turn is not over waits for it. Each pull is a chain of a root
 // and divisions that waits on the pull before it: one turn alone leaves most
 // of the processor idle, and turns side by side fill it.
-void MotionPass(SwimBounds bounds, int turnsAtOnce) {
+//
+// With everything it calls inline, the pass has a copy for processors with
+// AVX: its floors are one rounding instruction each and its arithmetic the
+// same operations in the same order. AVX brings no fused multiply-add, so
+// the compiler cannot contract a product and a sum there into one rounding.
+[[gnu::target_clones("avx", "default"), gnu::flatten]] void MotionPass(SwimBounds bounds, int turnsAtOnce) {
     CreatureTables& t = sim.creatures;
     const int n = t.creatureCount;
     const int k = n / 10;
