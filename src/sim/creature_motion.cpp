@@ -1,7 +1,9 @@
 #include "sim/creature_motion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "sim/creature.h"
@@ -116,6 +118,25 @@ struct Turn {
     float pos[3];
 };
 
+// The sine that swells a creature's size in its swimming. Its argument moves
+// on once a second of the creature's age, every hundred frames, so each place
+// keeps the last argument it saw, to the bit, and that argument's sine.
+double SwellSine(int place, double v) {
+    static struct Memo {
+        uint64_t argument[kMaxCreatures];
+        double sine[kMaxCreatures];
+        Memo() {
+            for (int i = 0; i < kMaxCreatures; ++i) sine[i] = std::sin(std::bit_cast<double>(argument[i] = 0));
+        }
+    } memo;
+    const uint64_t bits = std::bit_cast<uint64_t>(v);
+    if (memo.argument[place] != bits) {
+        memo.argument[place] = bits;
+        memo.sine[place] = std::sin(v);
+    }
+    return memo.sine[place];
+}
+
 void BeginTurn(Turn& u, Creature& c, int self, int n, int k) {
     for (int a = 0; a < 3; ++a) c.prevPos[a] = c.pos[a];
     u.self = self;
@@ -128,7 +149,7 @@ void BeginTurn(Turn& u, Creature& c, int self, int n, int k) {
     c.swimClock = (float)(c.age % 1000);
     if (c.swimClock > 10000) c.swimClock = 0;
     const int g = GrownSize(c);
-    c.size = (int)std::floor(g + g * 0.1 * std::sin(c.swimClock * 500.0 + c.patternSlot));
+    c.size = (int)std::floor(g + g * 0.1 * SwellSine(self, c.swimClock * 500.0 + c.patternSlot));
     u.f = (float)g / 256.0f;
     u.speed = SteeringSpeed(c);
     for (int a = 0; a < 3; ++a) u.pos[a] = c.pos[a];
