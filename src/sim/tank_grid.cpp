@@ -66,8 +66,10 @@ int RoomCount() {
     return std::max(room - kRoomKeptSpare, 0);
 }
 
-void GrantNewTankCredit() {
-    if (RoomCount() == 0) sim.grid.newTankCredit = 1;
+int GrantNewTankCredit() {
+    const int room = RoomCount();
+    if (room == 0) sim.grid.newTankCredit = 1;
+    return room;
 }
 
 namespace {

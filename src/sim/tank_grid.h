@@ -50,8 +50,9 @@ int TankRoom(int cell);
 int RoomCount();
 // A world whose room has run out (RoomCount 0) gives the user one new tank
 // to create. The credit is set to 1, not added to: a crowded world offers one
-// tank at a time, however many frames it stays crowded.
-void GrantNewTankCredit();
+// tank at a time, however many frames it stays crowded. Returns the
+// RoomCount it went by.
+int GrantNewTankCredit();
 
 // The neighbour of the current tank across wall d (0 +x, 1 -x, 2 +y, 3 -y,
 // 4 +z, 5 -z): false when it lies outside the grid.

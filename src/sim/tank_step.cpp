@@ -9,8 +9,7 @@ TankStepResult StepTank(int64_t now, SwimBounds bounds) {
     // leave during it fill the tanks beyond.
     SightDoors();
     TankStepResult step;
-    step.roomCount = RoomCount();
-    GrantNewTankCredit();
+    step.roomCount = GrantNewTankCredit();
     step.counts = RunTankPasses(now, sim.grid.arrivals[CurrentCell()], WallExit, bounds);
     return step;
 }
