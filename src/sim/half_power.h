@@ -32,11 +32,11 @@ inline double SquareResidual(double x, double s) {
 // sqrt is correctly rounded. The C library's pow is within 0.52 units in the
 // last place of the exact power (its own error analysis; for |0.5 log x| this
 // small the log term adds under 0.001 of a unit). So whenever the exact root
-// lies within 0.46 units of the rounded root s, pow cannot return anything but
-// s: both neighbours of s are more than 0.52 units away. The residual
-// x - s * s is exact, and the exact root is s + r / 2s to far better than the
-// margin. Elsewhere pow itself decides. It is inline, as the steering asks it
-// over a thousand times a frame.
+// lies within 0.475 units of the rounded root s, pow cannot return anything
+// but s: both neighbours of s are at least 0.525 units away. The residual
+// r = x - s * s is exact, and the exact root is s + r / 2s to far better than
+// the margin. Elsewhere, about one root in twenty, pow itself decides. It is
+// inline, as the steering asks it over a thousand times a frame.
 inline double HalfPower(double x) {
     if (!(x >= 0x1p-500 && x <= 0x1p500)) return std::pow(x, 0.5);
     const double s = std::sqrt(x);
@@ -44,6 +44,6 @@ inline double HalfPower(double x) {
     // At a power of two the unit below is half the unit above: leave it to pow.
     if ((bits & 0x000fffffffffffffu) == 0) return std::pow(x, 0.5);
     const double unit = std::bit_cast<double>(bits & 0x7ff0000000000000u) * 0x1p-52;
-    if (std::fabs(SquareResidual(x, s)) <= 0.9 * s * unit) return s;
+    if (std::fabs(SquareResidual(x, s)) <= 0.95 * s * unit) return s;
     return std::pow(x, 0.5);
 }

@@ -77,6 +77,11 @@ TEST(ExactArithmetic, HalfPowerIsPowOfAHalf) {
         const double near = halfway * halfway;
         for (double x : {near, std::nextafter(near, 0.0), std::nextafter(near, 1e12)})
             ASSERT_TRUE(same(x)) << std::hexfloat << x;
+        // And roots 0.45 to 0.5 units from a double, around the widest
+        // distance the shortcut still takes the root at.
+        const double off = std::uniform_real_distribution<double>(0.45, 0.5)(g) * (g() % 2 ? 1 : -1);
+        const double banded = std::fma(s, s, 2 * s * off * (std::nextafter(s, 1e9) - s));
+        ASSERT_TRUE(same(banded)) << std::hexfloat << banded;
     }
     // The shortcut matters: a plain square root would have parted from pow.
     EXPECT_GT(differFromRoot, 100);
