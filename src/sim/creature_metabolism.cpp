@@ -23,9 +23,10 @@ void Release(Particle& p, const Creature& c) {
 
 int HeldCount(int i, int s) { return sim.creatures.creatures[i].stomach[s] + CarriedCount(i, s); }
 
+// Each stomach counts twice, once of itself and once in the held count.
 int StomachTotal(int i) {
-    int total = 0;
-    for (int s = 0; s < kSubstanceCount; ++s) total += sim.creatures.creatures[i].stomach[s] + HeldCount(i, s);
+    int total = CarriedTotal(i);
+    for (int n : sim.creatures.creatures[i].stomach) total += 2 * n;
     return total;
 }
 

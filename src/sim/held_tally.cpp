@@ -52,3 +52,14 @@ int CarriedCount(int i, int s) {
     if (!sim.heldTally.fresh) Recount();
     return sim.heldTally.carried[i][s];
 }
+
+int CarriedTotal(int i) {
+    int total = 0;
+    if (!sim.heldTally.open || i < 0 || i >= kMaxCreatures) {
+        for (int s = 0; s < kSubstanceCount; ++s) total += Scan(i, s);
+        return total;
+    }
+    if (!sim.heldTally.fresh) Recount();
+    for (int n : sim.heldTally.carried[i]) total += n;
+    return total;
+}

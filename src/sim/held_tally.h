@@ -29,3 +29,6 @@ void StartHeldCount();
 void HandOverHeldCount();
 // Particles of s held by creature i (not counting its stomach).
 int CarriedCount(int i, int s);
+// Particles of every substance held by creature i: the sum of its
+// CarriedCount over the substances, for one call instead of ten.
+int CarriedTotal(int i);

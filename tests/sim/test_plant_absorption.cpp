@@ -139,13 +139,17 @@ TEST_F(PlantAbsorption, OnePassAbsorbsDriftsAndCountsTheHeldAsTheSeparatePassesD
         ASSERT_EQ(std::memcmp(sim.substances.pellets, separate->pellets, sizeof(FoodPellet) * 300), 0);
         // The counts handed over are what a scan of the tables finds.
         OpenHeldTally();
-        for (int i = 0; i < kMaxCreatures; ++i)
+        for (int i = 0; i < kMaxCreatures; ++i) {
+            int sum = 0;
             for (int s = 0; s < kSubstanceCount; ++s) {
                 const int handedOver = CarriedCount(i, s);
                 CloseHeldTally();
                 ASSERT_EQ(handedOver, CarriedCount(i, s)) << "creature " << i << " substance " << s;
                 OpenHeldTally();
+                sum += handedOver;
             }
+            ASSERT_EQ(CarriedTotal(i), sum) << "creature " << i;
+        }
         CloseHeldTally();
         absorbed += byPass;
     }
@@ -156,12 +160,14 @@ TEST_F(PlantAbsorption, OnePassAbsorbsDriftsAndCountsTheHeldAsTheSeparatePassesD
     int j = 0;
     while (sim.substances.particles[4][j].holder != kFloating) ++j;
     Particle& p = sim.substances.particles[4][j];
-    const int before = CarriedCount(3, 4);
+    const int before = CarriedCount(3, 4), totalBefore = CarriedTotal(3);
     p.holder = 3;
     ParticlesChanged();
     OpenHeldTally();
+    EXPECT_EQ(CarriedTotal(3), totalBefore + 1);
     EXPECT_EQ(CarriedCount(3, 4), before + 1);
     CloseHeldTally();
+    EXPECT_EQ(CarriedTotal(3), totalBefore + 1);
     p.holder = kFloating;
     ParticlesChanged();
     OpenHeldTally();
