@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "views/new_world.h"
+#include "files/files_state.h"
 #include "batch/sim_options.h"
 #include "batch/sim_run.h"
 #include "gfx/gfx_state.h"
@@ -23,6 +24,7 @@
 #include "sim/tank_clock.h"
 #include "sim/tank_floor.h"
 #include "sim/tank_scenery.h"
+#include "sim/world_start.h"
 
 namespace {
 constexpr int kBatch = 1000 / KV_BENCH_FRAME_DIVISOR;
@@ -60,17 +62,25 @@ SimOptions CaredForRun() {
     return o;
 }
 
-// A new world under that care for 120000 frames, by when its population has
-// settled at about 40, and the clock at its end: the tank clock of a world
-// this old must go on from there, or its creatures would be 20 minutes
-// younger than born.
+// The new world of kelvora-sim --seed 1, built as it builds it, under that
+// care for 120000 frames, by when its population has settled at about 40; and
+// the clock at its end: the tank clock of a world this old must go on from
+// there, or its creatures would be 20 minutes younger than born. Its figure
+// holds for a run of this benchmark alone (--benchmark_filter=CaredFor): a
+// world built after another benchmark's world in the same program starts
+// from something of that one that no reset here clears, and dies out.
 struct ClockedWorld {
     std::unique_ptr<SimState> world;
     uint32_t milliseconds;
 };
 
 ClockedWorld CaredForWorld() {
-    NewWorld(1);
+    if (gfx.patterns.slotCount < sprite::kCount) EnterSpriteArchive(nullptr);
+    headless::SetWallSeconds(1700000000);
+    headless::SetMilliseconds(0);
+    filesState = FilesState{};
+    SeedRandom(1);
+    StartNewWorld(kWindowSwimBounds);
     const SimOptions o = CaredForRun();
     for (int64_t f = 0; f < 120000 / KV_BENCH_FRAME_DIVISOR; ++f) RunBatchFrame(f, o);
     return {std::make_unique<SimState>(sim), plat::Milliseconds()};
