@@ -183,7 +183,12 @@ void SwimStep(Creature& c, float clock, int W, int H) { Swim(c, clock, SizeFacto
 // AVX: its floors are one rounding instruction each and its arithmetic the
 // same operations in the same order. AVX brings no fused multiply-add, so
 // the compiler cannot contract a product and a sum there into one rounding.
-[[gnu::target_clones("avx", "default"), gnu::flatten]] void MotionPass(SwimBounds bounds, int turnsAtOnce) {
+// (GCC's copies only: clang, which builds the fuzz targets, links no callers
+// in other files to a function with copies.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx", "default"), gnu::flatten]]
+#endif
+void MotionPass(SwimBounds bounds, int turnsAtOnce) {
     CreatureTables& t = sim.creatures;
     const int n = t.creatureCount;
     const int k = n / 10;
