@@ -290,6 +290,8 @@ void DrawTankView(VEXEL* v) {
     DrawCareLine(v);
     DrawLabels(v);
     DrawMigrantCounts(v);
+    // The offer lies over the water, under the pointer.
+    if (sim.grid.newTankCredit > 0) DrawNewTankOffer(v, s.creditBlink);
     DrawSoftwarePointer(v, viewState.systemCursorHidden);
     if (s.showMap) DrawMap(v);
 }
@@ -365,12 +367,9 @@ void RunView(VEXEL* v) {
         case View::Profile: DrawProfilePage(v); break;
         default: break;   // a number that names no view draws nothing of its own
     }
-    // The offer is the tank's: the other views leave it out, and it keeps
-    // blinking meanwhile.
-    if (sim.grid.newTankCredit > 0) {
-        DrawNewTankOffer(v, s.creditBlink && s.viewMode == View::Tank);
-        s.creditBlink = !s.creditBlink;
-    }
+    // The offer is the tank view's (it draws it): the other views leave it
+    // out, and it keeps blinking meanwhile.
+    if (sim.grid.newTankCredit > 0) s.creditBlink = !s.creditBlink;
     if (s.viewMode == View::Tank && s.showPopulation) DrawPopulationPage(v);
     RecordTankPopulation();
 }

@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "platform/headless/headless.h"
 #include "sim/sim_state.h"
 #include "gfx/pattern_table.h"
 #include "sim/creature.h"
@@ -273,6 +274,27 @@ TEST_F(TankView, TheDirectionPadOffersEachNeighbourItsButton) {
 // The offer of a new tank blinks in the tank view: drawn in every other frame
 // while a credit is there, its words in red in a box of its own. The other
 // views (4 is no view and draws nothing) leave it out.
+// The offer's box lies over the water: the pointer is drawn over it, not
+// hidden beneath it.
+TEST_F(TankView, TheNewTankOfferLiesUnderThePointer) {
+    sim.grid.newTankCredit = 1;
+    viewState.viewMode = View::Tank;
+    viewState.creditBlink = true;
+    viewState.systemCursorHidden = true;
+    headless::SetPointer(200, 270);
+    DrawRecorder drawn;
+    DrawTankView(&screen());
+    const std::vector<Drawn>& all = drawn.All();
+    int offer = -1, pointer = -1;
+    for (int k = 0; k < (int)all.size(); ++k) {
+        if (all[k].pattern == -1 && all[k].text.rfind("You can CREATE", 0) == 0) offer = k;
+        if (all[k].pattern == sprite::kPointer) pointer = k;
+    }
+    ASSERT_GE(offer, 0) << "no offer drawn";
+    ASSERT_GE(pointer, 0) << "no pointer drawn";
+    EXPECT_GT(pointer, offer) << "the offer is drawn over the pointer";
+}
+
 TEST_F(TankView, TheNewTankOfferBlinksInTheTankViewAlone) {
     struct Case { int credit; const char* words; };
     const Case cases[] = {
