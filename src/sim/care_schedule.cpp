@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "sim/creature_motion.h"
-#include "sim/held_tally.h"
 #include "sim/particles.h"
 #include "sim/sim_state.h"
 
@@ -21,10 +20,9 @@ int LongestTouch() {
     const CreatureTables& t = sim.creatures;
     int radius = 0;
     for (int i = 0; i < t.creatureCount; ++i) radius = std::max(radius, t.creatures[i].radius);
-    int reach = (int)std::sqrt(radius + 100.0);   // the whole distances d with d * d <= radius + 100
-    while (reach * reach > radius + 100) --reach;
-    while ((reach + 1) * (reach + 1) <= radius + 100) ++reach;
-    return reach;
+    // The square root is correctly rounded, so its floor is the largest d
+    // with d * d <= radius + 100.
+    return (int)std::sqrt(radius + 100.0);
 }
 
 bool PelletStranded(const FoodPellet& p, SwimBounds bounds, int reach) {
@@ -44,7 +42,6 @@ int TakeOutStrandedPellets(SwimBounds bounds) {
             t.pellets[p].active = 0;
             ++taken;
         }
-    if (taken > 0) ParticlesChanged();
     return taken;
 }
 
