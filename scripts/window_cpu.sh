@@ -25,20 +25,18 @@ cd "$(dirname "$0")/.."
 SCALE=${WINDOW_SCALE:-1}
 start_xvfb 24 "$((400 * SCALE + 200))x$((550 * SCALE + 100))"
 RESULTS=$(mktemp)
-OTHER_PID=""
-trap 'stop_program; [ -z "$OTHER_PID" ] || kill "$OTHER_PID" 2>/dev/null; stop_xvfb; rm -f "$RESULTS"' EXIT
+OTHER=""
+trap 'stop_program; stop_xvfb; rm -f "$RESULTS"' EXIT
 SETTINGS="window_scale=$SCALE"
 if [ "${BEHIND:-0}" = 1 ]; then
-    xmessage -name other -title other "another window" &
-    OTHER_PID=$!
-    OTHER=$(wait_window other) || fail "no other window to give the focus to"
+    start_other_window
     SETTINGS="$SETTINGS
 run_in_background=1"
 fi
 # focus_elsewhere / focus_back: with BEHIND=1, the focus goes to the other
 # window while a view is measured.
-focus_elsewhere() { [ -z "$OTHER_PID" ] || xdotool windowfocus --sync "$OTHER"; }
-focus_back() { [ -z "$OTHER_PID" ] || xdotool windowfocus --sync "$WIN"; }
+focus_elsewhere() { [ -z "$OTHER" ] || focus "$OTHER"; }
+focus_back() { [ -z "$OTHER" ] || focus "$WIN"; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$APP/stat"; }
 keys() { [ -z "$1" ] || xdotool key --delay 50 $(echo "$1" | tr ',' ' '); }
@@ -57,7 +55,7 @@ for round in $(seq "$ROUNDS"); do
         keys "$in"
         focus_elsewhere
         sleep 1
-        [ -z "$OTHER_PID" ] || xdotool getwindowname "$WIN" | grep -q "(Runs in background)" ||
+        [ -z "$OTHER" ] || xdotool getwindowname "$WIN" | grep -q "(Runs in background)" ||
             fail "the title says '$(xdotool getwindowname "$WIN")' with the focus elsewhere"
         start=$(ticks)
         sleep "$SECONDS_EACH"

@@ -6,13 +6,9 @@ set -u
 PROGRAM=$1
 . "$(dirname "$0")/xvfb.inc"
 WORK=$(mktemp -d)
-OTHER_PID=""
-trap 'stop_program; [ -n "$OTHER_PID" ] && kill "$OTHER_PID" 2>/dev/null; stop_xvfb; rm -rf "$WORK"' EXIT
+trap 'stop_program; stop_xvfb; rm -rf "$WORK"' EXIT
 TANK=400x400+0+0
 
-# focus ID: the window takes the keyboard's focus (there is no window manager
-# to give it).
-focus() { xdotool windowfocus --sync "$1" || fail "the focus did not go to window $1"; }
 # title_becomes TEXT: the main window's title is TEXT within five seconds.
 title_becomes() {
     for _ in $(seq 100); do
@@ -30,9 +26,7 @@ swims() {
 }
 
 start_xvfb
-xmessage -name other -title other "another window" &
-OTHER_PID=$!
-OTHER=$(wait_window other) || fail "no other window to give the focus to"
+start_other_window
 unset XDG_CONFIG_HOME
 start_world "$PROGRAM"
 focus "$WIN"

@@ -18,6 +18,15 @@ care_ink() {
     convert "$WORK/$1.png" -crop 250x10+10+74 +repage -fill black +opaque "rgb(51,153,255)" \
         -fill white -opaque "rgb(51,153,255)" -format "%[fx:round(mean*w*h)]" info:
 }
+# care_line_shows NAME: within five seconds a shot NAME shows the care line.
+care_line_shows() {
+    for _ in $(seq 50); do
+        shot "$1"
+        [ "$(care_ink "$1")" -ge 150 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 start_xvfb
 start_world "$PROGRAM" "$WORK/reef.qvr"
 shot before
@@ -38,12 +47,7 @@ import -window "$FORM" "$WORK/typed.png"
 # Care On, the first of the three buttons along the bottom.
 xdotool mousemove --window "$FORM" $((W / 2 - 86)) $((H - 28)) click 1
 gone "$FORM" || fail "a click on Care On did not close the form"
-for _ in $(seq 50); do
-    shot cared
-    [ "$(care_ink cared)" -ge 150 ] && break
-    sleep 0.1
-done
-[ "$(care_ink cared)" -ge 150 ] || fail "no care line over the tank after Care On ($(care_ink cared) pixels of ink)"
+care_line_shows cared || fail "no care line over the tank after Care On ($(care_ink cared) pixels of ink)"
 
 kill -TERM "$APP"
 wait_exit 20 || fail "the program did not end on SIGTERM"
@@ -54,10 +58,5 @@ cmp -s "$WORK/reef.care" "$WORK/expected.care" ||
 
 # The next start of the world runs its care from the first frame.
 start_world "$PROGRAM" "$WORK/reef.qvr"
-for _ in $(seq 50); do
-    shot reopened
-    [ "$(care_ink reopened)" -ge 150 ] && break
-    sleep 0.1
-done
-[ "$(care_ink reopened)" -ge 150 ] || fail "the reopened world shows no care line"
+care_line_shows reopened || fail "the reopened world shows no care line"
 echo "care test passed"
