@@ -62,7 +62,8 @@ report() {
 # care in kelvora-sim, runs from it as four quarters of one core each, some
 # minutes long, behind everything that follows.
 scripts/build.sh build -DKELVORA_WERROR=ON
-for quarter in 0 1 2 3; do
+QUARTERS="0 1 2 3"
+for quarter in $QUARTERS; do
     behind "sim_care_day_quarter_$quarter" 5 sh tests/batch/care_keeps_a_population.sh build/kelvora-sim quarter "$quarter"
 done
 sh scripts/fuzz.sh build
@@ -76,7 +77,7 @@ scripts/build.sh build-sanitize -DKELVORA_WERROR=ON -DKELVORA_SANITIZE=ON -DKELV
 (cd build && ctest --output-on-failure -j "$JOBS" -E '^sim_care_day_quarter_')
 
 failed=0
-for quarter in 0 1 2 3; do
+for quarter in $QUARTERS; do
     report "sim_care_day_quarter_$quarter" || failed=1
 done
 report fuzz || failed=1
